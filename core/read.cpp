@@ -1,0 +1,246 @@
+// Reading number files: a streaming scanner over fixed-size chunks.
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "interp.h"
+#include "scan.h"
+
+namespace interp {
+
+namespace {
+
+constexpr std::size_t chunk_size = std::size_t{1} << 16;
+
+struct file_closer {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using file_ptr = std::unique_ptr<std::FILE, file_closer>;
+
+// Values gathered in fixed-size blocks: growing never moves what is stored, so
+// the peak is the values plus one block, and the final copy into a contiguous
+// table at most doubles it.
+template <class T>
+struct block_list {
+  // Even, so that a node's two values never straddle two blocks.
+  static constexpr std::size_t block = std::size_t{1} << 16;
+  std::vector<std::unique_ptr<T[]>> blocks;
+  std::size_t size = 0;
+};
+
+template <class T>
+void push(block_list<T>& list, T value) {
+  if (list.size % list.block == 0) list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
+  list.blocks.back()[list.size % list.block] = value;
+  ++list.size;
+}
+
+read_result system_failure(read_errc ec) {
+  read_result r;
+  r.ec = ec;
+  r.sys_errno = errno;
+  return r;
+}
+
+// Where the reader stands in the file, for messages. Numbers hold no line
+// feed, so lines are counted only while skipping white space.
+struct position {
+  std::uint64_t line = 1;
+  std::uint64_t line_start = 0;  // offset of the first byte of the line
+};
+
+read_result fault_at(read_errc ec, const position& at, std::uint64_t offset) {
+  read_result r;
+  r.ec = ec;
+  r.line = at.line;
+  r.column = offset - at.line_start + 1;
+  return r;
+}
+
+bool starts_with_bom(const char* p, std::size_t n) {
+  return n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0;
+}
+
+// Scans the whole stream, handing every number to store(value). A number that
+// runs into the end of a chunk is carried over, so each byte is scanned once.
+template <class T, class Store>
+read_result read_stream(std::FILE* f, Store&& store) {
+  const auto buffer = std::make_unique_for_overwrite<char[]>(chunk_size);
+  std::uint64_t offset = 0;  // of buffer[0] in the file
+  position at;
+  bool in_number = false;
+  scan::number_state number;
+  std::uint64_t number_offset = 0;
+  std::string carry;  // the part of the current number from earlier chunks
+  std::uint64_t count = 0;
+
+  auto finish_number = [&](const char* tail_begin, const char* tail_end) -> bool {
+    in_number = false;
+    const char* text = tail_begin;
+    if (!carry.empty()) {
+      carry.append(tail_begin, tail_end);
+      text = carry.data();
+    }
+    if (number.keep == 0) return true;  // a lone sign or point: no number
+    T value;
+    if (scan::convert(text, text + number.keep, value) == scan::conversion::too_large) return false;
+    store(value);
+    ++count;
+    return true;
+  };
+
+  for (;;) {
+    const std::size_t n = std::fread(buffer.get(), 1, chunk_size, f);
+    if (n < chunk_size && std::ferror(f)) return system_failure(read_errc::read_failed);
+    const char* p = buffer.get();
+    const char* const end = p + n;
+    if (offset == 0 && starts_with_bom(p, n)) {
+      p += 3;
+      at.line_start = 3;
+    }
+    while (p != end) {
+      if (!in_number) {
+        for (; p != end && scan::is_space(*p); ++p) {
+          if (*p == '\n') {
+            ++at.line;
+            at.line_start = offset + static_cast<std::uint64_t>(p - buffer.get()) + 1;
+          }
+        }
+        if (p == end) break;
+        number_offset = offset + static_cast<std::uint64_t>(p - buffer.get());
+        if (!scan::can_begin(*p)) {
+          read_result r = fault_at(read_errc::bad_char, at, number_offset);
+          r.excerpt = scan::excerpt(p, end);
+          return r;
+        }
+        in_number = true;
+        number = {};
+        carry.clear();
+      }
+      const char* const tail = p;
+      while (p != end && scan::advance(number, *p)) ++p;
+      if (p == end) {
+        carry.append(tail, p);
+        break;
+      }
+      if (!finish_number(tail, p)) return fault_at(read_errc::out_of_range, at, number_offset);
+    }
+    offset += n;
+    if (n < chunk_size) break;
+  }
+  if (in_number && !finish_number(nullptr, nullptr))
+    return fault_at(read_errc::out_of_range, at, number_offset);
+  read_result r;
+  r.count = count;
+  return r;
+}
+
+template <class T, class Store>
+read_result read_file(const char* path, Store&& store) {
+  const file_ptr f(std::fopen(path, "rb"));
+  if (!f) return system_failure(read_errc::open_failed);
+  try {
+    return read_stream<T>(f.get(), store);
+  } catch (const std::bad_alloc&) {
+    read_result r;
+    r.ec = read_errc::no_memory;
+    return r;
+  }
+}
+
+template <class T>
+read_result read_numbers_as(const char* path, std::vector<T>& liczby, std::size_t limit) {
+  liczby.clear();
+  block_list<T> values;
+  read_result r = read_file<T>(path, [&](T v) {
+    if (values.size < limit) push(values, v);
+  });
+  if (r.ec != read_errc::ok) return r;
+  try {
+    liczby.resize(values.size);
+    for (std::size_t k = 0; k < values.size; ++k)
+      liczby[k] = values.blocks[k / values.block][k % values.block];
+  } catch (const std::bad_alloc&) {
+    liczby = {};
+    r.ec = read_errc::no_memory;
+  }
+  return r;
+}
+
+}  // namespace
+
+read_result read_numbers(const char* path, std::vector<float>& liczby, std::size_t limit) {
+  return read_numbers_as(path, liczby, limit);
+}
+
+read_result read_numbers(const char* path, std::vector<double>& liczby, std::size_t limit) {
+  return read_numbers_as(path, liczby, limit);
+}
+
+read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
+  wezly.clear();
+  block_list<float> values;
+  read_result r = read_file<float>(path, [&](float v) { push(values, v); });
+  if (r.ec != read_errc::ok) return r;
+  const std::size_t ilosc = values.size / 2;
+  if (ilosc > static_cast<std::size_t>(INT_MAX)) {
+    r.ec = read_errc::too_many;
+    return r;
+  }
+  try {
+    wezly.resize(ilosc);
+    for (std::size_t k = 0; k < ilosc; ++k) {
+      const float* row = &values.blocks[2 * k / values.block][2 * k % values.block];
+      wezly[k] = {row[0], row[1]};
+    }
+  } catch (const std::bad_alloc&) {
+    wezly = {};
+    r.ec = read_errc::no_memory;
+  }
+  return r;
+}
+
+read_result read_number(std::FILE* in, float& x) {
+  position at;
+  std::uint64_t offset = 0;
+  int c = 0;
+  while ((c = std::getc(in)) != EOF && scan::is_space(static_cast<char>(c))) {
+    ++offset;
+    if (c == '\n') {
+      ++at.line;
+      at.line_start = offset;
+    }
+  }
+  if (c == EOF) {
+    if (std::ferror(in)) return system_failure(read_errc::read_failed);
+    read_result r;
+    r.ec = read_errc::no_number;
+    return r;
+  }
+  scan::number_state number;
+  std::string text;
+  while (c != EOF && scan::advance(number, static_cast<char>(c))) {
+    text += static_cast<char>(c);
+    c = std::getc(in);
+  }
+  if (c != EOF) {
+    if (text.empty()) text += static_cast<char>(c);  // the character that cannot begin a number
+    std::ungetc(c, in);
+  } else if (std::ferror(in)) {
+    return system_failure(read_errc::read_failed);
+  }
+  if (number.keep == 0) {
+    read_result r = fault_at(read_errc::bad_char, at, offset);
+    r.excerpt = scan::excerpt(text.data(), text.data() + text.size());
+    return r;
+  }
+  if (scan::convert(text.data(), text.data() + number.keep, x) == scan::conversion::too_large)
+    return fault_at(read_errc::out_of_range, at, offset);
+  read_result r;
+  r.count = 1;
+  return r;
+}
+
+}  // namespace interp

@@ -1,0 +1,76 @@
+#include "support.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace test {
+
+temp_dir::temp_dir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "interp-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+temp_dir::~temp_dir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string temp_dir::write(const std::string& name, const std::string& content) const {
+  const auto file = path_ / name;
+  std::ofstream(file, std::ios::binary) << content;
+  return file.string();
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+namespace {
+
+void redirect(const std::string& path, int flags, int fd) {
+  const int opened = open(path.c_str(), flags, 0600);
+  if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
+  close(opened);
+}
+
+}  // namespace
+
+run_result run(const std::string& program, const std::filesystem::path& dir, const launch& how) {
+  const temp_dir io;
+  const std::string in = how.stdin_path.empty() ? io.write("in", how.input) : how.stdin_path;
+  const std::string out = how.stdout_path.empty() ? (io.path() / "out").string() : how.stdout_path;
+  const std::string err = (io.path() / "err").string();
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    if (how.close_stdin) {
+      close(0);
+    } else {
+      redirect(in, O_RDONLY, 0);
+    }
+    redirect(out, O_WRONLY | O_CREAT | O_TRUNC, 1);
+    redirect(err, O_WRONLY | O_CREAT | O_TRUNC, 2);
+    setenv("LC_ALL", "pl_PL.UTF-8", 1);
+    setenv("LANG", "pl_PL.UTF-8", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  run_result r;
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  if (how.stdout_path.empty()) r.out = read_file(out);
+  r.err = read_file(err);
+  return r;
+}
+
+}  // namespace test
