@@ -12,7 +12,8 @@ int report(const char* program, const std::string& message) {
 }
 
 bool flush_output(const char* program) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    return true;
   report(program, "blad zapisu: " + std::generic_category().message(errno));
   return false;
 }

@@ -32,7 +32,8 @@ struct block_list {
 
 template <class T>
 void push(block_list<T>& list, T value) {
-  if (list.size % list.block == 0) list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
+  if (list.size % list.block == 0)
+    list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
   list.blocks.back()[list.size % list.block] = value;
   ++list.size;
 }
@@ -83,9 +84,11 @@ read_result read_stream(std::FILE* f, Store&& store) {
       carry.append(tail_begin, tail_end);
       text = carry.data();
     }
-    if (number.keep == 0) return true;  // a lone sign or point: no number
+    if (number.keep == 0)
+      return true;  // a lone sign or point: no number
     T value;
-    if (scan::convert(text, text + number.keep, value) == scan::conversion::too_large) return false;
+    if (scan::convert(text, text + number.keep, value) == scan::conversion::too_large)
+      return false;
     store(value);
     ++count;
     return true;
@@ -93,7 +96,8 @@ read_result read_stream(std::FILE* f, Store&& store) {
 
   for (;;) {
     const std::size_t n = std::fread(buffer.get(), 1, chunk_size, f);
-    if (n < chunk_size && std::ferror(f)) return system_failure(read_errc::read_failed);
+    if (n < chunk_size && std::ferror(f))
+      return system_failure(read_errc::read_failed);
     const char* p = buffer.get();
     const char* const end = p + n;
     if (offset == 0 && starts_with_bom(p, n)) {
@@ -108,7 +112,8 @@ read_result read_stream(std::FILE* f, Store&& store) {
             at.line_start = offset + static_cast<std::uint64_t>(p - buffer.get()) + 1;
           }
         }
-        if (p == end) break;
+        if (p == end)
+          break;
         number_offset = offset + static_cast<std::uint64_t>(p - buffer.get());
         if (!scan::can_begin(*p)) {
           read_result r = fault_at(read_errc::bad_char, at, number_offset);
@@ -120,15 +125,18 @@ read_result read_stream(std::FILE* f, Store&& store) {
         carry.clear();
       }
       const char* const tail = p;
-      while (p != end && scan::advance(number, *p)) ++p;
+      while (p != end && scan::advance(number, *p))
+        ++p;
       if (p == end) {
         carry.append(tail, p);
         break;
       }
-      if (!finish_number(tail, p)) return fault_at(read_errc::out_of_range, at, number_offset);
+      if (!finish_number(tail, p))
+        return fault_at(read_errc::out_of_range, at, number_offset);
     }
     offset += n;
-    if (n < chunk_size) break;
+    if (n < chunk_size)
+      break;
   }
   if (in_number && !finish_number(nullptr, nullptr))
     return fault_at(read_errc::out_of_range, at, number_offset);
@@ -140,7 +148,8 @@ read_result read_stream(std::FILE* f, Store&& store) {
 template <class T, class Store>
 read_result read_file(const char* path, Store&& store) {
   const file_ptr f(std::fopen(path, "rb"));
-  if (!f) return system_failure(read_errc::open_failed);
+  if (!f)
+    return system_failure(read_errc::open_failed);
   try {
     return read_stream<T>(f.get(), store);
   } catch (const std::bad_alloc&) {
@@ -155,9 +164,11 @@ read_result read_numbers_as(const char* path, std::vector<T>& liczby, std::size_
   liczby.clear();
   block_list<T> values;
   read_result r = read_file<T>(path, [&](T v) {
-    if (values.size < limit) push(values, v);
+    if (values.size < limit)
+      push(values, v);
   });
-  if (r.ec != read_errc::ok) return r;
+  if (r.ec != read_errc::ok)
+    return r;
   try {
     liczby.resize(values.size);
     for (std::size_t k = 0; k < values.size; ++k)
@@ -183,7 +194,8 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
   wezly.clear();
   block_list<float> values;
   read_result r = read_file<float>(path, [&](float v) { push(values, v); });
-  if (r.ec != read_errc::ok) return r;
+  if (r.ec != read_errc::ok)
+    return r;
   const std::size_t ilosc = values.size / 2;
   if (ilosc > static_cast<std::size_t>(INT_MAX)) {
     r.ec = read_errc::too_many;
@@ -214,7 +226,8 @@ read_result read_number(std::FILE* in, float& x) {
     }
   }
   if (c == EOF) {
-    if (std::ferror(in)) return system_failure(read_errc::read_failed);
+    if (std::ferror(in))
+      return system_failure(read_errc::read_failed);
     read_result r;
     r.ec = read_errc::no_number;
     return r;
@@ -226,7 +239,8 @@ read_result read_number(std::FILE* in, float& x) {
     c = std::getc(in);
   }
   if (c != EOF) {
-    if (text.empty()) text += static_cast<char>(c);  // the character that cannot begin a number
+    if (text.empty())
+      text += static_cast<char>(c);  // the character that cannot begin a number
     std::ungetc(c, in);
   } else if (std::ferror(in)) {
     return system_failure(read_errc::read_failed);

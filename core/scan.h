@@ -12,9 +12,13 @@ inline bool is_space(char c) {
   return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-inline bool can_begin(char c) { return is_digit(c) || c == '-' || c == '+' || c == '.'; }
+inline bool can_begin(char c) {
+  return is_digit(c) || c == '-' || c == '+' || c == '.';
+}
 
 // State of a number being scanned. The scan can be fed one character at a
 // time and resumed across buffer boundaries.
@@ -22,9 +26,9 @@ struct number_state {
   enum class phase : unsigned char { sign, mantissa, exp_sign, exp_digits };
   phase ph = phase::sign;
   bool point = false;
-  bool digit = false;       // a mantissa digit has been seen
-  std::size_t length = 0;   // characters consumed so far
-  std::size_t keep = 0;     // length of the prefix that forms the number
+  bool digit = false;      // a mantissa digit has been seen
+  std::size_t length = 0;  // characters consumed so far
+  std::size_t keep = 0;    // length of the prefix that forms the number
 };
 
 // Consumes c if it continues the number and returns true; otherwise consumes
@@ -49,7 +53,8 @@ inline bool advance(number_state& s, char c) {
       if (c == '.' && !s.point) {
         s.point = true;
         ++s.length;
-        if (s.digit) s.keep = s.length;
+        if (s.digit)
+          s.keep = s.length;
         return true;
       }
       if ((c == 'e' || c == 'E') && s.digit) {

@@ -20,7 +20,8 @@ int main() {
   // The prompt has no line break: flush it so it shows while we wait, also
   // when standard output is a pipe.
   std::fputs("Podaj argument, dla ktorego chcesz wyliczyc wartosc: ", stdout);
-  if (!interp::flush_output(program)) return 1;
+  if (!interp::flush_output(program))
+    return 1;
 
   float x = 0.0f;
   if (const auto r = interp::read_number(stdin, x); r.ec != interp::read_errc::ok)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,13 +36,28 @@ TEST(interp_eval, worked_example) {
   }
 }
 
+// Every run is made with LC_ALL=pl_PL.UTF-8, whose decimal separator is a
+// comma; the programs keep the C locale's full stop.
+TEST(interp_eval, ignores_the_environment_locale) {
+  const char* polish = std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
+  if (polish == nullptr)
+    GTEST_SKIP() << "pl_PL.UTF-8 is not installed";
+  const test::temp_dir dir;
+  dir.write("plik.txt", "0 0.5\n1 1.5\n");
+  const auto r = eval(dir, "0.25\n");
+  EXPECT_EQ(r.out, prompt + result + "0.75\n");
+}
+
 TEST(interp_eval, node_file_layouts) {
   const std::pair<const char*, const char*> cases[] = {
-      {"\xEF\xBB\xBF" "0 1\r\n1 3\r\n2 2\r\n", "2.875"},  // byte order mark, CRLF
-      {"0 1 1 3 2 2 5", "2.875"},                        // unpaired last value
+      {"\xEF\xBB\xBF"
+       "0 1\r\n1 3\r\n2 2\r\n",
+       "2.875"},                   // byte order mark, CRLF
+      {"0 1 1 3 2 2 5", "2.875"},  // unpaired last value
       {"", "0"},
-      {"0 1e5 1 0 2 0", "-12500"},          // 1e5 (x-1)(x-2) / 2
-      {"0 -1234567 9 9", "-1.0288e+06"},    // -1234567 (x-9)/-9 + x = -1028804.33...
+      {"0 1e5 1 0 2 0", "-12500"},        // 1e5 (x-1)(x-2) / 2
+      {"0 -1234567 9 9", "-1.0288e+06"},  // -1234567 (x-9)/-9 + x = -1028804.33...
   };
   for (const auto& [nodes, value] : cases) {
     const test::temp_dir dir;
@@ -60,11 +76,17 @@ struct failure {
   std::string message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const failure& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class interp_eval_fails : public testing::TestWithParam<failure> {};
 
 TEST_P(interp_eval_fails, with_a_message) {
   const test::temp_dir dir;
-  if (!GetParam().nodes.empty()) dir.write("plik.txt", GetParam().nodes);
+  if (!GetParam().nodes.empty())
+    dir.write("plik.txt", GetParam().nodes);
   const auto r = eval(dir, GetParam().input);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, GetParam().prompted ? prompt : "");
@@ -75,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
     faults, interp_eval_fails,
     testing::Values(
         failure{"missing_file", "", "1\n", false, "plik.txt: No such file or directory"},
-        failure{"bad_character", "0 1\n1 x\n", "1\n", false, "plik.txt:2:3: niepoprawna liczba \"x\""},
-        failure{"out_of_range", "0 1\n1e39 3\n", "1\n", false, "plik.txt:2:1: liczba poza zakresem"},
+        failure{"bad_character", "0 1\n1 x\n", "1\n", false,
+                "plik.txt:2:3: niepoprawna liczba \"x\""},
+        failure{"out_of_range", "0 1\n1e39 3\n", "1\n", false,
+                "plik.txt:2:1: liczba poza zakresem"},
         failure{"input_ends", parabola, "\n  \n", true, "standardowe wejscie: brak liczby"},
         failure{"input_not_a_number", parabola, "abc\n", true,
                 "standardowe wejscie:1:1: niepoprawna liczba \"a\""},
@@ -109,9 +133,11 @@ std::string read_exactly(int fd, std::size_t want) {
   char buffer[256];
   while (got.size() < want) {
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 10000) != 1) break;
+    if (poll(&p, 1, 10000) != 1)
+      break;
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
+    if (n <= 0)
+      break;
     got.append(buffer, static_cast<std::size_t>(n));
   }
   return got;
@@ -129,10 +155,12 @@ TEST(interp_eval, answers_over_pipes_without_end_of_input) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    if (chdir(dir.path().c_str()) != 0)
+      _exit(126);
     dup2(to_child[0], 0);
     dup2(from_child[1], 1);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]})
+      close(fd);
     execl(INTERP_EVAL, INTERP_EVAL, static_cast<char*>(nullptr));
     _exit(127);
   }

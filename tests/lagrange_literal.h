@@ -18,7 +18,8 @@ inline float lagrange(const interp::wezel* wartxy, float x, int ilosc,
     float licznik = 1.0f;
     float mianownik = 1.0f;
     for (int j = 0; j < ilosc; ++j) {
-      if (j == i) continue;
+      if (j == i)
+        continue;
       const float xi = wartxy[i][0];
       const float xj = wartxy[j][0];
       licznik = wrong == in_float::licznik
@@ -29,8 +30,9 @@ inline float lagrange(const interp::wezel* wartxy, float x, int ilosc,
                       : static_cast<float>((static_cast<double>(xi) - xj) * mianownik);
     }
     const float yi = wartxy[i][1];
-    y = wrong == in_float::y ? yi * licznik / mianownik + y
-                             : static_cast<float>(static_cast<double>(yi) * licznik / mianownik + y);
+    y = wrong == in_float::y
+            ? yi * licznik / mianownik + y
+            : static_cast<float>(static_cast<double>(yi) * licznik / mianownik + y);
   }
   return y;
 }

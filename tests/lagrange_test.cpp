@@ -19,13 +19,14 @@ TEST(lagrange, worked_example) {
   const wezel w[] = {{0, 1}, {1, 3}, {2, 2}};
   // The parabola through the three nodes is -1.5x^2 + 3.5x + 1.
   const float expected[][2] = {{0, 1}, {1, 3}, {2, 2}, {0.5f, 2.375f}, {1.5f, 2.875f}, {3, -2}};
-  for (const auto& [x, y] : expected) EXPECT_EQ(lagrange(w, x, 3), y) << "x = " << x;
+  for (const auto& [x, y] : expected)
+    EXPECT_EQ(lagrange(w, x, 3), y) << "x = " << x;
 }
 
 TEST(lagrange, node_abscissa_gives_its_ordinate) {
-  const std::vector<wezel> w = {{-3.7f, 0.1f},  {12.25f, -8.5f}, {0.3f, 7.77f},   {5, 1e-3f},
-                                {-0.01f, 42},   {8.9f, -0.333f}, {-11, 2.5f},     {2.2f, 3.3f},
-                                {6.6f, -6.6f},  {-7.5f, 0},      {1.1f, 1e5f},    {9.99f, -1}};
+  const std::vector<wezel> w = {{-3.7f, 0.1f}, {12.25f, -8.5f}, {0.3f, 7.77f}, {5, 1e-3f},
+                                {-0.01f, 42},  {8.9f, -0.333f}, {-11, 2.5f},   {2.2f, 3.3f},
+                                {6.6f, -6.6f}, {-7.5f, 0},      {1.1f, 1e5f},  {9.99f, -1}};
   for (const auto& node : w)
     EXPECT_EQ(std::bit_cast<std::uint32_t>(lagrange(w.data(), node[0], 12)),
               std::bit_cast<std::uint32_t>(node[1]));
@@ -34,7 +35,8 @@ TEST(lagrange, node_abscissa_gives_its_ordinate) {
 TEST(lagrange, reproduces_a_polynomial_of_lower_degree) {
   // y = x^3 - 2x + 1 through five nodes: the quartic term vanishes.
   std::vector<wezel> w;
-  for (float x : {-2.0f, -1.0f, 0.0f, 1.0f, 3.0f}) w.push_back({x, x * x * x - 2 * x + 1});
+  for (float x : {-2.0f, -1.0f, 0.0f, 1.0f, 3.0f})
+    w.push_back({x, x * x * x - 2 * x + 1});
   EXPECT_FLOAT_EQ(lagrange(w.data(), 2.0f, 5), 5.0f);
   EXPECT_FLOAT_EQ(lagrange(w.data(), -0.5f, 5), 1.875f);
 }
@@ -43,7 +45,8 @@ TEST(lagrange, degenerate_counts) {
   const wezel w[] = {{4, -7.25f}, {5, 1}};
   EXPECT_EQ(lagrange(w, 3, 0), 0.0f);
   EXPECT_EQ(lagrange(w, 3, -5), 0.0f);
-  for (float x : {-100.0f, 0.0f, 4.0f, 1e30f}) EXPECT_EQ(lagrange(w, x, 1), -7.25f);
+  for (float x : {-100.0f, 0.0f, 4.0f, 1e30f})
+    EXPECT_EQ(lagrange(w, x, 1), -7.25f);
 }
 
 TEST(lagrange, duplicate_abscissa_is_not_finite) {
@@ -60,14 +63,20 @@ TEST(lagrange, every_update_in_double_rounded_once) {
     wezel w[3];
   };
   const precision_case cases[] = {
-      {literal::in_float::licznik, 1.075f, {{-2.568f, -0.484f}, {-1.389f, -2.905f}, {-0.001f, 0.167f}}},
-      {literal::in_float::mianownik, -1.471f, {{2.577f, 2.587f}, {-1.424f, -2.851f}, {1.505f, 0.603f}}},
+      {literal::in_float::licznik,
+       1.075f,
+       {{-2.568f, -0.484f}, {-1.389f, -2.905f}, {-0.001f, 0.167f}}},
+      {literal::in_float::mianownik,
+       -1.471f,
+       {{2.577f, 2.587f}, {-1.424f, -2.851f}, {1.505f, 0.603f}}},
       {literal::in_float::y, -0.055f, {{1.014f, -1.84f}, {-0.193f, -2.397f}, {-1.771f, -0.104f}}},
   };
   for (const auto& c : cases) {
     const float expected = literal::lagrange(c.w, c.x, 3);
-    ASSERT_NE(expected, literal::lagrange(c.w, c.x, 3, c.update)) << "case does not tell float from double";
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(lagrange(c.w, c.x, 3)), std::bit_cast<std::uint32_t>(expected))
+    ASSERT_NE(expected, literal::lagrange(c.w, c.x, 3, c.update))
+        << "case does not tell float from double";
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(lagrange(c.w, c.x, 3)),
+              std::bit_cast<std::uint32_t>(expected))
         << "update " << static_cast<int>(c.update);
   }
 }

@@ -21,7 +21,8 @@ template <class T>
 std::vector<std::uint64_t> bits(const std::vector<T>& values) {
   using word = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
   std::vector<std::uint64_t> out;
-  for (T v : values) out.push_back(std::bit_cast<word>(v));
+  for (T v : values)
+    out.push_back(std::bit_cast<word>(v));
   return out;
 }
 
@@ -30,6 +31,11 @@ struct good_case {
   std::string text;
   std::vector<float> values;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const good_case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class read_good : public testing::TestWithParam<good_case> {};
 
@@ -45,23 +51,29 @@ TEST_P(read_good, reads_the_numbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     forms, read_good,
-    testing::Values(
-        good_case{"empty", "", {}},
-        good_case{"only_white_space", " \t\n\v\f\r\n  ", {}},
-        good_case{"two_lines", "0 1\n2 3", {0, 1, 2, 3}},
-        good_case{"crlf_and_trailing_break", "0 1\r\n2 3\r\n", {0, 1, 2, 3}},
-        good_case{"forms", "1e2 1E-2 -0.5 .5 +3 007 2. 2.e1", {100, 0.01f, -0.5f, 0.5f, 3, 7, 2, 20}},
-        good_case{"sign_starts_a_number", "1-2", {1, -2}},
-        good_case{"second_point_starts_a_number", "1.5.3", {1.5f, 0.3f}},
-        good_case{"dangling_exponent", "2e 2e+ 2E-\t7 2e", {2, 2, 2, 7, 2}},
-        good_case{"lone_sign_or_point_is_skipped", "- . +\n+-5 ..5", {-5, 0.5f}},
-        good_case{"byte_order_mark", "\xEF\xBB\xBF" "1 2", {1, 2}},
-        good_case{"many_digits", "0.000000000000000000000000000000000000000000000000001e50 "
-                                 "123456789012345678901234567890e-29",
-                  {0.1f, 1.23456789f}},
-        good_case{"largest_float", "3.4028235e38 -3.4028235e38", {FLT_MAX, -FLT_MAX}},
-        good_case{"underflow_keeps_sign_and_subnormals", "1e-50 -1e-50 1.4e-45",
-                  {0.0f, -0.0f, std::bit_cast<float>(std::uint32_t{1})}}),
+    testing::Values(good_case{"empty", "", {}},
+                    good_case{"only_white_space", " \t\n\v\f\r\n  ", {}},
+                    good_case{"two_lines", "0 1\n2 3", {0, 1, 2, 3}},
+                    good_case{"crlf_and_trailing_break", "0 1\r\n2 3\r\n", {0, 1, 2, 3}},
+                    good_case{"forms",
+                              "1e2 1E-2 -0.5 .5 +3 007 2. 2.e1",
+                              {100, 0.01f, -0.5f, 0.5f, 3, 7, 2, 20}},
+                    good_case{"sign_starts_a_number", "1-2", {1, -2}},
+                    good_case{"second_point_starts_a_number", "1.5.3", {1.5f, 0.3f}},
+                    good_case{"dangling_exponent", "2e 2e+ 2E-\t7 2e", {2, 2, 2, 7, 2}},
+                    good_case{"lone_sign_or_point_is_skipped", "- . +\n+-5 ..5", {-5, 0.5f}},
+                    good_case{"byte_order_mark",
+                              "\xEF\xBB\xBF"
+                              "1 2",
+                              {1, 2}},
+                    good_case{"many_digits",
+                              "0.000000000000000000000000000000000000000000000000001e50 "
+                              "123456789012345678901234567890e-29",
+                              {0.1f, 1.23456789f}},
+                    good_case{"largest_float", "3.4028235e38 -3.4028235e38", {FLT_MAX, -FLT_MAX}},
+                    good_case{"underflow_keeps_sign_and_subnormals",
+                              "1e-50 -1e-50 1.4e-45",
+                              {0.0f, -0.0f, std::bit_cast<float>(std::uint32_t{1})}}),
     [](const auto& c) { return c.param.name; });
 
 struct bad_case {
@@ -71,6 +83,11 @@ struct bad_case {
   std::uint64_t line, column;
   std::string excerpt;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const bad_case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class read_bad : public testing::TestWithParam<bad_case> {};
 
@@ -99,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\x01\\x7f\\xc4\\x85\\x22\\x5c"},
         bad_case{"long_word_quoted_short", "abcdefghijklmnopqrstuvwxyz", read_errc::bad_char, 1, 1,
                  "abcdefghijklmnop"},
-        bad_case{"after_byte_order_mark", "\xEF\xBB\xBF" "x", read_errc::bad_char, 1, 1, "x"},
+        bad_case{"after_byte_order_mark",
+                 "\xEF\xBB\xBF"
+                 "x",
+                 read_errc::bad_char, 1, 1, "x"},
         bad_case{"partial_byte_order_mark", "\xEF\xBB 1", read_errc::bad_char, 1, 1, "\\xef\\xbb"},
         bad_case{"too_large", "1e39", read_errc::out_of_range, 1, 1, ""},
         bad_case{"too_large_negative", "1\n  -3.5e38 2", read_errc::out_of_range, 2, 3, ""},
@@ -183,6 +203,11 @@ struct stdin_case {
   int next;  // the character left unread, or EOF
   std::string message;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const stdin_case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class read_one : public testing::TestWithParam<stdin_case> {};
 

@@ -13,7 +13,8 @@ namespace test {
 
 temp_dir::temp_dir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "interp-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
 
@@ -37,7 +38,8 @@ namespace {
 
 void redirect(const std::string& path, int flags, int fd) {
   const int opened = open(path.c_str(), flags, 0600);
-  if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
+  if (opened < 0 || dup2(opened, fd) < 0)
+    _exit(126);
   close(opened);
 }
 
@@ -49,9 +51,11 @@ run_result run(const std::string& program, const std::filesystem::path& dir, con
   const std::string out = how.stdout_path.empty() ? (io.path() / "out").string() : how.stdout_path;
   const std::string err = (io.path() / "err").string();
   const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid < 0)
+    throw std::runtime_error("fork failed");
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
+    if (chdir(dir.c_str()) != 0)
+      _exit(126);
     if (how.close_stdin) {
       close(0);
     } else {
@@ -68,7 +72,8 @@ run_result run(const std::string& program, const std::filesystem::path& dir, con
   waitpid(pid, &wstatus, 0);
   run_result r;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (how.stdout_path.empty()) r.out = read_file(out);
+  if (how.stdout_path.empty())
+    r.out = read_file(out);
   r.err = read_file(err);
   return r;
 }

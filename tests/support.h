@@ -34,7 +34,7 @@ struct run_result {
 // `input` and both output streams are captured.
 struct launch {
   std::string input;
-  std::string stdin_path;   // read standard input from this file instead
+  std::string stdin_path;  // read standard input from this file instead
   bool close_stdin = false;
   std::string stdout_path;  // write standard output to this file instead
 };

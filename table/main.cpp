@@ -1,0 +1,59 @@
+// interp_table: the interpolating polynomial through the nodes of "wezly.txt"
+// beside the reference function f(p) = 2 exp(-p*p / 489) - 1, at the 52
+// division points of "ppodzialu.txt".
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "interp.h"
+
+namespace {
+
+constexpr const char* program = "interp_table";
+constexpr const char* plik = "wezly.txt";
+constexpr const char* plik2 = "ppodzialu.txt";
+constexpr int liczba_punktow = 52;
+
+// The point as lagrange takes it: rounded to the nearest float, and beyond
+// float's range to the largest float or infinity as the hardware rounds.
+// (A plain cast of an out-of-range double is undefined.)
+float do_float(double p) {
+  if (!(std::fabs(p) > FLT_MAX))
+    return static_cast<float>(p);
+  constexpr double halfway_to_overflow = 0x1.ffffffp+127;
+  return static_cast<float>(
+      std::copysign(std::fabs(p) < halfway_to_overflow ? FLT_MAX : INFINITY, p));
+}
+
+}  // namespace
+
+int main() {
+  std::vector<interp::wezel> wezly;
+  if (const auto r = interp::read_nodes(plik, wezly); r.ec != interp::read_errc::ok)
+    return interp::report(program, interp::describe(plik, r));
+  const int iloscwezlow = static_cast<int>(wezly.size());
+
+  // One more than the table holds is stored at most: a longer file is counted
+  // for the message, not kept.
+  std::vector<double> ppodzialu;
+  const auto r = interp::read_numbers(plik2, ppodzialu, liczba_punktow + 1);
+  if (r.ec != interp::read_errc::ok)
+    return interp::report(program, interp::describe(plik2, r));
+  if (r.count != liczba_punktow) {
+    return interp::report(program, std::string(plik2) + ": oczekiwano 52 punktow podzialu, jest " +
+                                       std::to_string(r.count));
+  }
+
+  for (int i = 0; i < liczba_punktow; ++i) {
+    const double p = ppodzialu[static_cast<std::size_t>(i)];
+    const double fx = 2.0 * std::exp((-p * p) / 489.0) - 1.0;
+    const float wartosc = interp::lagrange(wezly.data(), do_float(p), iloscwezlow);
+    std::printf("%g %g %g \n", p, static_cast<double>(wartosc), fx);
+    if (!interp::flush_output(program))
+      return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,155 @@
+// interp_table end to end: the built program in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+// f(p) = 2 exp(-p*p/489) - 1 at a few points, worked out independently and
+// written as %g writes them; f is even.
+const std::map<std::string, std::string> reference = {
+    {"0", "1"},          {"10", "0.630111"},  {"20", "-0.11737"}, {"30", "-0.682521"},
+    {"40", "-0.924138"}, {"50", "-0.987958"}, {"1000", "-1"},     {"5", "0.90032"},
+};
+
+std::string reference_at(const std::string& p) {
+  return reference.at(p[0] == '-' ? p.substr(1) : p);
+}
+
+// 52 points cycling through 0, +-10 ... +-50, +-1000: every point repeats and
+// stands beside its negative.
+std::vector<std::string> cycling_points() {
+  const char* cycle[] = {"0",  "10",  "-10", "20",  "-20",  "30",   "-30",
+                         "40", "-40", "50",  "-50", "1000", "-1000"};
+  std::vector<std::string> points;
+  for (int i = 0; i < 52; ++i)
+    points.emplace_back(cycle[i % 13]);
+  return points;
+}
+
+std::string join_lines(const std::vector<std::string>& points) {
+  std::string text;
+  for (const auto& p : points)
+    text += p + "\n";
+  return text;
+}
+
+std::string first_lines(const std::string& text, int n) {
+  std::size_t end = 0;
+  for (int i = 0; i < n && end != std::string::npos; ++i)
+    end = text.find('\n', end + (i > 0));
+  return text.substr(0, end == std::string::npos ? end : end + 1);
+}
+
+test::run_result table(const test::temp_dir& dir) {
+  return test::run(INTERP_TABLE, dir.path());
+}
+
+// With one node every interpolated value is that node's ordinate; with none
+// it is 0.
+TEST(interp_table, constant_and_empty_interpolation) {
+  for (const auto& [nodes, value] :
+       {std::pair{"0 1", "1"}, std::pair{"", "0"}, std::pair{"7 -2.5 3", "-2.5"}}) {
+    const test::temp_dir dir;
+    dir.write("wezly.txt", nodes);
+    const auto points = cycling_points();
+    dir.write("ppodzialu.txt", join_lines(points));
+    std::string expected;
+    for (const auto& p : points)
+      expected += p + " " + value + " " + reference_at(p) + " \n";
+    const auto r = table(dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(interp_table, points_at_node_abscissae_give_their_ordinates) {
+  const test::temp_dir dir;
+  dir.write("wezly.txt", "0.1 7.5\n2 -3\n5 0.25\n-9 1e-7\n");
+  std::string points = "0.1 2 5 -9\n";
+  for (int i = 4; i < 52; ++i)
+    points += "5\n";
+  dir.write("ppodzialu.txt", points);
+  const auto r = table(dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(first_lines(r.out, 4),
+            "0.1 7.5 0.999959 \n2 -3 0.983707 \n5 0.25 0.90032 \n-9 1e-07 0.694695 \n");
+}
+
+struct failure {
+  const char* name;
+  const char* nodes;   // nullptr: no wezly.txt
+  std::string points;  // "-": no ppodzialu.txt
+  std::string message;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const failure& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class interp_table_fails : public testing::TestWithParam<failure> {};
+
+TEST_P(interp_table_fails, with_a_message_and_no_rows) {
+  const test::temp_dir dir;
+  if (GetParam().nodes != nullptr)
+    dir.write("wezly.txt", GetParam().nodes);
+  if (GetParam().points != "-")
+    dir.write("ppodzialu.txt", GetParam().points);
+  const auto r = table(dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "interp_table: " + GetParam().message + "\n");
+}
+
+std::string numbers(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i)
+    text += std::to_string(i) + " ";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    faults, interp_table_fails,
+    testing::Values(
+        failure{"too_few_points", "0 1", numbers(51),
+                "ppodzialu.txt: oczekiwano 52 punktow podzialu, jest 51"},
+        failure{"too_many_points", "0 1", numbers(53),
+                "ppodzialu.txt: oczekiwano 52 punktow podzialu, jest 53"},
+        failure{"no_points", "0 1", "", "ppodzialu.txt: oczekiwano 52 punktow podzialu, jest 0"},
+        failure{"missing_nodes", nullptr, numbers(52), "wezly.txt: No such file or directory"},
+        failure{"missing_points", "0 1", "-", "ppodzialu.txt: No such file or directory"},
+        failure{"bad_nodes_reported_before_points", "0 1\n2 3;", "-",
+                "wezly.txt:2:4: niepoprawna liczba \";\""},
+        failure{"points_out_of_range", "0 1", "1\n2 1e999",
+                "ppodzialu.txt:2:3: liczba poza zakresem"},
+        failure{"nan_point", "0 1", "1 nan", "ppodzialu.txt:1:3: niepoprawna liczba \"nan\""}),
+    [](const auto& c) { return c.param.name; });
+
+TEST(interp_table, output_that_cannot_be_written) {
+  const test::temp_dir dir;
+  dir.write("wezly.txt", "0 1");
+  dir.write("ppodzialu.txt", numbers(52));
+  const auto r = test::run(INTERP_TABLE, dir.path(), {.stdout_path = "/dev/full"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "interp_table: blad zapisu: No space left on device\n");
+}
+
+// Points beyond float's range reach lagrange as the largest float or as
+// infinity; the reference value is -1 either way.
+TEST(interp_table, points_beyond_float_range) {
+  const test::temp_dir dir;
+  dir.write("wezly.txt", "0 1");
+  dir.write("ppodzialu.txt", "1e300 -3.5e38 " + numbers(50));
+  const auto r = table(dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(first_lines(r.out, 2), "1e+300 1 -1 \n-3.5e+38 1 -1 \n");
+}
+
+}  // namespace
