@@ -8,15 +8,24 @@ namespace {
 
 // Nodes whose basis polynomials are built side by side. The chains of
 // different nodes are independent, so a block of them hides the latency of
-// each chain's multiply-round steps and lets the compiler vectorize them.
-constexpr int blok = 8;
+// each chain's multiply-and-round steps and lets the compiler vectorize them.
+constexpr int blok = 32;
+
+// One factor j for every node of the block: each update is a double product
+// of float operands, rounded to float once, as in the two-loop form.
+void mnoz(float* licznik, float* mianownik, const double* xi, double roznica, double xj) {
+  for (int k = 0; k < blok; ++k) {
+    licznik[k] = static_cast<float>(roznica * licznik[k]);
+    mianownik[k] = static_cast<float>((xi[k] - xj) * mianownik[k]);
+  }
+}
 
 }  // namespace
 
 float lagrange(const wezel* wartxy, float x, int ilosc) {
   float y = 0.0f;
-  for (int i0 = 0; i0 < ilosc; i0 += blok) {
-    const int n = std::min(blok, ilosc - i0);
+  for (int i0 = 0, n = 0; i0 < ilosc; i0 += n) {
+    n = std::min(blok, ilosc - i0);
     float licznik[blok];
     float mianownik[blok];
     double xi[blok];
@@ -28,14 +37,17 @@ float lagrange(const wezel* wartxy, float x, int ilosc) {
     for (int j = 0; j < ilosc; ++j) {
       const double xj = wartxy[j][0];
       const double roznica = static_cast<double>(x) - xj;
-      for (int k = 0; k < blok; ++k) {
-        // For j == i the factor is exactly 1: multiplying by it and rounding
-        // back to float leaves the product's bits as they are, so this is the
-        // same as skipping j. Each update is one double product rounded once.
-        const bool sam = i0 + k == j;
-        licznik[k] = static_cast<float>((sam ? 1.0 : roznica) * licznik[k]);
-        mianownik[k] = static_cast<float>((sam ? 1.0 : xi[k] - xj) * mianownik[k]);
+      if (j < i0 || j >= i0 + n) {
+        mnoz(licznik, mianownik, xi, roznica, xj);
+        continue;
       }
+      // j is one of the block's own nodes: every other node takes the factor,
+      // node j itself skips it.
+      const float l = licznik[j - i0];
+      const float m = mianownik[j - i0];
+      mnoz(licznik, mianownik, xi, roznica, xj);
+      licznik[j - i0] = l;
+      mianownik[j - i0] = m;
     }
     for (int k = 0; k < n; ++k) {
       const double yi = wartxy[i0 + k][1];

@@ -1,4 +1,5 @@
 // Reading number files: a streaming scanner over fixed-size chunks.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -28,14 +29,32 @@ struct block_list {
   static constexpr std::size_t block = std::size_t{1} << 16;
   std::vector<std::unique_ptr<T[]>> blocks;
   std::size_t size = 0;
+  T* free = nullptr;  // the next free slot of the last block
+  T* free_end = nullptr;
 };
 
 template <class T>
+void add_block(block_list<T>& list) {
+  list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
+  list.free = list.blocks.back().get();
+  list.free_end = list.free + list.block;
+}
+
+template <class T>
 void push(block_list<T>& list, T value) {
-  if (list.size % list.block == 0)
-    list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
-  list.blocks.back()[list.size % list.block] = value;
+  if (list.free == list.free_end)
+    add_block(list);
+  *list.free++ = value;
   ++list.size;
+}
+
+// Hands the stored values to out(first, last), one block at a time.
+template <class T, class Out>
+void for_each_block(const block_list<T>& list, Out&& out) {
+  for (std::size_t b = 0; b < list.blocks.size(); ++b) {
+    const T* first = list.blocks[b].get();
+    out(first, first + std::min(list.block, list.size - b * list.block));
+  }
 }
 
 read_result system_failure(read_errc ec) {
@@ -77,6 +96,16 @@ read_result read_stream(std::FILE* f, Store&& store) {
   std::string carry;  // the part of the current number from earlier chunks
   std::uint64_t count = 0;
 
+  // Converts and stores one number; false if it is out of range.
+  auto accept = [&](const char* first, const char* last) -> bool {
+    T value;
+    if (scan::convert(first, last, value) == scan::conversion::too_large)
+      return false;
+    store(value);
+    ++count;
+    return true;
+  };
+  // Ends the number that advance() has been scanning.
   auto finish_number = [&](const char* tail_begin, const char* tail_end) -> bool {
     in_number = false;
     const char* text = tail_begin;
@@ -84,14 +113,7 @@ read_result read_stream(std::FILE* f, Store&& store) {
       carry.append(tail_begin, tail_end);
       text = carry.data();
     }
-    if (number.keep == 0)
-      return true;  // a lone sign or point: no number
-    T value;
-    if (scan::convert(text, text + number.keep, value) == scan::conversion::too_large)
-      return false;
-    store(value);
-    ++count;
-    return true;
+    return number.keep == 0 || accept(text, text + number.keep);  // a lone sign or point: none
   };
 
   for (;;) {
@@ -119,6 +141,13 @@ read_result read_stream(std::FILE* f, Store&& store) {
           read_result r = fault_at(read_errc::bad_char, at, number_offset);
           r.excerpt = scan::excerpt(p, end);
           return r;
+        }
+        const char* keep_end = nullptr;
+        if (const char* stop = scan::whole_number(p, end, keep_end)) {
+          if (!accept(p, keep_end))
+            return fault_at(read_errc::out_of_range, at, number_offset);
+          p = stop;
+          continue;
         }
         in_number = true;
         number = {};
@@ -171,8 +200,9 @@ read_result read_numbers_as(const char* path, std::vector<T>& liczby, std::size_
     return r;
   try {
     liczby.resize(values.size);
-    for (std::size_t k = 0; k < values.size; ++k)
-      liczby[k] = values.blocks[k / values.block][k % values.block];
+    T* next = liczby.data();
+    for_each_block(values,
+                   [&](const T* first, const T* last) { next = std::copy(first, last, next); });
   } catch (const std::bad_alloc&) {
     liczby = {};
     r.ec = read_errc::no_memory;
@@ -203,10 +233,12 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
   }
   try {
     wezly.resize(ilosc);
-    for (std::size_t k = 0; k < ilosc; ++k) {
-      const float* row = &values.blocks[2 * k / values.block][2 * k % values.block];
-      wezly[k] = {row[0], row[1]};
-    }
+    wezel* next = wezly.data();
+    const wezel* const table_end = next + ilosc;
+    for_each_block(values, [&](const float* first, const float* last) {
+      for (; first + 1 < last && next != table_end; first += 2)
+        *next++ = {first[0], first[1]};
+    });
   } catch (const std::bad_alloc&) {
     wezly = {};
     r.ec = read_errc::no_memory;

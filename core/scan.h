@@ -2,22 +2,36 @@
 // single-number reader. Internal to interp_core.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
 namespace interp::scan {
 
-// The C locale's white space; nothing locale-dependent is consulted.
+// Character classes by table: the hot loops test one byte per character.
+// White space is the C locale's six characters; nothing locale-dependent is
+// consulted.
+enum : unsigned char { space = 1, digit = 2, begins = 4 };
+
+inline constexpr auto classes = [] {
+  std::array<unsigned char, 256> table{};
+  for (unsigned char c : {' ', '\n', '\t', '\r', '\v', '\f'})
+    table[c] = space;
+  for (unsigned char c = '0'; c <= '9'; ++c)
+    table[c] = digit | begins;
+  for (unsigned char c : {'+', '-', '.'})
+    table[c] = begins;
+  return table;
+}();
+
 inline bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+  return (classes[static_cast<unsigned char>(c)] & space) != 0;
 }
-
 inline bool is_digit(char c) {
-  return c >= '0' && c <= '9';
+  return (classes[static_cast<unsigned char>(c)] & digit) != 0;
 }
-
 inline bool can_begin(char c) {
-  return is_digit(c) || c == '-' || c == '+' || c == '.';
+  return (classes[static_cast<unsigned char>(c)] & begins) != 0;
 }
 
 // State of a number being scanned. The scan can be fed one character at a
@@ -78,6 +92,40 @@ inline bool advance(number_state& s, char c) {
       return false;
   }
   return false;
+}
+
+// Scans a whole number that starts at p and ends before `end`, the same way as
+// feeding advance() one character at a time, in one tight pass. Returns where
+// the number stops and sets keep_end to the end of the text that forms it; or
+// returns nullptr, having decided nothing, when the number may go on past
+// `end` or holds no digit (both left to advance()).
+inline const char* whole_number(const char* p, const char* end, const char*& keep_end) {
+  if (*p == '+' || *p == '-')
+    ++p;
+  const char* const mantissa = p;
+  while (p != end && is_digit(*p))
+    ++p;
+  bool digit = p != mantissa;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    while (p != end && is_digit(*p))
+      ++p;
+    digit = digit || p != fraction;
+  }
+  if (!digit)
+    return nullptr;
+  keep_end = p;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p != end && (*p == '+' || *p == '-'))
+      ++p;
+    const char* const exponent = p;
+    while (p != end && is_digit(*p))
+      ++p;
+    if (p != exponent)
+      keep_end = p;
+  }
+  return p == end ? nullptr : p;
 }
 
 enum class conversion { ok, too_large };

@@ -2,9 +2,13 @@
 // precision of every update.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "interp.h"
@@ -82,3 +86,72 @@ TEST(lagrange, every_update_in_double_rounded_once) {
 }
 
 }  // namespace
+
+// The NaN that the hardware itself produces (0 * infinity). When two NaNs
+// with different payloads meet in a multiplication or an addition, the
+// hardware keeps the one in the first operand position, and a compiler may
+// order the operands of these commutative operations either way; so NaN bits
+// are reproducible only when all NaNs share one pattern, as they do when every
+// NaN arises from the arithmetic (number files hold no NaN).
+float hardware_nan() {
+  volatile float zero = 0.0f;
+  return zero * std::numeric_limits<float>::infinity();
+}
+
+// A value drawn from a mix that stresses the arithmetic: ordinary values,
+// signed zeros, huge and tiny (subnormal) magnitudes, infinities and NaNs,
+// each special kind with probability 1/odds.
+float awkward_value(std::mt19937& rng, int odds) {
+  std::uniform_int_distribution<int> kind(0, odds - 1);
+  std::uniform_real_distribution<float> ordinary(-60.0f, 60.0f);
+  std::uniform_real_distribution<float> mantissa(1.0f, 2.0f);
+  const float sign = (rng() & 1) != 0 ? -1.0f : 1.0f;
+  switch (kind(rng)) {
+    case 0:
+      return sign * 0.0f;
+    case 1:
+      return sign * mantissa(rng) * 1e30f;
+    case 2:
+      return sign * mantissa(rng) * 1e-40f;
+    case 3:
+      return sign * std::numeric_limits<float>::infinity();
+    case 4:
+      return hardware_nan();
+    case 5:
+      return sign * std::numeric_limits<float>::max();
+    case 6:
+      return sign * mantissa(rng) * 1e15f;
+    default:
+      return std::ldexp(ordinary(rng), static_cast<int>(rng() % 21) - 10);
+  }
+}
+
+TEST(lagrange, matches_the_two_loop_form_bit_for_bit) {
+  std::mt19937 rng(20261215);
+  std::vector<int> counts;
+  for (int ilosc = 0; ilosc <= 40; ++ilosc)
+    counts.insert(counts.end(), 40, ilosc);
+  for (int ilosc : {63, 64, 65, 100, 257, 1000})
+    counts.push_back(ilosc);
+  for (int ilosc : counts) {
+    std::vector<wezel> w(static_cast<std::size_t>(ilosc));
+    // Mostly finite tables, whose results show every rounding, and some full
+    // of specials.
+    const int odds = std::array{20, 1000, 100000}[rng() % 3];
+    for (auto& node : w)
+      node = {awkward_value(rng, odds), awkward_value(rng, odds)};
+    if (rng() % 4 == 0 && ilosc > 1)
+      w[rng() % w.size()][0] = w[rng() % w.size()][0];  // a duplicate
+    for (int t = 0; t < 4; ++t) {
+      float x = awkward_value(rng, odds);
+      if (t == 0 && ilosc > 0)
+        x = w[rng() % w.size()][0];
+      const float fast = lagrange(w.data(), x, ilosc);
+      const float slow = literal::lagrange(w.data(), x, ilosc);
+      ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0)
+          << "ilosc " << ilosc << " x " << x << ": " << std::hexfloat << fast << " vs " << slow
+          << std::hex << " bits " << std::bit_cast<std::uint32_t>(fast) << " vs "
+          << std::bit_cast<std::uint32_t>(slow);
+    }
+  }
+}
