@@ -51,7 +51,8 @@ void fscanf_loop(benchmark::State& state) {
     values.clear();
     std::FILE* f = std::fopen(node_file().c_str(), "r");
     float v = 0;
-    while (std::fscanf(f, "%f", &v) == 1)
+    // The baseline as people write it, errors unchecked.
+    while (std::fscanf(f, "%f", &v) == 1)  // NOLINT(cert-err34-c)
       values.push_back(v);
     std::fclose(f);
     benchmark::DoNotOptimize(values.data());

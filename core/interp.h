@@ -91,6 +91,13 @@ read_result read_numbers(const char* path, std::vector<float>& liczby,
 read_result read_numbers(const char* path, std::vector<double>& liczby,
                          std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// The same for a stream already open, read from where it stands to its end;
+// the stream is left open.
+read_result read_numbers(std::FILE* in, std::vector<float>& liczby,
+                         std::size_t limit = std::numeric_limits<std::size_t>::max());
+read_result read_numbers(std::FILE* in, std::vector<double>& liczby,
+                         std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 // Reads the node file at path at single precision and pairs its values,
 // abscissa first, into wezly (replacing its contents). An unpaired last value
 // is dropped. On success wezly.size() fits in an int and is the node count.

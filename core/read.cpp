@@ -13,7 +13,13 @@ namespace interp {
 
 namespace {
 
+// The fuzzing build reads in tiny chunks, so that numbers, lines and faults
+// fall across chunk boundaries all the time.
+#ifdef INTERP_READ_CHUNK
+constexpr std::size_t chunk_size = INTERP_READ_CHUNK;
+#else
 constexpr std::size_t chunk_size = std::size_t{1} << 16;
+#endif
 
 struct file_closer {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -174,13 +180,14 @@ read_result read_stream(std::FILE* f, Store&& store) {
   return r;
 }
 
-template <class T, class Store>
-read_result read_file(const char* path, Store&& store) {
-  const file_ptr f(std::fopen(path, "rb"));
-  if (!f)
-    return system_failure(read_errc::open_failed);
+// Reads every number of f, storing the first `limit` of them in values.
+template <class T>
+read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit) {
   try {
-    return read_stream<T>(f.get(), store);
+    return read_stream<T>(f, [&](T v) {
+      if (values.size < limit)
+        push(values, v);
+    });
   } catch (const std::bad_alloc&) {
     read_result r;
     r.ec = read_errc::no_memory;
@@ -189,13 +196,10 @@ read_result read_file(const char* path, Store&& store) {
 }
 
 template <class T>
-read_result read_numbers_as(const char* path, std::vector<T>& liczby, std::size_t limit) {
+read_result read_numbers_as(std::FILE* f, std::vector<T>& liczby, std::size_t limit) {
   liczby.clear();
   block_list<T> values;
-  read_result r = read_file<T>(path, [&](T v) {
-    if (values.size < limit)
-      push(values, v);
-  });
+  read_result r = gather(f, values, limit);
   if (r.ec != read_errc::ok)
     return r;
   try {
@@ -210,20 +214,40 @@ read_result read_numbers_as(const char* path, std::vector<T>& liczby, std::size_
   return r;
 }
 
+template <class T>
+read_result read_path_as(const char* path, std::vector<T>& liczby, std::size_t limit) {
+  liczby.clear();
+  const file_ptr f(std::fopen(path, "rb"));
+  if (!f)
+    return system_failure(read_errc::open_failed);
+  return read_numbers_as(f.get(), liczby, limit);
+}
+
 }  // namespace
 
+read_result read_numbers(std::FILE* in, std::vector<float>& liczby, std::size_t limit) {
+  return read_numbers_as(in, liczby, limit);
+}
+
+read_result read_numbers(std::FILE* in, std::vector<double>& liczby, std::size_t limit) {
+  return read_numbers_as(in, liczby, limit);
+}
+
 read_result read_numbers(const char* path, std::vector<float>& liczby, std::size_t limit) {
-  return read_numbers_as(path, liczby, limit);
+  return read_path_as(path, liczby, limit);
 }
 
 read_result read_numbers(const char* path, std::vector<double>& liczby, std::size_t limit) {
-  return read_numbers_as(path, liczby, limit);
+  return read_path_as(path, liczby, limit);
 }
 
 read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
   wezly.clear();
+  const file_ptr f(std::fopen(path, "rb"));
+  if (!f)
+    return system_failure(read_errc::open_failed);
   block_list<float> values;
-  read_result r = read_file<float>(path, [&](float v) { push(values, v); });
+  read_result r = gather(f.get(), values, std::numeric_limits<std::size_t>::max());
   if (r.ec != read_errc::ok)
     return r;
   const std::size_t ilosc = values.size / 2;

@@ -15,12 +15,12 @@ enum : unsigned char { space = 1, digit = 2, begins = 4 };
 
 inline constexpr auto classes = [] {
   std::array<unsigned char, 256> table{};
-  for (unsigned char c : {' ', '\n', '\t', '\r', '\v', '\f'})
-    table[c] = space;
-  for (unsigned char c = '0'; c <= '9'; ++c)
-    table[c] = digit | begins;
-  for (unsigned char c : {'+', '-', '.'})
-    table[c] = begins;
+  for (const char* c = " \n\t\r\v\f"; *c != '\0'; ++c)
+    table[static_cast<unsigned char>(*c)] = space;
+  for (const char* c = "0123456789"; *c != '\0'; ++c)
+    table[static_cast<unsigned char>(*c)] = digit | begins;
+  for (const char* c = "+-."; *c != '\0'; ++c)
+    table[static_cast<unsigned char>(*c)] = begins;
   return table;
 }();
 

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -148,10 +147,8 @@ TEST(lagrange, matches_the_two_loop_form_bit_for_bit) {
         x = w[rng() % w.size()][0];
       const float fast = lagrange(w.data(), x, ilosc);
       const float slow = literal::lagrange(w.data(), x, ilosc);
-      ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0)
-          << "ilosc " << ilosc << " x " << x << ": " << std::hexfloat << fast << " vs " << slow
-          << std::hex << " bits " << std::bit_cast<std::uint32_t>(fast) << " vs "
-          << std::bit_cast<std::uint32_t>(slow);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow))
+          << "ilosc " << ilosc << " x " << std::hexfloat << x;
     }
   }
 }

@@ -21,6 +21,7 @@ template <class T>
 std::vector<std::uint64_t> bits(const std::vector<T>& values) {
   using word = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
   std::vector<std::uint64_t> out;
+  out.reserve(values.size());
   for (T v : values)
     out.push_back(std::bit_cast<word>(v));
   return out;

@@ -27,6 +27,7 @@ std::vector<std::string> cycling_points() {
   const char* cycle[] = {"0",  "10",  "-10", "20",  "-20",  "30",   "-30",
                          "40", "-40", "50",  "-50", "1000", "-1000"};
   std::vector<std::string> points;
+  points.reserve(52);
   for (int i = 0; i < 52; ++i)
     points.emplace_back(cycle[i % 13]);
   return points;
