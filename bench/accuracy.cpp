@@ -1,0 +1,91 @@
+// interp_accuracy: how far interp_table's interpolated values stand from the
+// reference function f(p) = 2 exp(-p*p/489) - 1, split into the error of
+// interpolation itself and the rounding error of the single-precision direct
+// form, for equally spaced and Chebyshev nodes on [-50, 50].
+//
+//   interp_accuracy [ppodzialu.txt]
+//
+// The exact polynomial through the same float nodes is evaluated in long
+// double, whose rounding is far below float's, so
+//   interpolation error = max |P(p) - f(p)|,
+//   rounding error      = max |lagrange(p) - P(p)|
+// over the division points p (each rounded to float, as interp_table does).
+// A last column shows the interpolation error with the nodes kept in double,
+// to separate what storing the nodes as floats costs.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "console.h"
+#include "interp.h"
+
+namespace {
+
+double f(double p) {
+  return 2.0 * std::exp((-p * p) / 489.0) - 1.0;
+}
+
+template <class T>
+std::vector<std::array<T, 2>> nodes(bool chebyshev, int n) {
+  std::vector<std::array<T, 2>> wezly;
+  for (int k = 0; k < n; ++k) {
+    const double x = chebyshev ? -50.0 * std::cos((2 * k + 1) * std::numbers::pi / (2 * n))
+                               : -50.0 + 100.0 * k / (n - 1);
+    wezly.push_back({static_cast<T>(x), static_cast<T>(f(x))});
+  }
+  return wezly;
+}
+
+template <class T>
+long double exact(const std::vector<std::array<T, 2>>& w, long double x) {
+  long double sum = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    long double term = w[i][1];
+    for (std::size_t j = 0; j < w.size(); ++j) {
+      if (j != i)
+        term *= (x - w[j][0]) / (static_cast<long double>(w[i][0]) - w[j][0]);
+    }
+    sum += term;
+  }
+  return sum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* path = argc > 1 ? argv[1] : "ppodzialu.txt";
+  std::vector<double> points;
+  if (const auto r = interp::read_numbers(path, points); r.ec != interp::read_errc::ok)
+    return interp::report("interp_accuracy", interp::describe(path, r));
+
+  std::printf(
+      "| wezly | n | blad interpolacji | blad zaokraglen | blad calkowity | blad interpolacji, "
+      "wezly double |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const bool chebyshev : {false, true}) {
+    for (int n = 5; n <= 31; n += 2) {
+      const auto w = nodes<float>(chebyshev, n);
+      const auto w_double = nodes<double>(chebyshev, n);
+      double interpolation = 0, rounding = 0, total = 0, interpolation_double = 0;
+      for (const double p : points) {
+        const float x = static_cast<float>(p);
+        const long double polynomial = exact(w, x);
+        const double value = interp::lagrange(w.data(), x, n);
+        interpolation = std::fmax(interpolation, static_cast<double>(std::fabs(polynomial - f(p))));
+        interpolation_double = std::fmax(interpolation_double,
+                                         static_cast<double>(std::fabs(exact(w_double, x) - f(p))));
+        // NaN must win the maximum: it marks overflow of a running product.
+        const double r = static_cast<double>(std::fabs(value - polynomial));
+        rounding = std::isnan(r) || std::isnan(rounding) ? NAN : std::fmax(rounding, r);
+        total =
+            std::isnan(r) || std::isnan(total) ? NAN : std::fmax(total, std::fabs(value - f(p)));
+      }
+      std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g |\n",
+                  chebyshev ? "Czebyszewa" : "rownoodlegle", n, interpolation, rounding, total,
+                  interpolation_double);
+    }
+  }
+  return interp::flush_output("interp_accuracy") ? 0 : 1;
+}
