@@ -63,9 +63,14 @@ void for_each_block(const block_list<T>& list, Out&& out) {
   }
 }
 
-read_result system_failure(read_errc ec) {
+read_result failure(read_errc ec) {
   read_result r;
   r.ec = ec;
+  return r;
+}
+
+read_result system_failure(read_errc ec) {
+  read_result r = failure(ec);
   r.sys_errno = errno;
   return r;
 }
@@ -189,9 +194,7 @@ read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit) {
         push(values, v);
     });
   } catch (const std::bad_alloc&) {
-    read_result r;
-    r.ec = read_errc::no_memory;
-    return r;
+    return failure(read_errc::no_memory);
   }
 }
 
@@ -221,6 +224,44 @@ read_result read_path_as(const char* path, std::vector<T>& liczby, std::size_t l
   if (!f)
     return system_failure(read_errc::open_failed);
   return read_numbers_as(f.get(), liczby, limit);
+}
+
+read_result scan_one_number(std::FILE* in, float& x) {
+  position at;
+  std::uint64_t offset = 0;
+  int c = 0;
+  while ((c = std::getc(in)) != EOF && scan::is_space(static_cast<char>(c))) {
+    ++offset;
+    if (c == '\n') {
+      ++at.line;
+      at.line_start = offset;
+    }
+  }
+  if (c == EOF)
+    return std::ferror(in) ? system_failure(read_errc::read_failed) : failure(read_errc::no_number);
+  scan::number_state number;
+  std::string text;
+  while (c != EOF && scan::advance(number, static_cast<char>(c))) {
+    text += static_cast<char>(c);
+    c = std::getc(in);
+  }
+  if (c != EOF) {
+    if (text.empty())
+      text += static_cast<char>(c);  // the character that cannot begin a number
+    std::ungetc(c, in);
+  } else if (std::ferror(in)) {
+    return system_failure(read_errc::read_failed);
+  }
+  if (number.keep == 0) {
+    read_result r = fault_at(read_errc::bad_char, at, offset);
+    r.excerpt = scan::excerpt(text.data(), text.data() + text.size());
+    return r;
+  }
+  if (scan::convert(text.data(), text.data() + number.keep, x) == scan::conversion::too_large)
+    return fault_at(read_errc::out_of_range, at, offset);
+  read_result r;
+  r.count = 1;
+  return r;
 }
 
 }  // namespace
@@ -271,46 +312,11 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
 }
 
 read_result read_number(std::FILE* in, float& x) {
-  position at;
-  std::uint64_t offset = 0;
-  int c = 0;
-  while ((c = std::getc(in)) != EOF && scan::is_space(static_cast<char>(c))) {
-    ++offset;
-    if (c == '\n') {
-      ++at.line;
-      at.line_start = offset;
-    }
+  try {
+    return scan_one_number(in, x);
+  } catch (const std::bad_alloc&) {  // a number longer than memory
+    return failure(read_errc::no_memory);
   }
-  if (c == EOF) {
-    if (std::ferror(in))
-      return system_failure(read_errc::read_failed);
-    read_result r;
-    r.ec = read_errc::no_number;
-    return r;
-  }
-  scan::number_state number;
-  std::string text;
-  while (c != EOF && scan::advance(number, static_cast<char>(c))) {
-    text += static_cast<char>(c);
-    c = std::getc(in);
-  }
-  if (c != EOF) {
-    if (text.empty())
-      text += static_cast<char>(c);  // the character that cannot begin a number
-    std::ungetc(c, in);
-  } else if (std::ferror(in)) {
-    return system_failure(read_errc::read_failed);
-  }
-  if (number.keep == 0) {
-    read_result r = fault_at(read_errc::bad_char, at, offset);
-    r.excerpt = scan::excerpt(text.data(), text.data() + text.size());
-    return r;
-  }
-  if (scan::convert(text.data(), text.data() + number.keep, x) == scan::conversion::too_large)
-    return fault_at(read_errc::out_of_range, at, offset);
-  read_result r;
-  r.count = 1;
-  return r;
 }
 
 }  // namespace interp

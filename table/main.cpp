@@ -20,7 +20,7 @@ constexpr int liczba_punktow = 52;
 // The point as lagrange takes it: rounded to the nearest float, and beyond
 // float's range to the largest float or infinity as the hardware rounds.
 // (A plain cast of an out-of-range double is undefined.)
-float do_float(double p) {
+float to_float(double p) {
   if (!(std::fabs(p) > FLT_MAX))
     return static_cast<float>(p);
   constexpr double halfway_to_overflow = 0x1.ffffffp+127;
@@ -36,21 +36,22 @@ int main() {
     return interp::report(program, interp::describe(plik, r));
   const int iloscwezlow = static_cast<int>(wezly.size());
 
-  // One more than the table holds is stored at most: a longer file is counted
-  // for the message, not kept.
+  // Only the table's points are kept; a longer file is read to its end and
+  // counted, for the message.
   std::vector<double> ppodzialu;
-  const auto r = interp::read_numbers(plik2, ppodzialu, liczba_punktow + 1);
+  const auto r = interp::read_numbers(plik2, ppodzialu, liczba_punktow);
   if (r.ec != interp::read_errc::ok)
     return interp::report(program, interp::describe(plik2, r));
   if (r.count != liczba_punktow) {
-    return interp::report(program, std::string(plik2) + ": oczekiwano 52 punktow podzialu, jest " +
+    return interp::report(program, std::string(plik2) + ": oczekiwano " +
+                                       std::to_string(liczba_punktow) + " punktow podzialu, jest " +
                                        std::to_string(r.count));
   }
 
   for (int i = 0; i < liczba_punktow; ++i) {
     const double p = ppodzialu[static_cast<std::size_t>(i)];
     const double fx = 2.0 * std::exp((-p * p) / 489.0) - 1.0;
-    const float wartosc = interp::lagrange(wezly.data(), do_float(p), iloscwezlow);
+    const float wartosc = interp::lagrange(wezly.data(), to_float(p), iloscwezlow);
     std::printf("%g %g %g \n", p, static_cast<double>(wartosc), fx);
     if (!interp::flush_output(program))
       return 1;

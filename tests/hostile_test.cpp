@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                   ":2:1: niepoprawna liczba \"\\x00\\x00\\x00\""}),
     [](const auto& c) { return c.param.name; });
 
+TEST(hostile, memory_runs_out) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+  std::string nodes(60'000'000, '\n');  // 30 million values: 120 MB as floats
+  for (std::size_t i = 0; i < nodes.size(); i += 2)
+    nodes[i] = '1';
+  const test::temp_dir dir;
+  dir.write("plik.txt", nodes);
+  const auto r = test::run(INTERP_EVAL, dir.path(), {.input = "1\n", .address_space = 100u << 20});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "interp_eval: plik.txt: brak pamieci\n");
+}
+
 TEST(hostile, megabyte_of_random_bytes) {
   std::mt19937 rng(99);
   std::string bytes(1 << 20, '\0');

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,10 @@ run_result run(const std::string& program, const std::filesystem::path& dir, con
     }
     redirect(out, O_WRONLY | O_CREAT | O_TRUNC, 1);
     redirect(err, O_WRONLY | O_CREAT | O_TRUNC, 2);
+    if (how.address_space != 0) {
+      const rlimit limit{how.address_space, how.address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     setenv("LC_ALL", "pl_PL.UTF-8", 1);
     setenv("LANG", "pl_PL.UTF-8", 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));

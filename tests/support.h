@@ -36,7 +36,8 @@ struct launch {
   std::string input;
   std::string stdin_path;  // read standard input from this file instead
   bool close_stdin = false;
-  std::string stdout_path;  // write standard output to this file instead
+  std::string stdout_path;        // write standard output to this file instead
+  std::size_t address_space = 0;  // a limit on the program's memory, in bytes
 };
 
 // Runs `program` with no arguments in `dir`, in the Polish locale (whether
