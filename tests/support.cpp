@@ -37,11 +37,25 @@ std::string read_file(const std::filesystem::path& path) {
 
 namespace {
 
+// Tests may be started with a standard stream closed (CI gives no standard
+// input); descriptors 0-2 are then reopened on /dev/null, so that pipes and
+// files opened by the tests never land on them.
+[[maybe_unused]] const bool standard_streams_open = [] {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0)
+      open("/dev/null", O_RDWR);  // takes the lowest free descriptor: fd
+  }
+  return true;
+}();
+
+// Opens path as descriptor fd. (Run with a standard stream closed, open may
+// hand out fd itself.)
 void redirect(const std::string& path, int flags, int fd) {
   const int opened = open(path.c_str(), flags, 0600);
-  if (opened < 0 || dup2(opened, fd) < 0)
+  if (opened < 0 || (opened != fd && dup2(opened, fd) < 0))
     _exit(126);
-  close(opened);
+  if (opened != fd)
+    close(opened);
 }
 
 }  // namespace
