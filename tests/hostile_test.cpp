@@ -76,7 +76,7 @@ TEST(hostile, memory_runs_out) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #endif
-  std::string nodes(60'000'000, '\n');  // 30 million values: 120 MB as floats
+  std::string nodes = repeat("", 60'000'000, '\n', "");  // 30 million values: 120 MB as floats
   for (std::size_t i = 0; i < nodes.size(); i += 2)
     nodes[i] = '1';
   const test::temp_dir dir;
