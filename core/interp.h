@@ -1,8 +1,9 @@
 // Interpolation core: the node table, the Lagrange polynomial and the reading
 // of number files.
 //
-// Nothing here keeps state, throws, or writes to any stream; every failure is
-// returned as a read_result for the caller to report.
+// Nothing here keeps state or writes to any stream, and the readers never
+// throw: every failure, running out of memory included, is returned as a
+// read_result for the caller to report.
 #pragma once
 
 #include <array>
@@ -59,7 +60,7 @@ struct read_result {
   std::uint64_t line = 0;
   std::uint64_t column = 0;
   // bad_char: a short printable rendering of the text at the fault, with
-  // control and non-ASCII bytes written as \xNN.
+  // control and non-ASCII bytes, the quote and the backslash written as \xNN.
   std::string excerpt;
   // ok: how many numbers the input held (also those beyond a read limit).
   std::uint64_t count = 0;
