@@ -83,8 +83,7 @@ struct position {
 };
 
 read_result fault_at(read_errc ec, const position& at, std::uint64_t offset) {
-  read_result r;
-  r.ec = ec;
+  read_result r = failure(ec);
   r.line = at.line;
   r.column = offset - at.line_start + 1;
   return r;
