@@ -7,19 +7,12 @@
 #include <new>
 
 #include "interp.h"
+#include "read_chunked.h"
 #include "scan.h"
 
 namespace interp {
 
 namespace {
-
-// The fuzzing build reads in tiny chunks, so that numbers, lines and faults
-// fall across chunk boundaries all the time.
-#ifdef INTERP_READ_CHUNK
-constexpr std::size_t chunk_size = INTERP_READ_CHUNK;
-#else
-constexpr std::size_t chunk_size = std::size_t{1} << 16;
-#endif
 
 struct file_closer {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -93,11 +86,25 @@ bool starts_with_bom(const char* p, std::size_t n) {
   return n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0;
 }
 
+// The excerpt of the text that starts at p, a byte that cannot begin a
+// number. When the chunk ends before the excerpt is complete, the rest is read
+// from the file, so that the excerpt does not depend on where chunks fall.
+std::string fault_excerpt(std::FILE* f, const char* p, const char* end) {
+  std::string text(p, std::min(static_cast<std::size_t>(end - p), scan::excerpt_max));
+  for (int c = 0; text.size() < scan::excerpt_max && (c = std::getc(f)) != EOF;)
+    text += static_cast<char>(c);
+  return scan::excerpt(text.data(), text.data() + text.size());
+}
+
 // Scans the whole stream, handing every number to store(value). A number that
 // runs into the end of a chunk is carried over, so each byte is scanned once.
 template <class T, class Store>
-read_result read_stream(std::FILE* f, Store&& store) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(chunk_size);
+read_result read_stream(std::FILE* f, std::size_t chunk, Store&& store) {
+  chunk = std::max<std::size_t>(chunk, 1);
+  // The first read takes the three bytes of a byte order mark whatever the
+  // chunk size: the mark counts only as the file's first three bytes.
+  const std::size_t first_chunk = std::max<std::size_t>(chunk, 3);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(first_chunk);
   std::uint64_t offset = 0;  // of buffer[0] in the file
   position at;
   bool in_number = false;
@@ -126,9 +133,9 @@ read_result read_stream(std::FILE* f, Store&& store) {
     return number.keep == 0 || accept(text, text + number.keep);  // a lone sign or point: none
   };
 
-  for (;;) {
-    const std::size_t n = std::fread(buffer.get(), 1, chunk_size, f);
-    if (n < chunk_size && std::ferror(f))
+  for (std::size_t want = first_chunk;; want = chunk) {
+    const std::size_t n = std::fread(buffer.get(), 1, want, f);
+    if (n < want && std::ferror(f))
       return system_failure(read_errc::read_failed);
     const char* p = buffer.get();
     const char* const end = p + n;
@@ -149,7 +156,7 @@ read_result read_stream(std::FILE* f, Store&& store) {
         number_offset = offset + static_cast<std::uint64_t>(p - buffer.get());
         if (!scan::can_begin(*p)) {
           read_result r = fault_at(read_errc::bad_char, at, number_offset);
-          r.excerpt = scan::excerpt(p, end);
+          r.excerpt = fault_excerpt(f, p, end);
           return r;
         }
         const char* keep_end = nullptr;
@@ -174,7 +181,7 @@ read_result read_stream(std::FILE* f, Store&& store) {
         return fault_at(read_errc::out_of_range, at, number_offset);
     }
     offset += n;
-    if (n < chunk_size)
+    if (n < want)
       break;
   }
   if (in_number && !finish_number(nullptr, nullptr))
@@ -186,9 +193,9 @@ read_result read_stream(std::FILE* f, Store&& store) {
 
 // Reads every number of f, storing the first `limit` of them in values.
 template <class T>
-read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit) {
+read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit, std::size_t chunk) {
   try {
-    return read_stream<T>(f, [&](T v) {
+    return read_stream<T>(f, chunk, [&](T v) {
       if (values.size < limit)
         push(values, v);
     });
@@ -198,10 +205,11 @@ read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit) {
 }
 
 template <class T>
-read_result read_numbers_as(std::FILE* f, std::vector<T>& liczby, std::size_t limit) {
+read_result read_numbers_as(std::FILE* f, std::vector<T>& liczby, std::size_t limit,
+                            std::size_t chunk = read_chunk_size) {
   liczby.clear();
   block_list<T> values;
-  read_result r = gather(f, values, limit);
+  read_result r = gather(f, values, limit, chunk);
   if (r.ec != read_errc::ok)
     return r;
   try {
@@ -273,6 +281,16 @@ read_result read_numbers(std::FILE* in, std::vector<double>& liczby, std::size_t
   return read_numbers_as(in, liczby, limit);
 }
 
+read_result read_numbers_chunked(std::FILE* in, std::vector<float>& liczby, std::size_t limit,
+                                 std::size_t chunk) {
+  return read_numbers_as(in, liczby, limit, chunk);
+}
+
+read_result read_numbers_chunked(std::FILE* in, std::vector<double>& liczby, std::size_t limit,
+                                 std::size_t chunk) {
+  return read_numbers_as(in, liczby, limit, chunk);
+}
+
 read_result read_numbers(const char* path, std::vector<float>& liczby, std::size_t limit) {
   return read_path_as(path, liczby, limit);
 }
@@ -287,7 +305,8 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
   if (!f)
     return system_failure(read_errc::open_failed);
   block_list<float> values;
-  read_result r = gather(f.get(), values, std::numeric_limits<std::size_t>::max());
+  read_result r =
+      gather(f.get(), values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
   if (r.ec != read_errc::ok)
     return r;
   const std::size_t ilosc = values.size / 2;

@@ -65,10 +65,10 @@ conversion convert(const char* first, const char* last, T& value) {
 template conversion convert<float>(const char*, const char*, float&);
 template conversion convert<double>(const char*, const char*, double&);
 
-std::string excerpt(const char* first, const char* last, std::size_t max) {
+std::string excerpt(const char* first, const char* last) {
   static constexpr char hex[] = "0123456789abcdef";
   std::string text;
-  for (std::size_t n = 0; first != last && n < max && !is_space(*first); ++first, ++n) {
+  for (std::size_t n = 0; first != last && n < excerpt_max && !is_space(*first); ++first, ++n) {
     const auto byte = static_cast<unsigned char>(*first);
     if (byte > 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
       text += static_cast<char>(byte);

@@ -138,8 +138,12 @@ conversion convert(const char* first, const char* last, T& value);
 extern template conversion convert<float>(const char*, const char*, float&);
 extern template conversion convert<double>(const char*, const char*, double&);
 
-// Printable rendering of up to `max` bytes of [first, last), stopping at white
-// space: bytes outside printable ASCII, the quote and the backslash as \xNN.
-std::string excerpt(const char* first, const char* last, std::size_t max = 16);
+// How many bytes of the text at a fault its excerpt shows at most.
+inline constexpr std::size_t excerpt_max = 16;
+
+// Printable rendering of up to excerpt_max bytes of [first, last), stopping at
+// white space: bytes outside printable ASCII, the quote and the backslash as
+// \xNN.
+std::string excerpt(const char* first, const char* last);
 
 }  // namespace interp::scan

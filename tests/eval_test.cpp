@@ -119,14 +119,6 @@ TEST(interp_eval, node_file_is_a_folder) {
   EXPECT_EQ(r.err, "interp_eval: plik.txt: Is a directory\n");
 }
 
-TEST(interp_eval, output_that_cannot_be_written) {
-  const test::temp_dir dir;
-  dir.write("plik.txt", parabola);
-  const auto r = test::run(INTERP_EVAL, dir.path(), {.input = "1\n", .stdout_path = "/dev/full"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "interp_eval: blad zapisu: No space left on device\n");
-}
-
 // Reads from fd until `want` bytes have come or 10 s pass without any.
 std::string read_exactly(int fd, std::size_t want) {
   std::string got;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +59,25 @@ void redirect(const std::string& path, int flags, int fd) {
     close(opened);
 }
 
+// Makes standard output a pipe without a reader, or a terminal whose other
+// side is closed.
+void break_stdout(broken_output how) {
+  if (how == broken_output::pipe) {
+    int ends[2];
+    if (pipe(ends) != 0 || dup2(ends[1], 1) < 0)
+      _exit(126);
+    close(ends[0]);
+    close(ends[1]);
+    std::signal(SIGPIPE, SIG_IGN);  // inherited across exec
+  } else {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+      _exit(126);
+    redirect(ptsname(master), O_RDWR | O_NOCTTY, 1);
+    close(master);
+  }
+}
+
 }  // namespace
 
 run_result run(const std::string& program, const std::filesystem::path& dir, const launch& how) {
@@ -76,7 +96,11 @@ run_result run(const std::string& program, const std::filesystem::path& dir, con
     } else {
       redirect(in, O_RDONLY, 0);
     }
-    redirect(out, O_WRONLY | O_CREAT | O_TRUNC, 1);
+    if (how.stdout_broken == broken_output::none) {
+      redirect(out, O_WRONLY | O_CREAT | O_TRUNC, 1);
+    } else {
+      break_stdout(how.stdout_broken);
+    }
     redirect(err, O_WRONLY | O_CREAT | O_TRUNC, 2);
     if (how.address_space != 0) {
       const rlimit limit{how.address_space, how.address_space};

@@ -30,13 +30,21 @@ struct run_result {
   std::string err;
 };
 
+// Standard output that fails on the first write that reaches it.
+enum class broken_output {
+  none,
+  pipe,      // a pipe whose reader has gone, with SIGPIPE ignored: EPIPE
+  terminal,  // a terminal that has hung up (line-buffered): EIO
+};
+
 // How the program's standard streams are set up. By default standard input is
 // `input` and both output streams are captured.
 struct launch {
   std::string input;
   std::string stdin_path;  // read standard input from this file instead
   bool close_stdin = false;
-  std::string stdout_path;        // write standard output to this file instead
+  std::string stdout_path;  // write standard output to this file instead
+  broken_output stdout_broken = broken_output::none;
   std::size_t address_space = 0;  // a limit on the program's memory, in bytes
 };
 

@@ -10,26 +10,29 @@
 
 namespace {
 
-// f(p) = 2 exp(-p*p/489) - 1 at a few points, worked out independently and
-// written as %g writes them; f is even.
+// f(p) = 2 exp(-p*p/489) - 1 at a few points, worked out independently to 50
+// digits and written as %g writes them; f is even. Near its root, 18.4106,
+// f shows six digits of a value 10^-6 small: any step taken in float, or at
+// the point rounded to float, changes them.
 const std::map<std::string, std::string> reference = {
-    {"0", "1"},          {"10", "0.630111"},  {"20", "-0.11737"}, {"30", "-0.682521"},
-    {"40", "-0.924138"}, {"50", "-0.987958"}, {"1000", "-1"},     {"5", "0.90032"},
+    {"0", "1"},          {"10", "0.630111"},  {"20", "-0.11737"},
+    {"30", "-0.682521"}, {"40", "-0.924138"}, {"50", "-0.987958"},
+    {"1000", "-1"},      {"5", "0.90032"},    {"18.4106", "-2.49706e-06"},
 };
 
 std::string reference_at(const std::string& p) {
   return reference.at(p[0] == '-' ? p.substr(1) : p);
 }
 
-// 52 points cycling through 0, +-10 ... +-50, +-1000: every point repeats and
-// stands beside its negative.
+// 52 points cycling through 0, +-10 ... +-50, +-1000 and +-18.4106: every
+// point repeats and stands beside its negative.
 std::vector<std::string> cycling_points() {
-  const char* cycle[] = {"0",  "10",  "-10", "20",  "-20",  "30",   "-30",
-                         "40", "-40", "50",  "-50", "1000", "-1000"};
+  const char* cycle[] = {"0",   "10", "-10", "20",   "-20",   "30",      "-30",     "40",
+                         "-40", "50", "-50", "1000", "-1000", "18.4106", "-18.4106"};
   std::vector<std::string> points;
   points.reserve(52);
   for (int i = 0; i < 52; ++i)
-    points.emplace_back(cycle[i % 13]);
+    points.emplace_back(cycle[i % std::size(cycle)]);
   return points;
 }
 
@@ -133,24 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
         failure{"nan_point", "0 1", "1 nan", "ppodzialu.txt:1:3: niepoprawna liczba \"nan\""}),
     [](const auto& c) { return c.param.name; });
 
-TEST(interp_table, output_that_cannot_be_written) {
-  const test::temp_dir dir;
-  dir.write("wezly.txt", "0 1");
-  dir.write("ppodzialu.txt", numbers(52));
-  const auto r = test::run(INTERP_TABLE, dir.path(), {.stdout_path = "/dev/full"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "interp_table: blad zapisu: No space left on device\n");
-}
-
-// Points beyond float's range reach lagrange as the largest float or as
-// infinity; the reference value is -1 either way.
+// Points beyond float's range reach lagrange rounded as the hardware rounds:
+// to the largest float below the halfway point to 2^128, to infinity beyond.
+// Through (1, 1) and (2, 2) the polynomial is x: the largest float comes back
+// as itself, infinity makes infinity minus infinity, NaN. The reference value
+// is -1 either way.
 TEST(interp_table, points_beyond_float_range) {
   const test::temp_dir dir;
-  dir.write("wezly.txt", "0 1");
-  dir.write("ppodzialu.txt", "1e300 -3.5e38 " + numbers(50));
+  dir.write("wezly.txt", "1 1\n2 2\n");
+  dir.write("ppodzialu.txt", "1e300 3.4028235e38 -3.4028235e38 -1e39 " + numbers(48));
   const auto r = table(dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(first_lines(r.out, 2), "1e+300 1 -1 \n-3.5e+38 1 -1 \n");
+  EXPECT_EQ(first_lines(r.out, 4),
+            "1e+300 -nan -1 \n3.40282e+38 3.40282e+38 -1 \n-3.40282e+38 -3.40282e+38 -1 \n"
+            "-1e+39 -nan -1 \n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interp.h"
+#include "read_chunked.h"
 #include "reference.h"
 
 namespace {
@@ -42,7 +43,9 @@ void check_file(std::string text) {
   const auto expected = reference::read_all<T>(text);
   std::FILE* in = open_memory(text);
   std::vector<T> values;
-  const auto r = interp::read_numbers(in, values);
+  // Chunks of 1 to 17 bytes put numbers, line breaks and faults across chunk
+  // boundaries all the time.
+  const auto r = interp::read_numbers_chunked(in, values, SIZE_MAX, 1 + text.size() % 17);
   std::fclose(in);
   check(r.ec == expected.ec);
   if (r.ec == interp::read_errc::ok) {
