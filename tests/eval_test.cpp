@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -135,38 +136,73 @@ std::string read_exactly(int fd, std::size_t want) {
   return got;
 }
 
-// A caller on two pipes sees the prompt before it writes anything, and the
-// result as soon as it has written one line, with standard input still open.
-TEST(interp_eval, answers_over_pipes_without_end_of_input) {
-  const test::temp_dir dir;
-  dir.write("plik.txt", parabola);
+// interp_eval started in dir on two pipes, its standard error in dir/err, and
+// SIGPIPE ignored as a shell script may leave it.
+struct dialogue {
+  pid_t pid = -1;
+  int to_child = -1;
+  int from_child = -1;
+};
+
+dialogue start_over_pipes(const test::temp_dir& dir) {
   int to_child[2];
   int from_child[2];
-  ASSERT_EQ(pipe(to_child), 0);
-  ASSERT_EQ(pipe(from_child), 0);
+  if (pipe(to_child) != 0 || pipe(from_child) != 0)
+    return {};
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
     if (chdir(dir.path().c_str()) != 0)
       _exit(126);
+    const int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(to_child[0], 0);
     dup2(from_child[1], 1);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]})
+    dup2(err, 2);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], err})
       close(fd);
+    std::signal(SIGPIPE, SIG_IGN);
     execl(INTERP_EVAL, INTERP_EVAL, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(to_child[0]);
   close(from_child[1]);
-  EXPECT_EQ(read_exactly(from_child[0], prompt.size()), prompt);
-  ASSERT_EQ(write(to_child[1], "3\n", 2), 2);
-  const std::string line = result + "-2\n";
-  EXPECT_EQ(read_exactly(from_child[0], line.size()), line);
-  close(to_child[1]);
-  close(from_child[0]);
+  return {pid, to_child[1], from_child[0]};
+}
+
+int wait_for(const dialogue& d) {
   int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  waitpid(d.pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A caller on two pipes sees the prompt before it writes anything, and the
+// result as soon as it has written one line, with standard input still open.
+TEST(interp_eval, answers_over_pipes_without_end_of_input) {
+  const test::temp_dir dir;
+  dir.write("plik.txt", parabola);
+  const dialogue d = start_over_pipes(dir);
+  ASSERT_GT(d.pid, 0);
+  EXPECT_EQ(read_exactly(d.from_child, prompt.size()), prompt);
+  ASSERT_EQ(write(d.to_child, "3\n", 2), 2);
+  const std::string line = result + "-2\n";
+  EXPECT_EQ(read_exactly(d.from_child, line.size()), line);
+  close(d.to_child);
+  close(d.from_child);
+  EXPECT_EQ(wait_for(d), 0);
+  EXPECT_EQ(test::read_file(dir.path() / "err"), "");
+}
+
+// The caller reads the prompt and goes: the result line cannot be written.
+TEST(interp_eval, reader_gone_after_the_prompt) {
+  const test::temp_dir dir;
+  dir.write("plik.txt", parabola);
+  const dialogue d = start_over_pipes(dir);
+  ASSERT_GT(d.pid, 0);
+  EXPECT_EQ(read_exactly(d.from_child, prompt.size()), prompt);
+  close(d.from_child);
+  ASSERT_EQ(write(d.to_child, "3\n", 2), 2);
+  close(d.to_child);
+  EXPECT_EQ(wait_for(d), 1);
+  EXPECT_EQ(test::read_file(dir.path() / "err"), "interp_eval: blad zapisu: Broken pipe\n");
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {0.1f, 1.23456789f}},
             good_case{"largest_float", "3.4028235e38 -3.4028235e38", {FLT_MAX, -FLT_MAX}},
             good_case{"underflow_keeps_sign_and_subnormals",
-                      "1e-50 -1e-50 +1e-50 1.4e-45 -0.00001e-45",
+                      "1e-50 -1e-50 +1e-50 1.4e-45 "
+                      "-0.00000000000000000000000000000000000000000000000000000000001e5",
                       {0.0f, -0.0f, 0.0f, std::bit_cast<float>(std::uint32_t{1}), -0.0f}}),
         testing::ValuesIn(chunk_sizes)),
     name_with_chunk<good_case>);
