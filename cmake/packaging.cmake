@@ -1,0 +1,68 @@
+# What `cmake --install` puts where, and the packages built from it:
+# `cpack -G DEB` gives interp_<version>_<arch>.deb.
+
+# Debian keeps manual pages and changelogs gzipped, without a name or a time
+# stamp in the gzip header, so that the same source gives the same package.
+function(interp_gzip source output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  execute_process(COMMAND gzip -9n -c ${source} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# The license in Debian's machine-readable copyright format: its permission
+# text as the body of an Expat license paragraph.
+function(interp_debian_copyright license output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${license})
+  file(READ ${license} text)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${text}")
+  set(holder "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "^.*\n\n(Permission )" "\\1" body "${text}")
+  string(STRIP "${body}" body)
+  string(REPLACE "\n\n" "\n.\n" body "${body}")
+  string(REPLACE "\n" "\n " body "${body}")
+  file(WRITE ${output}
+       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+       "Upstream-Name: ${PROJECT_NAME}\n\n"
+       "Files: *\n"
+       "Copyright: ${holder}\n"
+       "License: Expat\n ${body}\n")
+endfunction()
+
+set(generated ${PROJECT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${generated})
+foreach(page interp_table interp_eval)
+  interp_gzip(${PROJECT_SOURCE_DIR}/man/${page}.1 ${generated}/${page}.1.gz)
+  install(FILES ${generated}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+interp_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${generated}/changelog.gz)
+interp_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${generated}/copyright)
+install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "the interp authors")
+set(CPACK_PACKAGE_CONTACT "The interp authors <interp@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lagrange interpolation in the terminal, exact to the last digit")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The summary above is the first line of the control file's description; this
+# is the rest, formatted by CPack.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Two small console programs for studying polynomial interpolation.
+interp_table reads interpolation nodes and 52 division points from text
+files and prints a table comparing the Lagrange interpolating polynomial
+with the reference function f(p) = 2 exp(-p*p/489) - 1; interp_eval asks
+for one argument and prints the value of the polynomial there.
+
+The polynomial is evaluated in the direct form in single precision with a
+fixed order of operations, so results are reproducible to the last bit.
+Every fault in an input file is reported with its line and column.
+Examples with equally spaced and Chebyshev nodes, and pictures of their
+tables, are included.")
+
+include(CPack)
