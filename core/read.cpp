@@ -305,8 +305,7 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
   if (!f)
     return system_failure(read_errc::open_failed);
   block_list<float> values;
-  read_result r =
-      gather(f.get(), values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
+  read_result r = gather(f.get(), values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
   if (r.ec != read_errc::ok)
     return r;
   const std::size_t ilosc = values.size / 2;
