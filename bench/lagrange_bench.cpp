@@ -1,4 +1,5 @@
-// lagrange against the literal two-loop transcription, on the same table.
+// lagrange against the literal two-loop transcription, on the same table; and
+// the 52 points of a table at once: lagrange_wiele against 52 calls of each.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -43,5 +44,51 @@ void lagrange_literal(benchmark::State& state) {
 
 BENCHMARK(lagrange_fast)->Arg(16)->Arg(128)->Arg(1024)->Arg(4096);
 BENCHMARK(lagrange_literal)->Arg(16)->Arg(128)->Arg(1024)->Arg(4096);
+
+constexpr int table_rows = 52;
+
+std::vector<float> table_points() {
+  std::vector<float> points;
+  for (int i = 0; i < table_rows; ++i)
+    points.push_back(-50.0f + 100.0f * static_cast<float>(i) / (table_rows - 1) + 0.01f);
+  return points;
+}
+
+template <float (*evaluate)(const interp::wezel*, float, int)>
+void table_by_points(benchmark::State& state) {
+  const int ilosc = static_cast<int>(state.range(0));
+  const auto wezly = random_nodes(ilosc);
+  const auto points = table_points();
+  std::vector<float> values(points.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+      values[i] = evaluate(wezly.data(), points[i], ilosc);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void table_wiele(benchmark::State& state) {
+  const int ilosc = static_cast<int>(state.range(0));
+  const auto wezly = random_nodes(ilosc);
+  const auto points = table_points();
+  std::vector<float> values(points.size());
+  for (auto _ : state) {
+    interp::lagrange_wiele(wezly.data(), ilosc, points.data(), values.data(), points.size());
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void table_lagrange(benchmark::State& state) {
+  table_by_points<interp::lagrange>(state);
+}
+void table_literal(benchmark::State& state) {
+  table_by_points<literal_lagrange>(state);
+}
+
+BENCHMARK(table_wiele)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(table_lagrange)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(table_literal)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

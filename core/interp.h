@@ -40,6 +40,24 @@ using wezel = std::array<float, 2>;
 // abscissa the result is y_k exactly, unless a running product over/underflows.
 float lagrange(const wezel* wartxy, float x, int ilosc);
 
+// The same polynomial at `ile` points: wartosci[p] is, bit for bit,
+// lagrange(wartxy, punkty[p], ilosc), for every table and every point
+// (signed zeros, subnormals, infinities, NaNs and equal abscissae included).
+//
+// The work lagrange repeats from one point to the next is shared: each
+// denominator is computed once for a run of up to 64 points, and for node i
+// the first i factors of the numerator, (x - x_0) ... (x - x_{i-1}), are one
+// running prefix product per point, the very product that lagrange forms
+// from the same 1 in the same order.
+//
+// Cost: per point about ilosc^2 / 2 numerator updates and ilosc terms, plus
+// ilosc * (ilosc - 1) denominator updates per run of 64 points: for 52 points
+// about a quarter of the updates of 52 calls of lagrange. Memory: a few
+// hundred bytes of stack; nothing is allocated. punkty and wartosci may be
+// the same array.
+void lagrange_wiele(const wezel* wartxy, int ilosc, const float* punkty, float* wartosci,
+                    std::size_t ile);
+
 // Outcome of reading numbers.
 enum class read_errc {
   ok,

@@ -1,6 +1,7 @@
 // interp_table: the interpolating polynomial through the nodes of "wezly.txt"
 // beside the reference function f(p) = 2 exp(-p*p / 489) - 1, at the 52
 // division points of "ppodzialu.txt".
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -48,10 +49,18 @@ int main() {
                                        std::to_string(r.count));
   }
 
+  // All 52 interpolated values in one pass, each bit for bit the value of
+  // lagrange at its point.
+  std::array<float, liczba_punktow> wartosci{};
+  for (int i = 0; i < liczba_punktow; ++i)
+    wartosci[static_cast<std::size_t>(i)] = to_float(ppodzialu[static_cast<std::size_t>(i)]);
+  interp::lagrange_wiele(wezly.data(), iloscwezlow, wartosci.data(), wartosci.data(),
+                         wartosci.size());
+
   for (int i = 0; i < liczba_punktow; ++i) {
     const double p = ppodzialu[static_cast<std::size_t>(i)];
     const double fx = 2.0 * std::exp((-p * p) / 489.0) - 1.0;
-    const float wartosc = interp::lagrange(wezly.data(), to_float(p), iloscwezlow);
+    const float wartosc = wartosci[static_cast<std::size_t>(i)];
     std::printf("%g %g %g \n", p, static_cast<double>(wartosc), fx);
     if (!interp::flush_output(program))
       return 1;

@@ -1,5 +1,6 @@
-// lagrange: worked values, exactness at the nodes, degenerate counts, and the
-// precision of every update.
+// lagrange and lagrange_wiele: worked values, exactness at the nodes,
+// degenerate counts, the precision of every update, and bit-for-bit agreement
+// with the literal two loops.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,12 +19,25 @@ namespace {
 using interp::lagrange;
 using interp::wezel;
 
+std::uint32_t bits(float v) {
+  return std::bit_cast<std::uint32_t>(v);
+}
+
+// lagrange_wiele at the points xs.
+std::vector<float> at_points(const wezel* w, int ilosc, const std::vector<float>& xs) {
+  std::vector<float> values(xs.size(), 42.0f);
+  interp::lagrange_wiele(w, ilosc, xs.data(), values.data(), xs.size());
+  return values;
+}
+
 TEST(lagrange, worked_example) {
   const wezel w[] = {{0, 1}, {1, 3}, {2, 2}};
   // The parabola through the three nodes is -1.5x^2 + 3.5x + 1.
   const float expected[][2] = {{0, 1}, {1, 3}, {2, 2}, {0.5f, 2.375f}, {1.5f, 2.875f}, {3, -2}};
-  for (const auto& [x, y] : expected)
+  for (const auto& [x, y] : expected) {
     EXPECT_EQ(lagrange(w, x, 3), y) << "x = " << x;
+    EXPECT_EQ(at_points(w, 3, {x}), std::vector<float>{y}) << "x = " << x;
+  }
 }
 
 TEST(lagrange, node_abscissa_gives_its_ordinate) {
@@ -48,8 +62,15 @@ TEST(lagrange, degenerate_counts) {
   const wezel w[] = {{4, -7.25f}, {5, 1}};
   EXPECT_EQ(lagrange(w, 3, 0), 0.0f);
   EXPECT_EQ(lagrange(w, 3, -5), 0.0f);
-  for (float x : {-100.0f, 0.0f, 4.0f, 1e30f})
+  EXPECT_EQ(at_points(w, 0, {3, 4}), (std::vector<float>{0, 0}));
+  EXPECT_EQ(at_points(w, -5, {3}), std::vector<float>{0});
+  for (float x : {-100.0f, 0.0f, 4.0f, 1e30f}) {
     EXPECT_EQ(lagrange(w, x, 1), -7.25f);
+    EXPECT_EQ(at_points(w, 1, {x}), std::vector<float>{-7.25f});
+  }
+  float untouched = 42.0f;
+  interp::lagrange_wiele(w, 2, &untouched, &untouched, 0);
+  EXPECT_EQ(untouched, 42.0f);
 }
 
 TEST(lagrange, duplicate_abscissa_is_not_finite) {
@@ -78,8 +99,9 @@ TEST(lagrange, every_update_in_double_rounded_once) {
     const float expected = literal::lagrange(c.w, c.x, 3);
     ASSERT_NE(expected, literal::lagrange(c.w, c.x, 3, c.update))
         << "case does not tell float from double";
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(lagrange(c.w, c.x, 3)),
-              std::bit_cast<std::uint32_t>(expected))
+    EXPECT_EQ(bits(lagrange(c.w, c.x, 3)), bits(expected))
+        << "update " << static_cast<int>(c.update);
+    EXPECT_EQ(bits(at_points(c.w, 3, {c.x})[0]), bits(expected))
         << "update " << static_cast<int>(c.update);
   }
 }
@@ -125,14 +147,18 @@ float awkward_value(std::mt19937& rng, int odds) {
   }
 }
 
+// Every table size around the block of 32 nodes, and point counts around the
+// run of 64 points that share their denominators.
 TEST(lagrange, matches_the_two_loop_form_bit_for_bit) {
   std::mt19937 rng(20261215);
   std::vector<int> counts;
   for (int ilosc = 0; ilosc <= 40; ++ilosc)
     counts.insert(counts.end(), 40, ilosc);
-  for (int ilosc : {63, 64, 65, 100, 257, 1000})
+  for (int ilosc : {63, 64, 65, 95, 96, 97, 100, 257, 1000})
     counts.push_back(ilosc);
-  for (int ilosc : counts) {
+  const std::size_t point_counts[] = {1, 2, 3, 4, 52, 63, 64, 65, 129};
+  for (std::size_t t = 0; t < counts.size(); ++t) {
+    const int ilosc = counts[t];
     std::vector<wezel> w(static_cast<std::size_t>(ilosc));
     // Mostly finite tables, whose results show every rounding, and some full
     // of specials.
@@ -141,14 +167,17 @@ TEST(lagrange, matches_the_two_loop_form_bit_for_bit) {
       node = {awkward_value(rng, odds), awkward_value(rng, odds)};
     if (rng() % 4 == 0 && ilosc > 1)
       w[rng() % w.size()][0] = w[rng() % w.size()][0];  // a duplicate
-    for (int t = 0; t < 4; ++t) {
-      float x = awkward_value(rng, odds);
-      if (t == 0 && ilosc > 0)
-        x = w[rng() % w.size()][0];
-      const float fast = lagrange(w.data(), x, ilosc);
-      const float slow = literal::lagrange(w.data(), x, ilosc);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow))
-          << "ilosc " << ilosc << " x " << std::hexfloat << x;
+    std::vector<float> xs(ilosc <= 100 ? point_counts[t % std::size(point_counts)] : 4);
+    for (float& x : xs)
+      x = ilosc > 0 && rng() % 4 == 0 ? w[rng() % w.size()][0] : awkward_value(rng, odds);
+    const auto many = at_points(w.data(), ilosc, xs);
+    for (std::size_t q = 0; q < xs.size(); ++q) {
+      const float slow = literal::lagrange(w.data(), xs[q], ilosc);
+      ASSERT_EQ(bits(lagrange(w.data(), xs[q], ilosc)), bits(slow))
+          << "ilosc " << ilosc << " x " << std::hexfloat << xs[q];
+      ASSERT_EQ(bits(many[q]), bits(slow))
+          << "lagrange_wiele, ilosc " << ilosc << " point " << q << " of " << xs.size() << " x "
+          << std::hexfloat << xs[q];
     }
   }
 }
