@@ -3,7 +3,12 @@
 // interpolation itself and the rounding error of the single-precision direct
 // form, for equally spaced and Chebyshev nodes on [-50, 50].
 //
-//   interp_accuracy [ppodzialu.txt]
+//   interp_accuracy [--dane] [ppodzialu.txt]
+//
+// prints a Markdown table, or with --dane plain columns for plotting: one
+// block for each node kind (equally spaced, then Chebyshev), blocks separated
+// by two empty lines, each line "n interpolation rounding total
+// interpolation-with-double-nodes", and nan where a float product overflowed.
 //
 // The exact polynomial through the same float nodes is evaluated in long
 // double, whose rounding is far below float's, so
@@ -15,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -52,39 +58,60 @@ long double exact(const std::vector<std::array<T, 2>>& w, long double x) {
   return sum;
 }
 
+struct errors {
+  double interpolation = 0, rounding = 0, total = 0, interpolation_double = 0;
+};
+
+errors measure(bool chebyshev, int n, const std::vector<double>& points) {
+  const auto w = nodes<float>(chebyshev, n);
+  const auto w_double = nodes<double>(chebyshev, n);
+  errors e;
+  for (const double p : points) {
+    const float x = static_cast<float>(p);
+    const long double polynomial = exact(w, x);
+    const double value = interp::lagrange(w.data(), x, n);
+    e.interpolation = std::fmax(e.interpolation, static_cast<double>(std::fabs(polynomial - f(p))));
+    e.interpolation_double = std::fmax(e.interpolation_double,
+                                       static_cast<double>(std::fabs(exact(w_double, x) - f(p))));
+    // NaN must win the maximum: it marks overflow of a running product.
+    const double r = static_cast<double>(std::fabs(value - polynomial));
+    e.rounding = std::isnan(r) || std::isnan(e.rounding) ? NAN : std::fmax(e.rounding, r);
+    e.total =
+        std::isnan(r) || std::isnan(e.total) ? NAN : std::fmax(e.total, std::fabs(value - f(p)));
+  }
+  return e;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* path = argc > 1 ? argv[1] : "ppodzialu.txt";
+  const bool dane = argc > 1 && std::strcmp(argv[1], "--dane") == 0;
+  const int path_arg = dane ? 2 : 1;
+  const char* path = argc > path_arg ? argv[path_arg] : "ppodzialu.txt";
   std::vector<double> points;
   if (const auto r = interp::read_numbers(path, points); r.ec != interp::read_errc::ok)
     return interp::report("interp_accuracy", interp::describe(path, r));
 
-  std::printf(
-      "| wezly | n | blad interpolacji | blad zaokraglen | blad calkowity | blad interpolacji, "
-      "wezly double |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  if (!dane) {
+    std::printf(
+        "| wezly | n | blad interpolacji | blad zaokraglen | blad calkowity | blad interpolacji, "
+        "wezly double |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+  }
   for (const bool chebyshev : {false, true}) {
+    const char* kind = chebyshev ? "Czebyszewa" : "rownoodlegle";
+    if (dane)
+      std::printf("%s# wezly %s: n interpolacja zaokraglenia calkowity interpolacja_double\n",
+                  chebyshev ? "\n\n" : "", kind);
     for (int n = 5; n <= 31; n += 2) {
-      const auto w = nodes<float>(chebyshev, n);
-      const auto w_double = nodes<double>(chebyshev, n);
-      double interpolation = 0, rounding = 0, total = 0, interpolation_double = 0;
-      for (const double p : points) {
-        const float x = static_cast<float>(p);
-        const long double polynomial = exact(w, x);
-        const double value = interp::lagrange(w.data(), x, n);
-        interpolation = std::fmax(interpolation, static_cast<double>(std::fabs(polynomial - f(p))));
-        interpolation_double = std::fmax(interpolation_double,
-                                         static_cast<double>(std::fabs(exact(w_double, x) - f(p))));
-        // NaN must win the maximum: it marks overflow of a running product.
-        const double r = static_cast<double>(std::fabs(value - polynomial));
-        rounding = std::isnan(r) || std::isnan(rounding) ? NAN : std::fmax(rounding, r);
-        total =
-            std::isnan(r) || std::isnan(total) ? NAN : std::fmax(total, std::fabs(value - f(p)));
+      const errors e = measure(chebyshev, n, points);
+      if (dane) {
+        std::printf("%d %.3g %.3g %.3g %.3g\n", n, e.interpolation, e.rounding, e.total,
+                    e.interpolation_double);
+      } else {
+        std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g |\n", kind, n, e.interpolation,
+                    e.rounding, e.total, e.interpolation_double);
       }
-      std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g |\n",
-                  chebyshev ? "Czebyszewa" : "rownoodlegle", n, interpolation, rounding, total,
-                  interpolation_double);
     }
   }
   return interp::flush_output("interp_accuracy") ? 0 : 1;

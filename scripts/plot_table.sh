@@ -2,30 +2,33 @@
 # Renders interp_table's comparison as a PNG: run it in a folder holding
 # "wezly.txt" and "ppodzialu.txt"; the image goes to the path given.
 #
-#   plot_table.sh OUT.png
+#   plot_table.sh OUT.png [OPIS]
+#
+# The upper panel shows f, the interpolating polynomial through the table's
+# rows and the nodes; the lower one |L(p) - f(p)| for every row, on a
+# logarithmic axis, from the values as printed. Rows whose error is exactly
+# zero, or whose interpolated value is not finite, are marked at the foot of
+# that axis. OPIS names the node set in the title ("9 wezlow Czebyszewa"); by
+# default the title gives the node count.
 #
 # interp_table is taken from $INTERP_TABLE, else from PATH, else from the
 # default build folder. The image is written whole or not at all.
 set -euo pipefail
+name=plot_table
+case ${BASH_SOURCE[0]} in
+  */*) here=$(cd "${BASH_SOURCE[0]%/*}" && pwd) ;;
+  *) here=$PWD ;;
+esac
+# shellcheck source=plot_common.sh
+source "$here/plot_common.sh"
 
-fail() {
-  echo "plot_table: $*" >&2
-  exit 1
-}
-
-[ $# -eq 1 ] || fail "uzycie: plot_table.sh PLIK.png"
+[ $# -ge 1 ] && [ $# -le 2 ] || fail "uzycie: plot_table.sh PLIK.png [OPIS WEZLOW]"
 out=$1
-command -v gnuplot >/dev/null || fail "brak programu gnuplot (pakiet Debiana gnuplot-nox)"
+need_gnuplot
+find_program INTERP_TABLE interp_table "$here/../build/table/interp_table"
+start_work
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-table=${INTERP_TABLE:-$(command -v interp_table || echo "$here/../build/table/interp_table")}
-[ -x "$table" ] || fail "nie znaleziono interp_table ($table); zbuduj projekt albo ustaw INTERP_TABLE"
-
-work=$(mktemp -d)
-partial=""
-trap 'rm -rf "$work"; [ -z "$partial" ] || rm -f "$partial"' EXIT
-
-"$table" >"$work/tabela.txt" || fail "interp_table zakonczyl sie bledem"
+"$program_path" >"$work/tabela.txt" || fail "interp_table zakonczyl sie bledem"
 
 # The nodes as "x y" lines, for the markers. interp_table has just accepted the
 # file, so it holds only numbers; they are split as the programs split them
@@ -48,26 +51,67 @@ LC_ALL=C awk '
   }
   END { for (i = 0; i + 1 < count; i += 2) printf "%.9g %.9g\n", values[i], values[i + 1] }
 ' wezly.txt >"$work/wezly.txt"
+opis=${2:-"liczba wezlow: $(wc -l <"$work/wezly.txt")"}
 
-partial=$(mktemp "$(dirname "$out")/.plot_table.XXXXXX")
-gnuplot <<GNUPLOT || fail "gnuplot zakonczyl sie bledem"
-set terminal pngcairo size 1100,700 font "DejaVu Sans,11"
-set output "$partial"
-set title "Wielomian interpolacyjny Lagrange'a a funkcja f(p) = 2 exp(-p*p/489) - 1"
-set xlabel "punkt podzialu p"
-set ylabel "wartosc"
-set grid
-set key top right box opaque
+# The error of each row, split into rows a log axis can show and rows it
+# cannot; the foot of the axis lies a decade below the smallest error shown.
+LC_ALL=C awk -v dir="$work" '
+  $2 ~ /nan|inf/ { print $1 > (dir "/nieskonczone.txt"); next }
+  {
+    e = $2 - $3
+    if (e < 0) e = -e
+    if (e == 0) { print $1 > (dir "/zerowe.txt"); next }
+    print $1, e > (dir "/bledy.txt")
+    if (min == "" || e < min) min = e
+    if (e > max) max = e
+  }
+  END {
+    if (min == "") { min = 1e-6; max = 1e-6 }
+    printf "podloga = 10**(floor(log10(%.6g)) - 1)\n", min
+    printf "szczyt = 10**ceil(log10(%.6g) + 1e-9)\n", max
+  }
+' "$work/tabela.txt" >"$work/zakres.gp"
+
+# Plot clauses only for files that have rows: gnuplot warns about empty ones.
+error_plots=()
+[ -s "$work/bledy.txt" ] && error_plots+=("\"$work/bledy.txt\" using 1:2 with linespoints linewidth 1.5 pointtype 7 pointsize 0.6 linecolor rgb \"#d62728\" title \"|L(p) - f(p)|\"")
+[ -s "$work/zerowe.txt" ] && error_plots+=("\"$work/zerowe.txt\" using 1:(podloga) with points pointtype 9 pointsize 1.6 linecolor rgb \"#2ca02c\" title \"blad rowny 0\"")
+[ -s "$work/nieskonczone.txt" ] && error_plots+=("\"$work/nieskonczone.txt\" using 1:(podloga) with points pointtype 2 pointsize 1.6 linecolor rgb \"black\" title \"wartosc nieskonczona lub nan\"")
+error_plot=$(IFS=,; echo "${error_plots[*]}")
+
+cat >"$work/plot.gp" <<GNUPLOT
+load "$work/zakres.gp"
+set terminal pngcairo size 1100,900 font "DejaVu Sans,11"
+set output out
+set multiplot title "Wielomian interpolacyjny Lagrange'a a funkcja f(p) = 2 exp(-p*p/489) - 1: $opis"
 stats "$work/tabela.txt" using 1 nooutput
 set xrange [STATS_min:STATS_max]
+set lmargin 12
+set rmargin 4
+set grid
+
+set tmargin at screen 0.93
+set bmargin at screen 0.42
+set ylabel "wartosc"
+set format x ""
+set key top right box opaque
 set samples 1000
 f(p) = 2 * exp(-p * p / 489.0) - 1
-plot f(x) with lines linewidth 2 linecolor rgb "#1f77b4" title "funkcja f", \
-     "$work/tabela.txt" using 1:2 with linespoints linewidth 1.5 pointtype 6 pointsize 0.7 \
-       linecolor rgb "#d62728" title "wielomian interpolacyjny (interp\\\\_table)", \
+plot f(x) with lines linewidth 2 linecolor rgb "#1f77b4" title "funkcja f", \\
+     "$work/tabela.txt" using 1:2 with linespoints linewidth 1.5 pointtype 6 pointsize 0.7 \\
+       linecolor rgb "#d62728" title "wielomian interpolacyjny (interp\\\\_table)", \\
      "$work/wezly.txt" using 1:2 with points pointtype 7 pointsize 1.4 linecolor rgb "black" title "wezly"
+
+set tmargin at screen 0.37
+set bmargin at screen 0.08
+set format x "%g"
+set xlabel "punkt podzialu p"
+set ylabel "blad |L(p) - f(p)|"
+set logscale y
+set format y "10^{%L}"
+set yrange [podloga / 2 : szczyt]
+set key at screen 0.5, 0.395 center center horizontal box opaque
+plot $error_plot
+unset multiplot
 GNUPLOT
-[ "$(head -c 8 "$partial" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "gnuplot nie zapisal obrazu PNG"
-chmod 644 "$partial"
-mv -f "$partial" "$out"
-partial=""
+render "$out"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The plot script end to end: the shipped example becomes a whole PNG; a
-# failing interp_table or a missing gnuplot fails cleanly and leaves any
-# earlier image as it was.
-#   plot_test.sh INTERP_TABLE SOURCE_DIR
+# The plot scripts end to end: each renders its picture of the shipped example
+# as a whole PNG, silently; a failing or missing program, or a missing
+# gnuplot, fails cleanly and leaves any earlier image as it was.
+#   plot_test.sh INTERP_TABLE INTERP_ACCURACY SOURCE_DIR
 # Each check is a condition in single quotes, evaluated when it is checked.
 # shellcheck disable=SC2016,SC2034
 set -uo pipefail
 table=$1
-source_dir=$2
-script=$source_dir/scripts/plot_table.sh
+accuracy=$2
+source_dir=$3
 command -v gnuplot >/dev/null || { echo "gnuplot not installed: skipped"; exit 77; }
 
 failures=0
@@ -22,33 +22,51 @@ check() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The shipped example renders to a 1100x700 PNG, silently.
-mkdir "$work/ok"
-cp "$source_dir/examples/wezly.txt" "$source_dir/examples/ppodzialu.txt" "$work/ok/"
-(cd "$work/ok" && INTERP_TABLE=$table bash "$script" wykres.png 2>"$work/ok.err")
-status=$?
-check "renders the example" '[ $status -eq 0 ] && [ ! -s "$work/ok.err" ]'
-check "writes a PNG" '[ "$(head -c 8 "$work/ok/wykres.png" | od -An -tx1 | tr -d " \n")" = 89504e470d0a1a0a ]'
-check "of 1100x700" '[ "$(od -An -j16 -N8 -tx1 "$work/ok/wykres.png" | tr -d " \n")" = 0000044c000002bc ]'
+# png_size FILE: the width and height in the PNG header, as hex.
+png_size() {
+  od -An -j16 -N8 -tx1 "$1" | tr -d " \n"
+}
 
-# interp_table refuses the nodes: the script says so and keeps the old image.
-mkdir "$work/bad"
-printf '0 1\n2 x\n' >"$work/bad/wezly.txt"
-cp "$source_dir/examples/ppodzialu.txt" "$work/bad/"
-echo old >"$work/bad/wykres.png"
-(cd "$work/bad" && INTERP_TABLE=$table bash "$script" wykres.png 2>"$work/bad.err")
-status=$?
-check "fails with interp_table" '[ $status -ne 0 ]'
-check "passes on interp_table's message" 'grep -qx "interp_table: wezly.txt:2:3: niepoprawna liczba \"x\"" "$work/bad.err"'
-check "names the failure" 'grep -qx "plot_table: interp_table zakonczyl sie bledem" "$work/bad.err"'
-check "keeps the old image" '[ "$(cat "$work/bad/wykres.png")" = old ]'
-check "leaves no partial file" '[ -z "$(ls -A "$work/bad" | grep -v -e wezly.txt -e ppodzialu.txt -e wykres.png)" ]'
+# check_script NAME VARIABLE PROGRAM SIZE: NAME renders the example to a PNG
+# of SIZE (hex width and height) with $VARIABLE=PROGRAM; with files the
+# program refuses, it fails, passes the program's message on and keeps the old
+# image; without gnuplot, or without the program, it says so.
+check_script() {
+  local name=$1 variable=$2 program=$3 size=$4
+  local script=$source_dir/scripts/$name.sh dir=$work/$name status program_name
+  program_name=$(basename "$program")
+  mkdir -p "$dir/ok" "$dir/bad"
+  cp "$source_dir/examples/wezly.txt" "$source_dir/examples/ppodzialu.txt" "$dir/ok/"
+  (cd "$dir/ok" && env "$variable=$program" bash "$script" wykres.png 2>"$dir/ok.err")
+  status=$?
+  check "$name renders the example" '[ $status -eq 0 ] && [ ! -s "$dir/ok.err" ]'
+  check "$name writes a PNG" '[ "$(head -c 8 "$dir/ok/wykres.png" | od -An -tx1 | tr -d " \n")" = 89504e470d0a1a0a ]'
+  check "$name: the size of the PNG" '[ "$(png_size "$dir/ok/wykres.png")" = "$size" ]'
 
-# Without gnuplot on PATH.
-(cd "$work/ok" && PATH=/nonexistent /bin/bash "$script" inny.png 2>"$work/nognuplot.err")
-status=$?
-check "fails without gnuplot" '[ $status -ne 0 ] && [ ! -e "$work/ok/inny.png" ]'
-check "says gnuplot is missing" 'grep -q "brak programu gnuplot" "$work/nognuplot.err"'
+  printf '0 1\n2 x\n' >"$dir/bad/wezly.txt"
+  printf '0 1\n2 y\n' >"$dir/bad/ppodzialu.txt"
+  echo old >"$dir/bad/wykres.png"
+  (cd "$dir/bad" && env "$variable=$program" bash "$script" wykres.png 2>"$dir/bad.err")
+  status=$?
+  check "$name fails with $program_name" '[ $status -ne 0 ]'
+  check "$name passes on the message of $program_name" 'grep -q "^$program_name: [a-z]*\.txt:2:3: niepoprawna liczba" "$dir/bad.err"'
+  check "$name names the failure" 'grep -qx "$name: $program_name zakonczyl sie bledem" "$dir/bad.err"'
+  check "$name keeps the old image" '[ "$(cat "$dir/bad/wykres.png")" = old ]'
+  check "$name leaves no partial file" '[ -z "$(ls -A "$dir/bad" | grep -v -e wezly.txt -e ppodzialu.txt -e wykres.png)" ]'
 
-echo "plot_table: $failures failed"
+  (cd "$dir/ok" && PATH=/nonexistent /bin/bash "$script" inny.png 2>"$dir/nognuplot.err")
+  status=$?
+  check "$name fails without gnuplot" '[ $status -ne 0 ] && [ ! -e "$dir/ok/inny.png" ]'
+  check "$name says gnuplot is missing" 'grep -q "brak programu gnuplot" "$dir/nognuplot.err"'
+
+  (cd "$dir/ok" && env "$variable=$dir/missing" bash "$script" inny.png 2>"$dir/noprogram.err")
+  status=$?
+  check "$name fails without $program_name" '[ $status -ne 0 ] && [ ! -e "$dir/ok/inny.png" ]'
+  check "$name says $program_name is missing" 'grep -q "nie znaleziono $program_name" "$dir/noprogram.err"'
+}
+
+check_script plot_table INTERP_TABLE "$table" 0000044c00000384        # 1100x900
+check_script plot_accuracy INTERP_ACCURACY "$accuracy" 0000044c00000258 # 1100x600
+
+echo "plot scripts: $failures failed"
 [ "$failures" -eq 0 ]
