@@ -1,5 +1,6 @@
 # What `cmake --install` puts where, and the packages built from it:
-# `cpack -G DEB` gives interp_<version>_<arch>.deb.
+# `cpack -G DEB` gives interp_<version>_<arch>.deb on Linux, and `cpack -G ZIP`
+# in the Windows build gives interp-<version>-win64.zip.
 
 # Debian keeps manual pages and changelogs gzipped, without a name or a time
 # stamp in the gzip header, so that the same source gives the same package.
@@ -27,16 +28,23 @@ function(interp_debian_copyright license output)
        "License: Expat\n ${body}\n")
 endfunction()
 
-set(generated ${PROJECT_BINARY_DIR}/packaging)
-file(MAKE_DIRECTORY ${generated})
-foreach(page interp_table interp_eval)
-  interp_gzip(${PROJECT_SOURCE_DIR}/man/${page}.1 ${generated}/${page}.1.gz)
-  install(FILES ${generated}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endforeach()
-interp_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${generated}/changelog.gz)
-interp_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${generated}/copyright)
-install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+if(WIN32)
+  # The zip: bin\ with the programs, examples\ to run them in, README and
+  # LICENSE beside them.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+else()
+  set(generated ${PROJECT_BINARY_DIR}/packaging)
+  file(MAKE_DIRECTORY ${generated})
+  foreach(page interp_table interp_eval)
+    interp_gzip(${PROJECT_SOURCE_DIR}/man/${page}.1 ${generated}/${page}.1.gz)
+    install(FILES ${generated}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+  interp_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${generated}/changelog.gz)
+  interp_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${generated}/copyright)
+  install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "the interp authors")
@@ -44,7 +52,13 @@ set(CPACK_PACKAGE_CONTACT "The interp authors <interp@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lagrange interpolation in the terminal, exact to the last digit")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES TRUE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

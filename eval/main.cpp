@@ -12,6 +12,7 @@ constexpr const char* plik = "plik.txt";
 }  // namespace
 
 int main() {
+  interp::binary_output();
   std::vector<interp::wezel> xy;
   if (const auto r = interp::read_nodes(plik, xy); r.ec != interp::read_errc::ok)
     return interp::report(program, interp::describe(plik, r));
@@ -28,6 +29,7 @@ int main() {
     return interp::report(program, interp::describe("standardowe wejscie", r));
 
   const float fx = interp::lagrange(xy.data(), x, i);
-  std::printf("W podanym punkcie wartosc funkcji wynosi: %g\n", static_cast<double>(fx));
+  std::printf("W podanym punkcie wartosc funkcji wynosi: %s\n",
+              interp::format_g(static_cast<double>(fx)).c_str());
   return interp::flush_output(program) ? 0 : 1;
 }

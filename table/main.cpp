@@ -32,6 +32,7 @@ float to_float(double p) {
 }  // namespace
 
 int main() {
+  interp::binary_output();
   std::vector<interp::wezel> wezly;
   if (const auto r = interp::read_nodes(plik, wezly); r.ec != interp::read_errc::ok)
     return interp::report(program, interp::describe(plik, r));
@@ -61,7 +62,9 @@ int main() {
     const double p = ppodzialu[static_cast<std::size_t>(i)];
     const double fx = 2.0 * std::exp((-p * p) / 489.0) - 1.0;
     const float wartosc = wartosci[static_cast<std::size_t>(i)];
-    std::printf("%g %g %g \n", p, static_cast<double>(wartosc), fx);
+    std::printf("%s %s %s \n", interp::format_g(p).c_str(),
+                interp::format_g(static_cast<double>(wartosc)).c_str(),
+                interp::format_g(fx).c_str());
     if (!interp::flush_output(program))
       return 1;
   }

@@ -1,14 +1,7 @@
 // interp_eval end to end: the built program in a fresh folder.
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -111,67 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "standardowe wejscie:1:1: liczba poza zakresem"}),
     [](const auto& c) { return c.param.name; });
 
+#ifdef _WIN32
+// Standard input stays in text mode: Ctrl-Z then Enter ends it.
+TEST(interp_eval, ctrl_z_ends_the_input) {
+  const test::temp_dir dir;
+  dir.write("plik.txt", parabola);
+  const auto r = eval(dir, "\x1a\r\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, prompt);
+  EXPECT_EQ(r.err, "interp_eval: standardowe wejscie: brak liczby\n");
+}
+#endif
+
 TEST(interp_eval, node_file_is_a_folder) {
   const test::temp_dir dir;
   std::filesystem::create_directory(dir.path() / "plik.txt");
   const auto r = eval(dir, "1\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
+#ifdef _WIN32
+  EXPECT_EQ(r.err, "interp_eval: plik.txt: Permission denied\n");
+#else
   EXPECT_EQ(r.err, "interp_eval: plik.txt: Is a directory\n");
-}
-
-// Reads from fd until `want` bytes have come or 10 s pass without any.
-std::string read_exactly(int fd, std::size_t want) {
-  std::string got;
-  char buffer[256];
-  while (got.size() < want) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 10000) != 1)
-      break;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0)
-      break;
-    got.append(buffer, static_cast<std::size_t>(n));
-  }
-  return got;
-}
-
-// interp_eval started in dir on two pipes, its standard error in dir/err, and
-// SIGPIPE ignored as a shell script may leave it.
-struct dialogue {
-  pid_t pid = -1;
-  int to_child = -1;
-  int from_child = -1;
-};
-
-dialogue start_over_pipes(const test::temp_dir& dir) {
-  int to_child[2];
-  int from_child[2];
-  if (pipe(to_child) != 0 || pipe(from_child) != 0)
-    return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0)
-      _exit(126);
-    const int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(to_child[0], 0);
-    dup2(from_child[1], 1);
-    dup2(err, 2);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], err})
-      close(fd);
-    std::signal(SIGPIPE, SIG_IGN);
-    execl(INTERP_EVAL, INTERP_EVAL, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(to_child[0]);
-  close(from_child[1]);
-  return {pid, to_child[1], from_child[0]};
-}
-
-int wait_for(const dialogue& d) {
-  int status = 0;
-  waitpid(d.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+#endif
 }
 
 // A caller on two pipes sees the prompt before it writes anything, and the
@@ -179,15 +134,12 @@ int wait_for(const dialogue& d) {
 TEST(interp_eval, answers_over_pipes_without_end_of_input) {
   const test::temp_dir dir;
   dir.write("plik.txt", parabola);
-  const dialogue d = start_over_pipes(dir);
-  ASSERT_GT(d.pid, 0);
-  EXPECT_EQ(read_exactly(d.from_child, prompt.size()), prompt);
-  ASSERT_EQ(write(d.to_child, "3\n", 2), 2);
+  auto d = test::start_dialogue(INTERP_EVAL, dir.path());
+  EXPECT_EQ(test::read_output(d, prompt.size()), prompt);
+  ASSERT_TRUE(test::write_input(d, "3\n"));
   const std::string line = result + "-2\n";
-  EXPECT_EQ(read_exactly(d.from_child, line.size()), line);
-  close(d.to_child);
-  close(d.from_child);
-  EXPECT_EQ(wait_for(d), 0);
+  EXPECT_EQ(test::read_output(d, line.size()), line);
+  EXPECT_EQ(test::finish(d), 0);
   EXPECT_EQ(test::read_file(dir.path() / "err"), "");
 }
 
@@ -195,14 +147,13 @@ TEST(interp_eval, answers_over_pipes_without_end_of_input) {
 TEST(interp_eval, reader_gone_after_the_prompt) {
   const test::temp_dir dir;
   dir.write("plik.txt", parabola);
-  const dialogue d = start_over_pipes(dir);
-  ASSERT_GT(d.pid, 0);
-  EXPECT_EQ(read_exactly(d.from_child, prompt.size()), prompt);
-  close(d.from_child);
-  ASSERT_EQ(write(d.to_child, "3\n", 2), 2);
-  close(d.to_child);
-  EXPECT_EQ(wait_for(d), 1);
-  EXPECT_EQ(test::read_file(dir.path() / "err"), "interp_eval: blad zapisu: Broken pipe\n");
+  auto d = test::start_dialogue(INTERP_EVAL, dir.path());
+  EXPECT_EQ(test::read_output(d, prompt.size()), prompt);
+  test::close_output(d);
+  ASSERT_TRUE(test::write_input(d, "3\n"));
+  EXPECT_EQ(test::finish(d), 1);
+  EXPECT_EQ(test::read_file(dir.path() / "err"),
+            std::string("interp_eval: blad zapisu: ") + test::broken_pipe_reason + "\n");
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(hostile, memory_runs_out) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "no address-space limit on Windows";
 #endif
   std::string nodes = repeat("", 60'000'000, '\n', "");  // 30 million values: 120 MB as floats
   for (std::size_t i = 0; i < nodes.size(); i += 2)
@@ -102,6 +104,9 @@ TEST(hostile, megabyte_of_random_bytes) {
 
 // Endless files stop at their first byte that cannot begin a number.
 TEST(hostile, node_file_linked_to_endless_devices) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no /dev/zero or /dev/urandom on Windows";
+#endif
   for (const char* device : {"/dev/zero", "/dev/urandom"}) {
     const test::temp_dir dir;
     std::filesystem::create_symlink(device, dir.path() / "plik.txt");

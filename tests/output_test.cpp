@@ -15,12 +15,19 @@ struct sink {
   const char* name;
   test::launch how;
   const char* reason;
+  bool posix_only;  // /dev/full and terminals that hang up
 };
 
 const sink sinks[] = {
-    {"full_device", {.stdout_path = "/dev/full"}, "No space left on device"},
-    {"pipe_without_reader", {.stdout_broken = test::broken_output::pipe}, "Broken pipe"},
-    {"hung_up_terminal", {.stdout_broken = test::broken_output::terminal}, "Input/output error"},
+    {"full_device", {.stdout_path = "/dev/full"}, "No space left on device", true},
+    {"pipe_without_reader",
+     {.stdout_broken = test::broken_output::pipe},
+     test::broken_pipe_reason,
+     false},
+    {"hung_up_terminal",
+     {.stdout_broken = test::broken_output::terminal},
+     "Input/output error",
+     true},
 };
 
 struct program {
@@ -42,6 +49,10 @@ class output_fails : public testing::TestWithParam<std::tuple<program, sink>> {}
 
 TEST_P(output_fails, with_a_message_and_status_1) {
   const auto& [prog, where] = GetParam();
+#ifdef _WIN32
+  if (where.posix_only)
+    GTEST_SKIP() << "no " << where.name << " on Windows";
+#endif
   const test::temp_dir dir;
   dir.write("plik.txt", "0 1\n1 3\n2 2\n");
   dir.write("wezly.txt", "0 1\n1 3\n2 2\n");

@@ -36,12 +36,25 @@ std::vector<std::uint64_t> bits(const std::vector<T>& values) {
 }
 
 // A read-only stream over `text` that, once the text is spent, either ends or
-// fails with EIO, as a disk or a network file system can midway.
+// fails with EIO, as a disk or a network file system can midway. Windows has
+// no such stream (fopencookie): there the text is a file, which only ends.
 struct source {
   std::string text;
   bool fails_at_end = false;
   std::size_t at = 0;
+#ifdef _WIN32
+  test::temp_dir dir;
+#endif
 };
+
+#ifdef _WIN32
+constexpr bool failing_streams = false;
+
+std::FILE* open_source(source& s) {
+  return std::fopen(s.dir.write("text", s.text).c_str(), "rb");
+}
+#else
+constexpr bool failing_streams = true;
 
 ssize_t read_source(void* cookie, char* buffer, std::size_t size) {
   auto& s = *static_cast<source*>(cookie);
@@ -60,6 +73,7 @@ ssize_t read_source(void* cookie, char* buffer, std::size_t size) {
 std::FILE* open_source(source& s) {
   return fopencookie(&s, "r", {read_source, nullptr, nullptr, nullptr});
 }
+#endif
 
 template <class T>
 interp::read_result read_text(const std::string& text, std::vector<T>& values,
@@ -207,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A stream that fails midway, past the first default chunk, fails the read:
 // the numbers before the failure are not taken for the whole file.
 TEST(read_numbers, read_error_midway) {
+  if (!failing_streams)
+    GTEST_SKIP() << "no stream that fails midway on Windows";
   std::string text;
   for (int i = 0; i < 40000; ++i)
     text += "1 ";
@@ -263,13 +279,19 @@ TEST(read_numbers, across_chunk_boundaries) {
 TEST(read_numbers, unreadable_files) {
   const test::temp_dir dir;
   std::vector<float> values;
-  auto r = interp::read_numbers((dir.path() / "missing.txt").c_str(), values);
+  auto r = interp::read_numbers((dir.path() / "missing.txt").string().c_str(), values);
   EXPECT_EQ(r.ec, read_errc::open_failed);
   EXPECT_EQ(r.sys_errno, ENOENT);
   EXPECT_EQ(interp::describe("missing.txt", r), "missing.txt: No such file or directory");
-  r = interp::read_numbers(dir.path().c_str(), values);
+  // A folder opens on Linux and fails to read; Windows refuses to open it.
+  r = interp::read_numbers(dir.path().string().c_str(), values);
+#ifdef _WIN32
+  EXPECT_EQ(r.ec, read_errc::open_failed);
+  EXPECT_EQ(r.sys_errno, EACCES);
+#else
   EXPECT_EQ(r.ec, read_errc::read_failed);
   EXPECT_EQ(r.sys_errno, EISDIR);
+#endif
 }
 
 TEST(read_nodes, pairs_values_and_drops_an_unpaired_one) {
@@ -350,6 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Standard input that fails before or inside the number.
 TEST(read_number, read_error) {
+  if (!failing_streams)
+    GTEST_SKIP() << "no stream that fails midway on Windows";
   for (const char* text : {"  ", " 12"}) {
     source s{text, true};
     std::FILE* in = open_source(s);
