@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "plik.txt:2:3: niepoprawna liczba \"x\""},
         failure{"out_of_range", "0 1\n1e39 3\n", "1\n", false,
                 "plik.txt:2:1: liczba poza zakresem"},
+        // Read as bytes: Ctrl-Z does not end a file on Windows either.
+        failure{"ctrl_z_in_the_file", "0 1\n1 3\x1a\n2 2\n", "1\n", false,
+                "plik.txt:2:4: niepoprawna liczba \"\\x1a\""},
         failure{"input_ends", parabola, "\n  \n", true, "standardowe wejscie: brak liczby"},
         failure{"input_not_a_number", parabola, "abc\n", true,
                 "standardowe wejscie:1:1: niepoprawna liczba \"a\""},
