@@ -49,6 +49,7 @@ constexpr int table_rows = 52;
 
 std::vector<float> table_points() {
   std::vector<float> points;
+  points.reserve(table_rows);
   for (int i = 0; i < table_rows; ++i)
     points.push_back(-50.0f + 100.0f * static_cast<float>(i) / (table_rows - 1) + 0.01f);
   return points;

@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -65,7 +64,7 @@ ssize_t read_source(void* cookie, char* buffer, std::size_t size) {
     return -1;
   }
   const std::size_t n = std::min(size, s.text.size() - s.at);
-  std::memcpy(buffer, s.text.data() + s.at, n);
+  s.text.copy(buffer, n, s.at);
   s.at += n;
   return static_cast<ssize_t>(n);
 }
@@ -81,7 +80,7 @@ interp::read_result read_text(const std::string& text, std::vector<T>& values,
                               bool fails_at_end = false) {
   source s{text, fails_at_end};
   std::FILE* in = open_source(s);
-  const auto r = interp::read_numbers_chunked(in, values, SIZE_MAX, chunk);
+  auto r = interp::read_numbers_chunked(in, values, SIZE_MAX, chunk);
   std::fclose(in);
   return r;
 }
