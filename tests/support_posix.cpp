@@ -61,6 +61,16 @@ int exit_status(pid_t pid) {
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 }
 
+// Forks; the child moves to dir, or ends with status 126.
+pid_t fork_in(const std::filesystem::path& dir) {
+  const pid_t pid = fork();
+  if (pid < 0)
+    throw std::runtime_error("fork failed");
+  if (pid == 0 && chdir(dir.c_str()) != 0)
+    _exit(126);
+  return pid;
+}
+
 [[noreturn]] void exec(const std::string& program) {
   setenv("LC_ALL", "pl_PL.UTF-8", 1);
   setenv("LANG", "pl_PL.UTF-8", 1);
@@ -75,12 +85,8 @@ run_result run(const std::string& program, const std::filesystem::path& dir, con
   const std::string in = how.stdin_path.empty() ? io.write("in", how.input) : how.stdin_path;
   const std::string out = how.stdout_path.empty() ? (io.path() / "out").string() : how.stdout_path;
   const std::string err = (io.path() / "err").string();
-  const pid_t pid = fork();
-  if (pid < 0)
-    throw std::runtime_error("fork failed");
+  const pid_t pid = fork_in(dir);
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0)
-      _exit(126);
     if (how.close_stdin) {
       close(0);
     } else {
@@ -111,12 +117,8 @@ dialogue start_dialogue(const std::string& program, const std::filesystem::path&
   int from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0)
     throw std::runtime_error("pipe failed");
-  const pid_t pid = fork();
-  if (pid < 0)
-    throw std::runtime_error("fork failed");
+  const pid_t pid = fork_in(dir);
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0)
-      _exit(126);
     dup2(to_child[0], 0);
     dup2(from_child[1], 1);
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]})
