@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "wezly.txt:2:4: niepoprawna liczba \";\""},
         failure{"points_out_of_range", "0 1", "1\n2 1e999",
                 "ppodzialu.txt:2:3: liczba poza zakresem"},
-        failure{"nan_point", "0 1", "1 nan", "ppodzialu.txt:1:3: niepoprawna liczba \"nan\""}),
+        failure{"nan_point", "0 1", "1 nan", "ppodzialu.txt:1:3: niepoprawna liczba \"nan\""},
+        // Read as bytes: Ctrl-Z does not end a file on Windows either.
+        failure{"ctrl_z_in_points", "0 1", "1 2\x1a 3",
+                "ppodzialu.txt:1:4: niepoprawna liczba \"\\x1a\""}),
     [](const auto& c) { return c.param.name; });
 
 // Points beyond float's range reach lagrange rounded as the hardware rounds:
