@@ -55,37 +55,35 @@ std::vector<float> table_points() {
   return points;
 }
 
+// A table's points one call each, in the form of lagrange_wiele.
 template <float (*evaluate)(const interp::wezel*, float, int)>
-void table_by_points(benchmark::State& state) {
+void point_by_point(const interp::wezel* wezly, int ilosc, const float* points, float* values,
+                    std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    values[i] = evaluate(wezly, points[i], ilosc);
+}
+
+template <void (*evaluate_all)(const interp::wezel*, int, const float*, float*, std::size_t)>
+void table(benchmark::State& state) {
   const int ilosc = static_cast<int>(state.range(0));
   const auto wezly = random_nodes(ilosc);
   const auto points = table_points();
   std::vector<float> values(points.size());
   for (auto _ : state) {
-    for (std::size_t i = 0; i < points.size(); ++i)
-      values[i] = evaluate(wezly.data(), points[i], ilosc);
+    evaluate_all(wezly.data(), ilosc, points.data(), values.data(), points.size());
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
   }
 }
 
 void table_wiele(benchmark::State& state) {
-  const int ilosc = static_cast<int>(state.range(0));
-  const auto wezly = random_nodes(ilosc);
-  const auto points = table_points();
-  std::vector<float> values(points.size());
-  for (auto _ : state) {
-    interp::lagrange_wiele(wezly.data(), ilosc, points.data(), values.data(), points.size());
-    benchmark::DoNotOptimize(values.data());
-    benchmark::ClobberMemory();
-  }
+  table<interp::lagrange_wiele>(state);
 }
-
 void table_lagrange(benchmark::State& state) {
-  table_by_points<interp::lagrange>(state);
+  table<point_by_point<interp::lagrange>>(state);
 }
 void table_literal(benchmark::State& state) {
-  table_by_points<literal_lagrange>(state);
+  table<point_by_point<literal_lagrange>>(state);
 }
 
 BENCHMARK(table_wiele)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
