@@ -1,6 +1,7 @@
 #include <system_error>
 
 #include "interp.h"
+#include "table.h"
 
 namespace interp {
 
@@ -32,6 +33,10 @@ std::string describe(const char* name, const read_result& r) {
       break;
     case read_errc::no_memory:
       text += ": brak pamieci";
+      break;
+    case read_errc::wrong_count:
+      text += ": oczekiwano " + std::to_string(liczba_punktow) + " punktow podzialu, jest " +
+              std::to_string(r.count);
       break;
   }
   return text;

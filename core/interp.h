@@ -68,6 +68,7 @@ enum class read_errc {
   no_number,     // read_number only: the input ended before a number
   too_many,      // more nodes than an int can count
   no_memory,     // the numbers did not fit in memory
+  wrong_count,   // read_points only: not 52 numbers; count says how many
 };
 
 struct read_result {
@@ -121,6 +122,9 @@ read_result read_numbers(std::FILE* in, std::vector<double>& liczby,
 // abscissa first, into wezly (replacing its contents). An unpaired last value
 // is dropped. On success wezly.size() fits in an int and is the node count.
 read_result read_nodes(const char* path, std::vector<wezel>& wezly);
+// The same for a stream already open, read from where it stands to its end;
+// the stream is left open.
+read_result read_nodes(std::FILE* in, std::vector<wezel>& wezly);
 
 // Reads one number at single precision from `in`, skipping white space before
 // it, and leaves the character that ends it unread (ungetc). Reads no further

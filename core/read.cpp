@@ -34,7 +34,7 @@ struct block_list {
 
 template <class T>
 void add_block(block_list<T>& list) {
-  list.blocks.push_back(std::make_unique_for_overwrite<T[]>(list.block));
+  list.blocks.push_back(std::unique_ptr<T[]>(new T[list.block]));
   list.free = list.blocks.back().get();
   list.free_end = list.free + list.block;
 }
@@ -66,6 +66,22 @@ read_result system_failure(read_errc ec) {
   read_result r = failure(ec);
   r.sys_errno = errno;
   return r;
+}
+
+// Runs read(), reporting a failed allocation as no_memory. The page's module
+// is built without exceptions: there a failed allocation never returns to
+// this code but ends the whole call, and the page reports it (web/api.cpp).
+template <class Read>
+read_result or_no_memory(Read&& read) {
+#if defined(__cpp_exceptions)
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    return failure(read_errc::no_memory);
+  }
+#else
+  return read();
+#endif
 }
 
 // Where the reader stands in the file, for messages. Numbers hold no line
@@ -104,7 +120,7 @@ read_result read_stream(std::FILE* f, std::size_t chunk, Store&& store) {
   // The first read takes the three bytes of a byte order mark whatever the
   // chunk size: the mark counts only as the file's first three bytes.
   const std::size_t first_chunk = std::max<std::size_t>(chunk, 3);
-  const auto buffer = std::make_unique_for_overwrite<char[]>(first_chunk);
+  const std::unique_ptr<char[]> buffer(new char[first_chunk]);
   std::uint64_t offset = 0;  // of buffer[0] in the file
   position at;
   bool in_number = false;
@@ -194,14 +210,12 @@ read_result read_stream(std::FILE* f, std::size_t chunk, Store&& store) {
 // Reads every number of f, storing the first `limit` of them in values.
 template <class T>
 read_result gather(std::FILE* f, block_list<T>& values, std::size_t limit, std::size_t chunk) {
-  try {
+  return or_no_memory([&] {
     return read_stream<T>(f, chunk, [&](T v) {
       if (values.size < limit)
         push(values, v);
     });
-  } catch (const std::bad_alloc&) {
-    return failure(read_errc::no_memory);
-  }
+  });
 }
 
 template <class T>
@@ -209,19 +223,17 @@ read_result read_numbers_as(std::FILE* f, std::vector<T>& liczby, std::size_t li
                             std::size_t chunk = read_chunk_size) {
   liczby.clear();
   block_list<T> values;
-  read_result r = gather(f, values, limit, chunk);
+  const read_result r = gather(f, values, limit, chunk);
   if (r.ec != read_errc::ok)
     return r;
-  try {
+  // A failed resize leaves liczby empty, as it was cleared.
+  return or_no_memory([&] {
     liczby.resize(values.size);
     T* next = liczby.data();
     for_each_block(values,
                    [&](const T* first, const T* last) { next = std::copy(first, last, next); });
-  } catch (const std::bad_alloc&) {
-    liczby = {};
-    r.ec = read_errc::no_memory;
-  }
-  return r;
+    return r;
+  });
 }
 
 template <class T>
@@ -299,21 +311,18 @@ read_result read_numbers(const char* path, std::vector<double>& liczby, std::siz
   return read_path_as(path, liczby, limit);
 }
 
-read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
+read_result read_nodes(std::FILE* in, std::vector<wezel>& wezly) {
   wezly.clear();
-  const file_ptr f(std::fopen(path, "rb"));
-  if (!f)
-    return system_failure(read_errc::open_failed);
   block_list<float> values;
-  read_result r = gather(f.get(), values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
+  const read_result r =
+      gather(in, values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
   if (r.ec != read_errc::ok)
     return r;
   const std::size_t ilosc = values.size / 2;
-  if (ilosc > static_cast<std::size_t>(INT_MAX)) {
-    r.ec = read_errc::too_many;
-    return r;
-  }
-  try {
+  if (ilosc > static_cast<std::size_t>(INT_MAX))
+    return failure(read_errc::too_many);
+  // A failed resize leaves wezly empty, as it was cleared.
+  return or_no_memory([&] {
     wezly.resize(ilosc);
     wezel* next = wezly.data();
     const wezel* const table_end = next + ilosc;
@@ -321,19 +330,21 @@ read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
       for (; first + 1 < last && next != table_end; first += 2)
         *next++ = {first[0], first[1]};
     });
-  } catch (const std::bad_alloc&) {
-    wezly = {};
-    r.ec = read_errc::no_memory;
-  }
-  return r;
+    return r;
+  });
+}
+
+read_result read_nodes(const char* path, std::vector<wezel>& wezly) {
+  wezly.clear();
+  const file_ptr f(std::fopen(path, "rb"));
+  if (!f)
+    return system_failure(read_errc::open_failed);
+  return read_nodes(f.get(), wezly);
 }
 
 read_result read_number(std::FILE* in, float& x) {
-  try {
-    return scan_one_number(in, x);
-  } catch (const std::bad_alloc&) {  // a number longer than memory
-    return failure(read_errc::no_memory);
-  }
+  // A number longer than memory is no_memory too.
+  return or_no_memory([&] { return scan_one_number(in, x); });
 }
 
 }  // namespace interp

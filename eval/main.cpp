@@ -4,32 +4,28 @@
 #include <vector>
 
 #include "console.h"
+#include "dialog.h"
 #include "interp.h"
 
-namespace {
-constexpr const char* program = "interp_eval";
-constexpr const char* plik = "plik.txt";
-}  // namespace
-
 int main() {
-  interp::binary_output();
-  std::vector<interp::wezel> xy;
-  if (const auto r = interp::read_nodes(plik, xy); r.ec != interp::read_errc::ok)
-    return interp::report(program, interp::describe(plik, r));
+  using namespace interp;
+  binary_output();
+  std::vector<wezel> xy;
+  if (const auto r = read_nodes(eval_nodes_file, xy); r.ec != read_errc::ok)
+    return report(eval_program, describe(eval_nodes_file, r));
   const int i = static_cast<int>(xy.size());
 
   // The prompt has no line break: flush it so it shows while we wait, also
   // when standard output is a pipe.
-  std::fputs("Podaj argument, dla ktorego chcesz wyliczyc wartosc: ", stdout);
-  if (!interp::flush_output(program))
+  std::fputs(zacheta, stdout);
+  if (!flush_output(eval_program))
     return 1;
 
   float x = 0.0f;
-  if (const auto r = interp::read_number(stdin, x); r.ec != interp::read_errc::ok)
-    return interp::report(program, interp::describe("standardowe wejscie", r));
+  if (const auto r = read_number(stdin, x); r.ec != read_errc::ok)
+    return report(eval_program, describe(eval_input_name, r));
 
-  const float fx = interp::lagrange(xy.data(), x, i);
-  std::printf("W podanym punkcie wartosc funkcji wynosi: %s\n",
-              interp::format_g(static_cast<double>(fx)).c_str());
-  return interp::flush_output(program) ? 0 : 1;
+  const float fx = lagrange(xy.data(), x, i);
+  std::printf("%s\n", wynik_linia(fx).c_str());
+  return flush_output(eval_program) ? 0 : 1;
 }

@@ -1,0 +1,76 @@
+// The page's WebAssembly module: the C interface that web/js/modul.js, and
+// nothing else, calls. Every text crosses as UTF-8 bytes given as (pointer,
+// byte length) in the module's memory; the texts are read by the project's
+// own reader, exactly as the programs read their files.
+//
+// Memory: the caller puts its inputs in blocks from interp_alloc and frees
+// them with interp_free. Every function that computes returns a new wynik
+// block, which the caller owns and frees with interp_free; none keeps a
+// pointer it was given. Memory grows up to 256 MiB.
+//
+// Running out of memory: the module is built without exceptions, so a
+// failed allocation cannot unwind to the reader. It calls the import
+// env.brak_pamieci(text, length) with the line the program would print
+// ("interp_table: wezly.txt: brak pamieci"); that function must not return
+// (the page throws from it), and the instance must then be discarded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// What a wynik block holds.
+enum wynik_rodzaj : std::uint32_t {
+  wynik_tekst = 0,      // what the program prints on standard output
+  wynik_komunikat = 1,  // the line it prints on standard error, without the line feed
+  wynik_liczby = 2,     // doubles
+};
+
+// Which input a message is about, for marking its line.
+enum wynik_plik : std::uint32_t {
+  plik_zaden = 0,
+  plik_wezly = 1,     // the node text
+  plik_punkty = 2,    // the division-point text
+  plik_argument = 3,  // the argument text
+};
+
+// A result: a 24-byte header, then `bajty` bytes of data (text, or doubles
+// aligned to 8 bytes).
+struct wynik {
+  std::uint32_t rodzaj;   // wynik_rodzaj
+  std::uint32_t bajty;    // length of the data in bytes
+  std::uint32_t plik;     // wynik_plik: the input a message is about
+  std::uint32_t linia;    // 1-based line of the fault a message names, else 0
+  std::uint32_t kolumna;  // 1-based column in bytes, else 0
+  std::uint32_t zapas;    // padding: the data starts 8-aligned
+};
+
+// A block of n bytes (n > 0), or null when memory runs out. Freed with
+// interp_free.
+void* interp_alloc(std::size_t n);
+void interp_free(void* p);
+
+// interp_table on the node text (as "wezly.txt") and the point text (as
+// "ppodzialu.txt"): its 52 rows as text, byte for byte, or its message.
+wynik* interp_tabela(const char* wezly, std::size_t wezly_bajty, const char* punkty,
+                     std::size_t punkty_bajty);
+
+// interp_eval on the node text (as "plik.txt") and the argument text (as
+// standard input): its result line without the line feed, or its message.
+wynik* interp_wartosc(const char* wezly, std::size_t wezly_bajty, const char* argument,
+                      std::size_t argument_bajty);
+
+// The nodes of the text as doubles, x0 y0 x1 y1 ... (each exactly its
+// float), or interp_table's message about them.
+wynik* interp_wezly(const char* wezly, std::size_t wezly_bajty);
+
+// The 52 division points of the text as doubles, or interp_table's message.
+wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
+
+// At each of the n doubles xs[k]: the interpolated value, as interp_table
+// computes it at a point (the point rounded to float), then f there. The
+// data is 2n doubles: the n values of the polynomial, then the n of f. A
+// fault in the node text gives interp_table's message.
+wynik* interp_krzywa(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+}

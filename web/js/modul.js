@@ -1,0 +1,113 @@
+// The boundary to the WebAssembly module (web/api.h): the only code that
+// touches its memory. Texts go in as UTF-8, numbers as Float64Array; every
+// block is freed in `finally`, and views of the memory are made afresh after
+// each allocation, which may grow (and so detach) the buffer.
+'use strict';
+
+// The module ran out of memory: its message, as the program would print it.
+class BrakPamieci extends Error {}
+
+// The WASI functions the C library links but the page never reaches (they
+// serve the standard streams): each answers EBADF.
+const EBADF = 8;
+const WASI_ZASLEPKI = ['fd_close', 'fd_fdstat_get', 'fd_seek', 'fd_write'];
+
+const WYNIK_NAGLOWEK = 24;
+const RODZAJ = ['tekst', 'komunikat', 'liczby'];
+
+// Compiles the module and starts one instance. onOdnowiony is called when,
+// after running out of memory, a fresh instance is ready.
+async function utworzModul(bajty, onOdnowiony = () => {}) {
+  const modul = await WebAssembly.compile(bajty);
+  const koder = new TextEncoder();
+  const dekoder = new TextDecoder();
+  let instancja = null;  // null while a fresh one is being made
+
+  const wasi = {};
+  for (const nazwa of WASI_ZASLEPKI)
+    wasi[nazwa] = () => EBADF;
+  const importy = {
+    wasi_snapshot_preview1: wasi,
+    env: {
+      brak_pamieci(wskaznik, dlugosc) {
+        const pamiec = instancja.exports.memory.buffer;
+        throw new BrakPamieci(dekoder.decode(new Uint8Array(pamiec, wskaznik, dlugosc)));
+      },
+    },
+  };
+
+  async function uruchom() {
+    const nowa = await WebAssembly.instantiate(modul, importy);
+    nowa.exports._initialize();
+    instancja = nowa;
+  }
+  await uruchom();
+
+  function odczytaj(e, wskaznik) {
+    const naglowek = new Uint32Array(e.memory.buffer, wskaznik, WYNIK_NAGLOWEK / 4);
+    const [rodzaj, bajty, plik, linia, kolumna] = naglowek;
+    const dane = wskaznik + WYNIK_NAGLOWEK;
+    if (RODZAJ[rodzaj] === 'liczby')
+      return { liczby: new Float64Array(e.memory.buffer.slice(dane, dane + bajty)) };
+    const tekst = dekoder.decode(new Uint8Array(e.memory.buffer, dane, bajty));
+    return RODZAJ[rodzaj] === 'tekst' ? { tekst } : { komunikat: tekst, plik, linia, kolumna };
+  }
+
+  // Calls export `nazwa` with each input as (pointer, length): a text's
+  // length in bytes, a Float64Array's in elements. `zrodla` names, for each
+  // input, what the program would be reading ("interp_table: wezly.txt"), for
+  // the message when even the input does not fit.
+  function wywolaj(nazwa, wejscia, zrodla) {
+    if (instancja === null)
+      return { niegotowy: true };
+    const e = instancja.exports;
+    const bloki = [];
+    try {
+      const argumenty = [];
+      wejscia.forEach((wejscie, i) => {
+        const tekst = typeof wejscie === 'string';
+        const dane = tekst ? koder.encode(wejscie) : new Uint8Array(wejscie.buffer, wejscie.byteOffset, wejscie.byteLength);
+        const wskaznik = e.interp_alloc(Math.max(dane.length, 1));
+        if (wskaznik === 0)
+          throw new BrakPamieci(zrodla[i] + ': brak pamieci');
+        bloki.push(wskaznik);
+        new Uint8Array(e.memory.buffer, wskaznik, dane.length).set(dane);
+        argumenty.push(wskaznik, tekst ? dane.length : wejscie.length);
+      });
+      const wynik = e[nazwa](...argumenty);
+      bloki.push(wynik);
+      return odczytaj(e, wynik);
+    } catch (blad) {
+      if (!(blad instanceof BrakPamieci))
+        throw blad;
+      // The instance stopped inside the core: it is dropped, with its memory.
+      instancja = null;
+      uruchom().then(onOdnowiony);
+      return { komunikat: blad.message, plik: 0, linia: 0, kolumna: 0 };
+    } finally {
+      if (instancja !== null && instancja.exports === e)
+        for (const wskaznik of bloki)
+          e.interp_free(wskaznik);
+    }
+  }
+
+  const TABELA = 'interp_table';
+  return {
+    // interp_table on the two texts: { tekst } or { komunikat, plik, linia, kolumna }.
+    tabela: (wezly, punkty) =>
+      wywolaj('interp_tabela', [wezly, punkty],
+              [TABELA + ': wezly.txt', TABELA + ': ppodzialu.txt']),
+    // interp_eval on the node text and the argument text: { tekst } is its result line.
+    wartosc: (wezly, argument) =>
+      wywolaj('interp_wartosc', [wezly, argument],
+              ['interp_eval: plik.txt', 'interp_eval: standardowe wejscie']),
+    // { liczby: x0 y0 x1 y1 ... } or a message.
+    wezly: (wezly) => wywolaj('interp_wezly', [wezly], [TABELA + ': wezly.txt']),
+    // { liczby: the 52 points } or a message.
+    punkty: (punkty) => wywolaj('interp_punkty', [punkty], [TABELA + ': ppodzialu.txt']),
+    // { liczby }: the polynomial at each of xs (rounded to float, as the table
+    // does), then f at each; or a message about the nodes.
+    krzywa: (wezly, xs) =>
+      wywolaj('interp_krzywa', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+  };
+}

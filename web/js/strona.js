@@ -1,0 +1,280 @@
+// The page: the state, the controls and one commit per animation frame that
+// runs the module on the texts, fills the table, the messages and the
+// result, marks the line a message names, draws, and updates the address.
+'use strict';
+
+// Samples of the dense curves of f and of the polynomial.
+const GESTOSC_KRZYWEJ = 600;
+// How close, in CSS pixels, a press must come to a node to grab it.
+const ZASIEG_CHWYTU = 14;
+
+const strona = {
+  modul: null,
+  stan: { wezly: '', ppodzialu: '', x: '' },
+  przeliczyc: true,
+  zaplanowane: false,
+  dane: null,
+  uklad: null,
+  przeciagany: null,  // the layout frozen while a node is dragged
+  skala: 1,
+};
+
+const el = (id) => document.getElementById(id);
+const przyklad = (nazwa) => el('przyklad-' + nazwa).textContent;
+
+// One commit in the next frame, however many changes come before it.
+function zaplanuj(przeliczyc) {
+  strona.przeliczyc ||= przeliczyc;
+  if (!strona.zaplanowane) {
+    strona.zaplanowane = true;
+    requestAnimationFrame(zatwierdz);
+  }
+}
+
+function zatwierdz() {
+  strona.zaplanowane = false;
+  if (strona.modul === null)
+    return;
+  performance.mark('interp-zmiana');
+  if (strona.przeliczyc) {
+    strona.przeliczyc = false;
+    if (!przelicz())
+      return;
+    history.replaceState(null, '', zapiszFragment(strona.stan));
+  }
+  narysuj();
+  performance.clearMeasures('interp-przerysowanie');
+  performance.measure('interp-przerysowanie', 'interp-zmiana');
+  document.documentElement.dataset.gotowe = 'tak';
+}
+
+// Under the field: the line a message names, with a caret at its column
+// (columns count bytes of UTF-8; a byte order mark is not counted).
+function oznacz(pole, tekst, blad) {
+  el(pole).setAttribute('aria-invalid', blad ? 'true' : 'false');
+  let opis = '';
+  if (blad && blad.linia > 0) {
+    let wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
+    if (blad.linia === 1 && wiersz.startsWith('\uFEFF'))
+      wiersz = wiersz.slice(1);
+    const bajty = new TextEncoder().encode(wiersz);
+    const przed = new TextDecoder().decode(bajty.slice(0, blad.kolumna - 1));
+    const widoczny = (t) => t.replace(/[\t\r\v\f]/g, ' ');
+    opis = `linia ${blad.linia}, kolumna ${blad.kolumna}:\n${widoczny(wiersz)}\n` +
+           ' '.repeat(przed.length) + '^';
+  }
+  el(pole + '-miejsce').textContent = opis;
+}
+
+// Runs the module on the state; false while the module is not ready.
+function przelicz() {
+  const { wezly, ppodzialu, x } = strona.stan;
+  const m = strona.modul;
+  const tabela = m.tabela(wezly, ppodzialu);
+  const wartosc = m.wartosc(wezly, x);
+  if (tabela.niegotowy || wartosc.niegotowy)
+    return false;
+  el('tabela').textContent = tabela.tekst ?? '';
+  el('komunikat').textContent = tabela.komunikat ?? '';
+  el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
+
+  const bladW = [tabela, wartosc].find((w) => w.plik === 1);
+  oznacz('wezly', wezly, bladW ?? (tabela.komunikat && tabela.plik === 1 ? tabela : null));
+  oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
+  oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
+
+  const pary = m.wezly(wezly).liczby ?? new Float64Array(0);
+  const punkty = m.punkty(ppodzialu).liczby ?? new Float64Array(0);
+  const wezlyX = pary.filter((_, i) => i % 2 === 0);
+  const wezlyY = pary.filter((_, i) => i % 2 === 1);
+  const [x0, x1] = zakresOsiX(wezlyX, punkty);
+  const xs = new Float64Array(GESTOSC_KRZYWEJ + punkty.length);
+  for (let k = 0; k < GESTOSC_KRZYWEJ; ++k)
+    xs[k] = x0 + ((x1 - x0) * k) / (GESTOSC_KRZYWEJ - 1);
+  xs.set(punkty, GESTOSC_KRZYWEJ);
+  // With a fault in the nodes there is no polynomial, but f is still drawn.
+  const krzywa = m.krzywa(wezly, xs).liczby;
+  const n = xs.length;
+  const L = krzywa ? krzywa.subarray(0, n) : new Float64Array(n).fill(NaN);
+  const f = (krzywa ?? m.krzywa('', xs).liczby).subarray(n);
+  const gestych = GESTOSC_KRZYWEJ;
+  const wierszeL = L.subarray(gestych);
+  strona.pary = pary;
+  strona.dane = {
+    wezlyX, wezlyY, punkty,
+    krzywa: { xs: xs.subarray(0, gestych), L: L.subarray(0, gestych), f: f.subarray(0, gestych) },
+    wiersze: { L: wierszeL },
+    bledy: wierszeL.map((l, k) => Math.abs(l - f[gestych + k])),
+  };
+  return true;
+}
+
+function narysuj() {
+  const canvas = el('wykres');
+  const ctx = canvas.getContext('2d');
+  ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
+  strona.uklad = rysuj(ctx, canvas.clientWidth, canvas.clientHeight, strona.dane,
+                       strona.przeciagany);
+}
+
+// The canvas's backing store follows its CSS size times the device pixel
+// ratio, so that lines stay sharp on dense screens.
+function dopasujPlotno() {
+  const canvas = el('wykres');
+  strona.skala = window.devicePixelRatio || 1;
+  const w = Math.round(canvas.clientWidth * strona.skala);
+  const h = Math.round(canvas.clientHeight * strona.skala);
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+  }
+  strona.przeciagany = null;
+  zaplanuj(false);
+}
+
+function sledzGestosc() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      'change', () => {
+        dopasujPlotno();
+        sledzGestosc();
+      }, { once: true });
+}
+
+function ustawTekst(pole, tekst) {
+  strona.stan[pole] = tekst;
+  el(pole).value = tekst;
+  zaplanuj(true);
+}
+
+// A value dragged to, rounded to a tenth of a thousandth of the axis span
+// and then to float, as the file will hold it.
+function zaokraglij(v, skala) {
+  const krok = 10 ** (Math.floor(Math.log10(Math.abs(skala.d1 - skala.d0))) - 4);
+  return Math.fround(Math.round(v / krok) * krok);
+}
+
+function podlaczWezly() {
+  podlaczPrzeciaganie(el('wykres'), {
+    chwyc(px, py) {
+      const u = strona.uklad;
+      const d = strona.dane;
+      let najblizszy = -1;
+      let odleglosc = ZASIEG_CHWYTU;
+      for (let i = 0; u && i < d.wezlyX.length; ++i) {
+        const r = Math.hypot(u.x.naPiksel(d.wezlyX[i]) - px, u.y.naPiksel(d.wezlyY[i]) - py);
+        if (r <= odleglosc) {
+          najblizszy = i;
+          odleglosc = r;
+        }
+      }
+      strona.przeciagany = najblizszy >= 0 ? u : null;
+      return najblizszy;
+    },
+    ciagnij(i, px, py) {
+      const u = strona.przeciagany;
+      const pary = Float64Array.from(strona.pary);
+      pary[2 * i] = zaokraglij(u.x.naWartosc(px), u.x);
+      pary[2 * i + 1] = zaokraglij(u.y.naWartosc(Math.min(Math.max(py, u.gora.y0), u.gora.y1)), u.y);
+      ustawTekst('wezly', tekstWezlow(pary, liczbaFloat));
+    },
+    pusc() {
+      strona.przeciagany = null;
+      zaplanuj(false);
+    },
+  });
+}
+
+function generuj(zdarzenie) {
+  zdarzenie.preventDefault();
+  const n = Math.round(Number(el('gen-n').value));
+  const a = Number(el('gen-a').value);
+  const b = Number(el('gen-b').value);
+  if (!(n >= 2 && n <= 60 && Number.isFinite(a) && Number.isFinite(b) && a < b))
+    return;
+  const xs = generujOdcieta(n, el('gen-rodzaj').value, a, b);
+  const f = strona.modul.krzywa('', xs).liczby?.subarray(n);
+  if (!f)
+    return;
+  const pary = new Float64Array(2 * n);
+  xs.forEach((x, k) => {
+    pary[2 * k] = x;
+    pary[2 * k + 1] = f[k];
+  });
+  ustawTekst('wezly', tekstWezlow(pary, liczba9));
+}
+
+async function wczytaj(pole, plik) {
+  // The bytes as UTF-8, byte order mark kept, so that the text is the file's.
+  const tekst = new TextDecoder('utf-8', { ignoreBOM: true }).decode(await plik.arrayBuffer());
+  ustawTekst(pole, tekst);
+}
+
+function zapisz(pole) {
+  const url = URL.createObjectURL(new Blob([strona.stan[pole]], { type: 'text/plain' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = pole + '.txt';
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+function podlaczKontrolki() {
+  for (const pole of ['wezly', 'ppodzialu']) {
+    el(pole).addEventListener('input', () => {
+      strona.stan[pole] = el(pole).value;
+      zaplanuj(true);
+    });
+  }
+  el('argument').addEventListener('input', () => {
+    strona.stan.x = el('argument').value;
+    zaplanuj(true);
+  });
+  for (const przycisk of document.querySelectorAll('[data-przyklad]')) {
+    przycisk.addEventListener('click', () => {
+      ustawTekst('wezly', przyklad(przycisk.dataset.przyklad));
+      ustawTekst('ppodzialu', przyklad('ppodzialu'));
+    });
+  }
+  el('generator').addEventListener('submit', generuj);
+  for (const wybor of document.querySelectorAll('input[data-plik]')) {
+    wybor.addEventListener('change', () => {
+      if (wybor.files.length > 0)
+        wczytaj(wybor.dataset.plik, wybor.files[0]).finally(() => (wybor.value = ''));
+    });
+  }
+  for (const przycisk of document.querySelectorAll('[data-zapisz]'))
+    przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
+  window.addEventListener('hashchange', pokazStan);
+  new ResizeObserver(dopasujPlotno).observe(el('wykres'));
+  sledzGestosc();
+  podlaczWezly();
+}
+
+// The state from the address; what it does not give, from the shipped example.
+function pokazStan() {
+  const z = czytajFragment(location.hash);
+  strona.stan = {
+    wezly: z.wezly ?? przyklad('wezly'),
+    ppodzialu: z.ppodzialu ?? przyklad('ppodzialu'),
+    x: z.x ?? '12.5',
+  };
+  el('wezly').value = strona.stan.wezly;
+  el('ppodzialu').value = strona.stan.ppodzialu;
+  el('argument').value = strona.stan.x;
+  zaplanuj(true);
+}
+
+async function start() {
+  pokazStan();
+  const bajty = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+  try {
+    strona.modul = await utworzModul(bajty, () => zaplanuj(true));
+  } catch (blad) {
+    el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + blad.message;
+    throw blad;
+  }
+  podlaczKontrolki();
+  zaplanuj(true);
+}
+
+start();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs one of the page's node test files, or skips it (exit 77) with the reason
+# when what it needs is missing: node, the built page or module, and for the
+# browser tests the npm packages (npm ci --prefix web) and Debian's chromium.
+#   run.sh node|browser TEST_FILE PAGE WASM INTERP_TABLE INTERP_EVAL
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+kind=$1
+test_file=$2
+export INTERP_PAGE=$3 INTERP_WASM=$4 INTERP_TABLE=$5 INTERP_EVAL=$6
+export INTERP_EXAMPLES=$here/../../examples
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+command -v node >/dev/null || skip "node is not installed"
+[ -f "$INTERP_PAGE" ] && [ -f "$INTERP_WASM" ] ||
+  skip "the page is not built (clang-14 and libc++ for wasm32-wasi are needed)"
+if [ "$kind" = browser ]; then
+  [ -d "$here/../node_modules/playwright-core" ] || skip "npm packages missing: npm ci --prefix web"
+  command -v chromium >/dev/null || skip "chromium is not installed (Debian package chromium)"
+fi
+exec node --test --test-reporter=spec "$here/$test_file"
