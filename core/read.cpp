@@ -223,7 +223,7 @@ read_result read_numbers_as(std::FILE* f, std::vector<T>& liczby, std::size_t li
                             std::size_t chunk = read_chunk_size) {
   liczby.clear();
   block_list<T> values;
-  const read_result r = gather(f, values, limit, chunk);
+  read_result r = gather(f, values, limit, chunk);
   if (r.ec != read_errc::ok)
     return r;
   // A failed resize leaves liczby empty, as it was cleared.
@@ -314,8 +314,7 @@ read_result read_numbers(const char* path, std::vector<double>& liczby, std::siz
 read_result read_nodes(std::FILE* in, std::vector<wezel>& wezly) {
   wezly.clear();
   block_list<float> values;
-  const read_result r =
-      gather(in, values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
+  read_result r = gather(in, values, std::numeric_limits<std::size_t>::max(), read_chunk_size);
   if (r.ec != read_errc::ok)
     return r;
   const std::size_t ilosc = values.size / 2;

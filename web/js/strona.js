@@ -17,6 +17,10 @@ const strona = {
   uklad: null,
   przeciagany: null,  // the layout frozen while a node is dragged
   skala: 1,
+  // The canvas's CSS size, kept from the last resize: reading it in a commit
+  // would force a layout of the whole page just changed.
+  szerokosc: 0,
+  wysokosc: 0,
 };
 
 const el = (id) => document.getElementById(id);
@@ -113,8 +117,7 @@ function narysuj() {
   const canvas = el('wykres');
   const ctx = canvas.getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = rysuj(ctx, canvas.clientWidth, canvas.clientHeight, strona.dane,
-                       strona.przeciagany);
+  strona.uklad = rysuj(ctx, strona.szerokosc, strona.wysokosc, strona.dane, strona.przeciagany);
 }
 
 // The canvas's backing store follows its CSS size times the device pixel
@@ -122,8 +125,10 @@ function narysuj() {
 function dopasujPlotno() {
   const canvas = el('wykres');
   strona.skala = window.devicePixelRatio || 1;
-  const w = Math.round(canvas.clientWidth * strona.skala);
-  const h = Math.round(canvas.clientHeight * strona.skala);
+  strona.szerokosc = canvas.clientWidth;
+  strona.wysokosc = canvas.clientHeight;
+  const w = Math.round(strona.szerokosc * strona.skala);
+  const h = Math.round(strona.wysokosc * strona.skala);
   if (canvas.width !== w || canvas.height !== h) {
     canvas.width = w;
     canvas.height = h;

@@ -84,6 +84,8 @@ const texts = [
   { name: 'no number typed', wezly: nodes, ppodzialu: points, x: ' -x',
     mark: ['argument', 'linia 1, kolumna 2:\n -x\n ^'] },
   { name: 'nothing typed', wezly: nodes, ppodzialu: points, x: '' },
+  { name: 'a byte order mark, then a fault', wezly: '\uFEFF0 1 x', ppodzialu: points, x: '1',
+    mark: ['wezly', 'linia 1, kolumna 5:\n0 1 x\n    ^'] },
   { name: 'a byte order mark later on', wezly: '0 1 \uFEFF2 2', ppodzialu: points, x: '1',
     mark: ['wezly', 'linia 1, kolumna 5:\n0 1 \uFEFF2 2\n    ^'] },
 ];

@@ -10,7 +10,12 @@ test_file=$2
 export INTERP_PAGE=$3 INTERP_WASM=$4 INTERP_TABLE=$5 INTERP_EVAL=$6
 export INTERP_EXAMPLES=$here/../../examples
 
+# With INTERP_REQUIRE_PAGE set (as CI sets it), what would be skipped fails.
 skip() {
+  if [ -n "${INTERP_REQUIRE_PAGE:-}" ]; then
+    echo "FAILED: $*"
+    exit 1
+  fi
   echo "skipped: $*"
   exit 77
 }
