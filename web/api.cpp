@@ -47,13 +47,13 @@ struct file_closer {
 };
 using file_ptr = std::unique_ptr<std::FILE, file_closer>;
 
-// A read-only stream over the bytes of a text. fmemopen refuses an empty
-// buffer; a single space reads exactly as nothing does.
+// A read-only stream over the bytes of a text; fmemopen allocates only the
+// stream itself.
 file_ptr open_text(const char* tekst, std::size_t bajty) {
-  static char space[] = " ";
-  if (bajty == 0)
-    return file_ptr(fmemopen(space, 1, "rb"));
-  return file_ptr(fmemopen(const_cast<char*>(tekst), bajty, "rb"));
+  file_ptr f(fmemopen(const_cast<char*>(tekst), bajty, "rb"));
+  if (!f)
+    out_of_memory();
+  return f;
 }
 
 wynik* make_result(wynik_rodzaj rodzaj, const void* dane, std::size_t bajty) {
