@@ -28,18 +28,14 @@ start_work
 "$program_path" --dane ppodzialu.txt >"$work/dokladnosc.txt" ||
   fail "interp_accuracy zakonczyl sie bledem"
 
-# The first node count of each kind whose rounding error is nan: a running
-# product overflowed float there. 0 when none did.
-LC_ALL=C awk '
-  /^#/ { kind++; first[kind] = 0; next }
-  NF == 5 && $3 ~ /nan/ && first[kind] == 0 { first[kind] = $1 }
-  END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszewa = %d\n", first[1], first[2] }
-' "$work/dokladnosc.txt" >"$work/przepelnienie.gp"
+overflow_counts "$work/dokladnosc.txt" >"$work/przepelnienie.gp"
 
+# ARG1 is the image, ARG2 the folder of the data.
 cat >"$work/plot.gp" <<GNUPLOT
-load "$work/przepelnienie.gp"
+dane = ARG2 . "/dokladnosc.txt"
+load ARG2 . "/przepelnienie.gp"
 set terminal pngcairo size 1100,600 font "DejaVu Sans,11"
-set output out
+set output ARG1
 set multiplot layout 1,2 title "Najwiekszy blad w 52 punktach podzialu dla f(p) = 2 exp(-p*p/489) - 1 na [-50, 50]"
 set logscale y
 set format y "10^{%L}"
@@ -54,7 +50,7 @@ set key bottom left box opaque
 # overflow(n): a dashed line at n with its label, when n > 0.
 overflow(n) = n > 0 ? sprintf("set arrow 1 from %d, graph 0 to %d, graph 1 nohead dashtype 2 linewidth 1.5 linecolor rgb '#7f7f7f'; set label 1 'od n = %d iloczyny przekraczaja zakres float' at %d, graph 0.97 right rotate by 90 offset -1, 0", n, n, n, n) : "unset arrow 1; unset label 1"
 
-do_plot(kind) = sprintf("plot '$work/dokladnosc.txt' index %d using 1:2 with linespoints linewidth 2 pointtype 7 linecolor rgb '#1f77b4' title 'blad interpolacji', '' index %d using 1:3 with linespoints linewidth 2 pointtype 5 linecolor rgb '#d62728' title 'blad zaokraglen (float)', '' index %d using 1:4 with linespoints linewidth 2 dashtype 3 pointtype 9 linecolor rgb 'black' title 'blad calkowity'", kind, kind, kind)
+do_plot(kind) = sprintf("plot dane index %d using 1:2 with linespoints linewidth 2 pointtype 7 linecolor rgb '#1f77b4' title 'blad interpolacji', '' index %d using 1:3 with linespoints linewidth 2 pointtype 5 linecolor rgb '#d62728' title 'blad zaokraglen (float)', '' index %d using 1:4 with linespoints linewidth 2 dashtype 3 pointtype 9 linecolor rgb 'black' title 'blad calkowity'", kind, kind, kind)
 
 set title "wezly rownoodlegle"
 eval overflow(przepelnienie_rownoodlegle)
@@ -64,4 +60,4 @@ eval overflow(przepelnienie_czebyszewa)
 eval do_plot(1)
 unset multiplot
 GNUPLOT
-render "$out"
+render "$out" "$work"

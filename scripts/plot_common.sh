@@ -28,14 +28,57 @@ start_work() {
   trap 'rm -rf "$work"; [ -z "$partial" ] || rm -f "$partial"' EXIT
 }
 
-# render OUT: runs the gnuplot script $work/plot.gp, which writes to the file
-# named by its variable `out`, and moves the finished PNG to OUT.
+# split_errors TABLE DIR: the error of each row of interp_table's output
+# TABLE, computed from the values as printed, split into the rows a log axis
+# can show (DIR/bledy.txt: point and error), rows whose error is exactly zero
+# (DIR/zerowe.txt) and rows whose interpolated value is not finite
+# (DIR/nieskonczone.txt: their points); DIR/zakres.gp sets podloga, a decade
+# below the smallest error shown, and szczyt. A file that no row goes to is
+# not made.
+split_errors() {
+  dir=$2 LC_ALL=C awk '
+    BEGIN { dir = ENVIRON["dir"] }
+    $2 ~ /nan|inf/ { print $1 > (dir "/nieskonczone.txt"); next }
+    {
+      e = $2 - $3
+      if (e < 0) e = -e
+      if (e == 0) { print $1 > (dir "/zerowe.txt"); next }
+      print $1, e > (dir "/bledy.txt")
+      if (min == "" || e < min) min = e
+      if (e > max) max = e
+    }
+    END {
+      if (min == "") { min = 1e-6; max = 1e-6 }
+      printf "podloga = 10**(floor(log10(%.6g)) - 1)\n", min
+      printf "szczyt = 10**ceil(log10(%.6g) + 1e-9)\n", max
+    }
+  ' "$1" >"$2/zakres.gp"
+}
+
+# overflow_counts DATA: from interp_accuracy --dane output, the first node
+# count of each kind whose rounding error is nan (a running product overflowed
+# float there), 0 when none did, as gnuplot assignments.
+overflow_counts() {
+  LC_ALL=C awk '
+    /^#/ { kind++; first[kind] = 0; next }
+    NF == 5 && $3 ~ /nan/ && first[kind] == 0 { first[kind] = $1 }
+    END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszewa = %d\n", first[1], first[2] }
+  ' "$1"
+}
+
+# render OUT [ARG...]: runs the gnuplot script $work/plot.gp, which writes to
+# the file named by ARG1, with the ARGs as ARG2, ARG3 ...; moves the finished
+# PNG to OUT with the mode a new file gets under the umask. Names and texts
+# reach gnuplot only as these string values, never as script text, so that
+# no quote, backquote or @ in them can run anything.
 render() {
-  partial=$(mktemp "$(dirname "$1")/.$name.XXXXXX")
-  gnuplot -e "out = '$partial'" "$work/plot.gp" || fail "gnuplot zakonczyl sie bledem"
+  local out=$1
+  shift
+  partial=$(mktemp "$(dirname "$out")/.$name.XXXXXX")
+  gnuplot -c "$work/plot.gp" "$partial" "$@" || fail "gnuplot zakonczyl sie bledem"
   [ "$(head -c 8 "$partial" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     fail "gnuplot nie zapisal obrazu PNG"
-  chmod 644 "$partial"
-  mv -f "$partial" "$1"
+  chmod "$(printf '%o' $((0666 & ~$(umask))))" "$partial"
+  mv -f "$partial" "$out"
   partial=""
 }

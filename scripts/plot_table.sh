@@ -53,38 +53,29 @@ LC_ALL=C awk '
 ' wezly.txt >"$work/wezly.txt"
 opis=${2:-"liczba wezlow: $(wc -l <"$work/wezly.txt")"}
 
-# The error of each row, split into rows a log axis can show and rows it
-# cannot; the foot of the axis lies a decade below the smallest error shown.
-LC_ALL=C awk -v dir="$work" '
-  $2 ~ /nan|inf/ { print $1 > (dir "/nieskonczone.txt"); next }
-  {
-    e = $2 - $3
-    if (e < 0) e = -e
-    if (e == 0) { print $1 > (dir "/zerowe.txt"); next }
-    print $1, e > (dir "/bledy.txt")
-    if (min == "" || e < min) min = e
-    if (e > max) max = e
-  }
-  END {
-    if (min == "") { min = 1e-6; max = 1e-6 }
-    printf "podloga = 10**(floor(log10(%.6g)) - 1)\n", min
-    printf "szczyt = 10**ceil(log10(%.6g) + 1e-9)\n", max
-  }
-' "$work/tabela.txt" >"$work/zakres.gp"
+split_errors "$work/tabela.txt" "$work"
 
 # Plot clauses only for files that have rows: gnuplot warns about empty ones.
 error_plots=()
-[ -s "$work/bledy.txt" ] && error_plots+=("\"$work/bledy.txt\" using 1:2 with linespoints linewidth 1.5 pointtype 7 pointsize 0.6 linecolor rgb \"#d62728\" title \"|L(p) - f(p)|\"")
-[ -s "$work/zerowe.txt" ] && error_plots+=("\"$work/zerowe.txt\" using 1:(podloga) with points pointtype 9 pointsize 1.6 linecolor rgb \"#2ca02c\" title \"blad rowny 0\"")
-[ -s "$work/nieskonczone.txt" ] && error_plots+=("\"$work/nieskonczone.txt\" using 1:(podloga) with points pointtype 2 pointsize 1.6 linecolor rgb \"black\" title \"wartosc nieskonczona lub nan\"")
+[ -s "$work/bledy.txt" ] && error_plots+=("bledy using 1:2 with linespoints linewidth 1.5 pointtype 7 pointsize 0.6 linecolor rgb \"#d62728\" title \"|L(p) - f(p)|\"")
+[ -s "$work/zerowe.txt" ] && error_plots+=("zerowe using 1:(podloga) with points pointtype 9 pointsize 1.6 linecolor rgb \"#2ca02c\" title \"blad rowny 0\"")
+[ -s "$work/nieskonczone.txt" ] && error_plots+=("nieskonczone using 1:(podloga) with points pointtype 2 pointsize 1.6 linecolor rgb \"black\" title \"wartosc nieskonczona lub nan\"")
 error_plot=$(IFS=,; echo "${error_plots[*]}")
 
+# ARG1 is the image, ARG2 the description, ARG3 the folder of the data.
 cat >"$work/plot.gp" <<GNUPLOT
-load "$work/zakres.gp"
+dane = ARG3
+tabela = dane . "/tabela.txt"
+wezly = dane . "/wezly.txt"
+bledy = dane . "/bledy.txt"
+zerowe = dane . "/zerowe.txt"
+nieskonczone = dane . "/nieskonczone.txt"
+load dane . "/zakres.gp"
+set encoding utf8
 set terminal pngcairo size 1100,900 font "DejaVu Sans,11"
-set output out
-set multiplot title "Wielomian interpolacyjny Lagrange'a a funkcja f(p) = 2 exp(-p*p/489) - 1: $opis"
-stats "$work/tabela.txt" using 1 nooutput
+set output ARG1
+set multiplot title "Wielomian interpolacyjny Lagrange'a a funkcja f(p) = 2 exp(-p*p/489) - 1: " . ARG2 noenhanced
+stats tabela using 1 nooutput
 set xrange [STATS_min:STATS_max]
 set lmargin 12
 set rmargin 4
@@ -98,9 +89,9 @@ set key top right box opaque
 set samples 1000
 f(p) = 2 * exp(-p * p / 489.0) - 1
 plot f(x) with lines linewidth 2 linecolor rgb "#1f77b4" title "funkcja f", \\
-     "$work/tabela.txt" using 1:2 with linespoints linewidth 1.5 pointtype 6 pointsize 0.7 \\
+     tabela using 1:2 with linespoints linewidth 1.5 pointtype 6 pointsize 0.7 \\
        linecolor rgb "#d62728" title "wielomian interpolacyjny (interp\\\\_table)", \\
-     "$work/wezly.txt" using 1:2 with points pointtype 7 pointsize 1.4 linecolor rgb "black" title "wezly"
+     wezly using 1:2 with points pointtype 7 pointsize 1.4 linecolor rgb "black" title "wezly"
 
 set tmargin at screen 0.37
 set bmargin at screen 0.08
@@ -114,4 +105,4 @@ set key at screen 0.5, 0.395 center center horizontal box opaque
 plot $error_plot
 unset multiplot
 GNUPLOT
-render "$out"
+render "$out" "$opis" "$work"

@@ -1,12 +1,15 @@
 // interp_table end to end: the built program in a fresh folder.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support.h"
+#include "table.h"
 
 namespace {
 
@@ -138,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
         failure{"ctrl_z_in_points", "0 1", "1 2\x1a 3",
                 "ppodzialu.txt:1:4: niepoprawna liczba \"\\x1a\""}),
     [](const auto& c) { return c.param.name; });
+
+// The rounding of a point to float at the edge of float's range, where a
+// plain cast would be undefined: the halfway value between the largest float
+// and 2^128 goes to the even side, 2^128, which is infinity; one double below
+// it stays the largest float.
+TEST(to_float, rounds_the_halfway_to_overflow_as_the_hardware_does) {
+  constexpr double halfway = 0x1.ffffffp+127;
+  const double below = std::nextafter(halfway, 0.0);
+  EXPECT_EQ(interp::to_float(halfway), INFINITY);
+  EXPECT_EQ(interp::to_float(-halfway), -INFINITY);
+  EXPECT_EQ(interp::to_float(below), FLT_MAX);
+  EXPECT_EQ(interp::to_float(-below), -FLT_MAX);
+}
 
 // Points beyond float's range reach lagrange rounded as the hardware rounds:
 // to the largest float below the halfway point to 2^128, to infinity beyond.
