@@ -99,6 +99,10 @@ wynik* read_node_text(const char* program, const char* plik, const char* tekst, 
   return r.ec == read_errc::ok ? nullptr : message_result(program, plik, plik_wezly, r);
 }
 
+wynik* read_table_nodes(const char* tekst, std::size_t bajty, std::vector<wezel>& wezly) {
+  return read_node_text(table_program, table_nodes_file, tekst, bajty, wezly);
+}
+
 wynik* read_point_text(const char* tekst, std::size_t bajty, std::vector<double>& ppodzialu) {
   set_file(table_program, table_points_file);
   const file_ptr f = open_text(tekst, bajty);
@@ -123,8 +127,7 @@ INTERP_EXPORT(interp_tabela)
 wynik* interp_tabela(const char* wezly_tekst, std::size_t wezly_bajty, const char* punkty,
                      std::size_t punkty_bajty) {
   std::vector<wezel> wezly;
-  if (wynik* blad =
-          read_node_text(table_program, table_nodes_file, wezly_tekst, wezly_bajty, wezly))
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
   std::vector<double> ppodzialu;
   if (wynik* blad = read_point_text(punkty, punkty_bajty, ppodzialu))
@@ -153,8 +156,7 @@ wynik* interp_wartosc(const char* wezly_tekst, std::size_t wezly_bajty, const ch
 INTERP_EXPORT(interp_wezly)
 wynik* interp_wezly(const char* wezly_tekst, std::size_t wezly_bajty) {
   std::vector<wezel> wezly;
-  if (wynik* blad =
-          read_node_text(table_program, table_nodes_file, wezly_tekst, wezly_bajty, wezly))
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
   std::vector<double> liczby;
   for (const wezel& w : wezly)
@@ -174,8 +176,7 @@ INTERP_EXPORT(interp_krzywa)
 wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
                      std::size_t n) {
   std::vector<wezel> wezly;
-  if (wynik* blad =
-          read_node_text(table_program, table_nodes_file, wezly_tekst, wezly_bajty, wezly))
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
   std::vector<float> punkty(n);
   std::transform(xs, xs + n, punkty.begin(), to_float);
