@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "interp.h"
+#include "isa.h"
 #include "lagrange_literal.h"
 
 namespace {
@@ -89,5 +91,47 @@ void table_literal(benchmark::State& state) {
 BENCHMARK(table_wiele)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 BENCHMARK(table_lagrange)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 BENCHMARK(table_literal)->Arg(16)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+// Each instruction-set level's kernel, at one point and at a table's points:
+// lagrange_isa/LEVEL/n and table_isa/LEVEL/n. Rates count the updates of the
+// two loops, ilosc * (ilosc - 1) numerator-and-denominator pairs per point,
+// whatever the kernel saves.
+void at_level(benchmark::State& state, interp::isa_level level, bool whole_table) {
+  if (!interp::isa_supported(level)) {
+    state.SkipWithError("not supported by this processor");
+    return;
+  }
+  const int ilosc = static_cast<int>(state.range(0));
+  const auto wezly = random_nodes(ilosc);
+  auto points = whole_table ? table_points() : std::vector<float>{0.125f};
+  std::vector<float> values(points.size());
+  for (auto _ : state) {
+    interp::lagrange_wiele_at(level, wezly.data(), ilosc, points.data(), values.data(),
+                              points.size());
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+    points[0] += 0.25f;
+  }
+  state.counters["pair_updates"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(points.size()) * ilosc *
+          (ilosc - 1),
+      benchmark::Counter::kIsRate);
+}
+
+[[maybe_unused]] const bool levels_registered = [] {
+  for (const interp::isa_level level : interp::isa_levels) {
+    for (const bool whole_table : {false, true}) {
+      const std::string name =
+          std::string(whole_table ? "table_isa/" : "lagrange_isa/") + interp::isa_name(level);
+      benchmark::RegisterBenchmark(name.c_str(), at_level, level, whole_table)
+          ->Arg(16)
+          ->Arg(64)
+          ->Arg(1024)
+          ->Arg(4096)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace

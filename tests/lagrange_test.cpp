@@ -3,15 +3,19 @@
 // with the literal two loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
 #include "interp.h"
+#include "isa.h"
 #include "lagrange_literal.h"
 
 namespace {
@@ -29,6 +33,24 @@ std::vector<float> at_points(const wezel* w, int ilosc, const std::vector<float>
   interp::lagrange_wiele(w, ilosc, xs.data(), values.data(), xs.size());
   return values;
 }
+
+// The same with the kernel of one instruction-set level.
+std::vector<float> at_points(interp::isa_level level, const wezel* w, int ilosc,
+                             const std::vector<float>& xs) {
+  std::vector<float> values(xs.size(), 42.0f);
+  interp::lagrange_wiele_at(level, w, ilosc, xs.data(), values.data(), xs.size());
+  return values;
+}
+
+// Every kernel the processor can run is tested in this process; a level it
+// cannot run is skipped, saying so.
+class each_level : public testing::TestWithParam<interp::isa_level> {
+ protected:
+  void SetUp() override {
+    if (!interp::isa_supported(GetParam()))
+      GTEST_SKIP() << interp::isa_name(GetParam()) << ": not supported by this processor";
+  }
+};
 
 TEST(lagrange, worked_example) {
   const wezel w[] = {{0, 1}, {1, 3}, {2, 2}};
@@ -79,8 +101,8 @@ TEST(lagrange, duplicate_abscissa_is_not_finite) {
 }
 
 // Each case is one where computing the named update in float instead of
-// double gives other bits; lagrange must give the double result.
-TEST(lagrange, every_update_in_double_rounded_once) {
+// double gives other bits; every kernel must give the double result.
+TEST_P(each_level, every_update_in_double_rounded_once) {
   struct precision_case {
     literal::in_float update;
     float x;
@@ -101,7 +123,7 @@ TEST(lagrange, every_update_in_double_rounded_once) {
         << "case does not tell float from double";
     EXPECT_EQ(bits(lagrange(c.w, c.x, 3)), bits(expected))
         << "update " << static_cast<int>(c.update);
-    EXPECT_EQ(bits(at_points(c.w, 3, {c.x})[0]), bits(expected))
+    EXPECT_EQ(bits(at_points(GetParam(), c.w, 3, {c.x})[0]), bits(expected))
         << "update " << static_cast<int>(c.update);
   }
 }
@@ -147,37 +169,79 @@ float awkward_value(std::mt19937& rng, int odds) {
   }
 }
 
-// Every table size around the block of 32 nodes, and point counts around the
-// run of 64 points that share their denominators.
-TEST(lagrange, matches_the_two_loop_form_bit_for_bit) {
+// Every table size around the blocks of 32 nodes, and sizes around the
+// blocks of 64 and 128 of the wider kernels; point counts around the run of
+// 64 points that share their denominators.
+TEST_P(each_level, matches_the_two_loop_form_bit_for_bit) {
   std::mt19937 rng(20261215);
-  std::vector<int> counts;
+  // Large tables twice: of awkward values, whose products soon overflow, and
+  // of Chebyshev nodes on [-2, 2] in random order, whose products stay near
+  // 1, so that every rounding in every block shows in the result.
+  struct table_kind {
+    int ilosc;
+    bool chebyshev;
+  };
+  std::vector<table_kind> counts;
   for (int ilosc = 0; ilosc <= 40; ++ilosc)
-    counts.insert(counts.end(), 40, ilosc);
-  for (int ilosc : {63, 64, 65, 95, 96, 97, 100, 257, 1000})
-    counts.push_back(ilosc);
+    counts.insert(counts.end(), 40, {ilosc, false});
+  for (int ilosc :
+       {63, 64, 65, 95, 96, 97, 100, 127, 128, 129, 191, 192, 193, 255, 256, 257, 1000}) {
+    counts.push_back({ilosc, false});
+    counts.push_back({ilosc, true});
+  }
   const std::size_t point_counts[] = {1, 2, 3, 4, 52, 63, 64, 65, 129};
+  std::uniform_real_distribution<float> inside(-2.0f, 2.0f);
   for (std::size_t t = 0; t < counts.size(); ++t) {
-    const int ilosc = counts[t];
+    const auto [ilosc, chebyshev] = counts[t];
     std::vector<wezel> w(static_cast<std::size_t>(ilosc));
     // Mostly finite tables, whose results show every rounding, and some full
     // of specials.
     const int odds = std::array{20, 1000, 100000}[rng() % 3];
-    for (auto& node : w)
-      node = {awkward_value(rng, odds), awkward_value(rng, odds)};
-    if (rng() % 4 == 0 && ilosc > 1)
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      w[k] = chebyshev ? wezel{static_cast<float>(-2 * std::cos((2.0 * static_cast<double>(k) + 1) *
+                                                                std::numbers::pi / (2.0 * ilosc))),
+                               inside(rng)}
+                       : wezel{awkward_value(rng, odds), awkward_value(rng, odds)};
+    }
+    if (chebyshev)
+      std::shuffle(w.begin(), w.end(), rng);
+    else if (rng() % 4 == 0 && ilosc > 1)
       w[rng() % w.size()][0] = w[rng() % w.size()][0];  // a duplicate
-    std::vector<float> xs(ilosc <= 100 ? point_counts[t % std::size(point_counts)] : 4);
-    for (float& x : xs)
-      x = ilosc > 0 && rng() % 4 == 0 ? w[rng() % w.size()][0] : awkward_value(rng, odds);
-    const auto many = at_points(w.data(), ilosc, xs);
+    std::vector<float> xs(ilosc <= 300 ? point_counts[t % std::size(point_counts)] : 4);
+    for (float& x : xs) {
+      x = ilosc > 0 && rng() % 4 == 0 ? w[rng() % w.size()][0]
+          : chebyshev                 ? inside(rng)
+                                      : awkward_value(rng, odds);
+    }
+    const auto many = at_points(GetParam(), w.data(), ilosc, xs);
     for (std::size_t q = 0; q < xs.size(); ++q) {
       const float slow = literal::lagrange(w.data(), xs[q], ilosc);
-      ASSERT_EQ(bits(lagrange(w.data(), xs[q], ilosc)), bits(slow))
-          << "ilosc " << ilosc << " x " << std::hexfloat << xs[q];
+      ASSERT_EQ(bits(at_points(GetParam(), w.data(), ilosc, {xs[q]})[0]), bits(slow))
+          << "one point, ilosc " << ilosc << " x " << std::hexfloat << xs[q];
       ASSERT_EQ(bits(many[q]), bits(slow))
           << "lagrange_wiele, ilosc " << ilosc << " point " << q << " of " << xs.size() << " x "
           << std::hexfloat << xs[q];
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(lagrange, each_level, testing::ValuesIn(interp::isa_levels),
+                         [](const auto& level) { return interp::isa_name(level.param); });
+
+// INTERP_ISA: a level by name, the best the processor has below a level it
+// lacks, and the best of all for anything else.
+TEST(isa, interp_isa_names_a_level_or_is_ignored) {
+  using interp::isa_level;
+  const auto best_from = [](isa_level level) {
+    while (!interp::isa_supported(level))
+      level = static_cast<isa_level>(static_cast<int>(level) - 1);
+    return level;
+  };
+  const isa_level best = best_from(isa_level::avx512);
+  EXPECT_EQ(interp::isa_for("sse2"), isa_level::sse2);
+  EXPECT_EQ(interp::isa_for("avx2"), best_from(isa_level::avx2));
+  EXPECT_EQ(interp::isa_for("avx512"), best);
+  for (const char* other : {static_cast<const char*>(nullptr), "", "AVX2", "avx", "avx2 ", "x"})
+    EXPECT_EQ(interp::isa_for(other), best) << (other ? other : "(unset)");
+  EXPECT_EQ(interp::isa_chosen(), interp::isa_for(std::getenv("INTERP_ISA")));
 }

@@ -1,13 +1,19 @@
 // interp_table end to end: the built program in a fresh folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "lagrange_literal.h"
 #include "support.h"
 #include "table.h"
 
@@ -169,6 +175,59 @@ TEST(interp_table, points_beyond_float_range) {
   EXPECT_EQ(first_lines(r.out, 4),
             "1e+300 -nan -1 \n3.40282e+38 3.40282e+38 -1 \n-3.40282e+38 -3.40282e+38 -1 \n"
             "-1e+39 -nan -1 \n");
+}
+
+// Sets INTERP_ISA for the programs this process starts; null removes it.
+void set_isa(const char* value) {
+#ifdef _WIN32
+  _putenv_s("INTERP_ISA", value != nullptr ? value : "");
+#else
+  if (value != nullptr)
+    setenv("INTERP_ISA", value, 1);
+  else
+    unsetenv("INTERP_ISA");
+#endif
+}
+
+// Whatever INTERP_ISA says, a level, one the processor may lack, or nothing
+// it knows, the table is the same: the bytes of the literal two loops. The
+// 300 nodes (Chebyshev nodes on [-2, 2], in random order, whose products
+// stay near 1) span several blocks of every kernel.
+TEST(interp_table, same_bytes_whatever_interp_isa_says) {
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+  std::vector<interp::wezel> wezly(300);
+  for (std::size_t k = 0; k < wezly.size(); ++k) {
+    const double angle = (2.0 * static_cast<double>(k) + 1) * std::numbers::pi / 600.0;
+    wezly[k] = {static_cast<float>(-2 * std::cos(angle)), value(rng)};
+  }
+  std::shuffle(wezly.begin(), wezly.end(), rng);
+  std::string nodes;
+  std::string points;
+  std::string expected;
+  char text[64];
+  for (const auto& [x, y] : wezly) {
+    std::snprintf(text, sizeof text, "%.9g %.9g\n", static_cast<double>(x), static_cast<double>(y));
+    nodes += text;
+  }
+  for (int i = 0; i < 52; ++i) {
+    const double p = -2.5 + 5.0 * i / 51 + 1e-3;
+    std::snprintf(text, sizeof text, "%.17g\n", p);
+    points += text;
+    expected += interp::wiersz(
+        p, literal::lagrange(wezly.data(), interp::to_float(p), static_cast<int>(wezly.size())));
+  }
+  const test::temp_dir dir;
+  dir.write("wezly.txt", nodes);
+  dir.write("ppodzialu.txt", points);
+  for (const char* isa :
+       {"sse2", "avx2", "avx512", "avx1024", "SSE2", static_cast<const char*>(nullptr)}) {
+    set_isa(isa);
+    const auto r = table(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected) << "INTERP_ISA=" << (isa != nullptr ? isa : "(unset)");
+  }
 }
 
 }  // namespace

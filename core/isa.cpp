@@ -1,0 +1,87 @@
+#include "isa.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "lagrange_kernel.h"
+
+namespace interp {
+
+namespace {
+
+#if defined(INTERP_X86_KERNELS)
+using kernel = void (*)(const float*, int, const float*, float*, std::size_t);
+constexpr kernel kernels[] = {lagrange_kernel_sse2, lagrange_kernel_avx2, lagrange_kernel_avx512};
+#endif
+
+isa_level best_below(isa_level wanted) {
+  auto level = static_cast<int>(wanted);
+  while (level > 0 && !isa_supported(static_cast<isa_level>(level)))
+    --level;
+  return static_cast<isa_level>(level);
+}
+
+}  // namespace
+
+isa_level isa_for(const char* wanted) {
+  isa_level level = isa_level::avx512;
+  for (const isa_level named : isa_levels) {
+    if (wanted != nullptr && std::strcmp(wanted, isa_name(named)) == 0)
+      level = named;
+  }
+  return best_below(level);
+}
+
+const char* isa_name(isa_level level) {
+  switch (level) {
+    case isa_level::sse2:
+      return "sse2";
+    case isa_level::avx2:
+      return "avx2";
+    case isa_level::avx512:
+      return "avx512";
+  }
+  return "";
+}
+
+bool isa_supported(isa_level level) {
+#if defined(INTERP_X86_KERNELS)
+  // The features that set each level apart (every processor with them has
+  // the level's smaller ones too). The compiler's runtime checks the
+  // operating system's support for the wider registers as well (XGETBV).
+  const bool v3 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                  __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+  switch (level) {
+    case isa_level::sse2:
+      return true;
+    case isa_level::avx2:
+      return v3;
+    case isa_level::avx512:
+      return v3 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+             __builtin_cpu_supports("avx512vl");
+  }
+  return false;
+#else
+  return level == isa_level::sse2;
+#endif
+}
+
+isa_level isa_chosen() {
+  static const isa_level chosen = isa_for(std::getenv("INTERP_ISA"));
+  return chosen;
+}
+
+void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
+                       float* wartosci, std::size_t ile) {
+  // The table is a flat sequence x0 y0 x1 y1 ... of floats.
+  const float* xy = ilosc > 0 ? wartxy->data() : nullptr;
+#if defined(INTERP_X86_KERNELS)
+  kernels[static_cast<int>(level)](xy, ilosc, punkty, wartosci, ile);
+#else
+  (void)level;
+  lagrange_kernel_portable(xy, ilosc, punkty, wartosci, ile);
+#endif
+}
+
+}  // namespace interp

@@ -1,0 +1,37 @@
+// Which kernel of lagrange runs: the instruction-set levels it is built for
+// and the choice made once per process. Internal to interp_core, its tests
+// and its benchmarks.
+#pragma once
+
+#include <cstddef>
+
+#include "interp.h"
+
+namespace interp {
+
+// On x86-64: baseline x86-64 (SSE2), x86-64-v3 (AVX2) and x86-64-v4
+// (AVX-512), each with its own block width. Elsewhere only the baseline
+// exists, the portable build of the same kernel.
+enum class isa_level { sse2, avx2, avx512 };
+inline constexpr isa_level isa_levels[] = {isa_level::sse2, isa_level::avx2, isa_level::avx512};
+
+// "sse2", "avx2", "avx512": the values of INTERP_ISA.
+const char* isa_name(isa_level level);
+
+// Whether this build has the level and this processor, with its operating
+// system, can run it. The baseline always can.
+bool isa_supported(isa_level level);
+
+// The level a value of INTERP_ISA asks for: the level it names, or the best
+// the processor has below it when it lacks that one; for no value (null) or
+// any other value, the best level the processor supports.
+isa_level isa_for(const char* wanted);
+
+// The level of this process, chosen once, at the first call, by INTERP_ISA.
+isa_level isa_chosen();
+
+// lagrange_wiele at the given level, which must be supported.
+void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
+                       float* wartosci, std::size_t ile);
+
+}  // namespace interp

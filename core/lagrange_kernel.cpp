@@ -1,0 +1,103 @@
+// The kernel of lagrange_wiele (interp.h), built once per instruction-set
+// level with INTERP_KERNEL naming it and INTERP_BLOK its block width.
+//
+// Every update is a double product of float operands, rounded to float once;
+// the width of the vectors changes the order of nothing but independent
+// chains, so every level gives the same bits, as long as the build keeps
+// floating-point contraction off.
+#include "lagrange_kernel.h"
+
+#ifndef INTERP_KERNEL
+#error "INTERP_KERNEL names the kernel this copy builds"
+#endif
+
+namespace interp {
+
+namespace {
+
+// Nodes whose basis polynomials are built side by side: the chains of
+// different nodes are independent, so a block of them fills the vectors and
+// hides the latency of each multiply-and-round step.
+constexpr int blok = INTERP_BLOK;
+
+// Points evaluated together: their denominators are shared.
+constexpr int punkty_razem = 64;
+
+constexpr int mniejsza(int a, int b) {
+  return a < b ? a : b;
+}
+
+// Denominators of the nodes i0 .. i0+n-1, each the product over j != i in
+// ascending j from 1, as the two loops form it.
+void mianowniki(const float* xy, int ilosc, int i0, int n, float* mianownik) {
+  double xi[blok];
+  for (int k = 0; k < blok; ++k) {
+    mianownik[k] = 1.0f;
+    xi[k] = k < n ? xy[2 * (i0 + k)] : 0.0;
+  }
+  for (int j = 0; j < ilosc; ++j) {
+    const double xj = xy[2 * j];
+    const float wlasny = j >= i0 && j < i0 + n ? mianownik[j - i0] : 0.0f;
+    for (int k = 0; k < blok; ++k)
+      mianownik[k] = static_cast<float>((xi[k] - xj) * mianownik[k]);
+    if (j >= i0 && j < i0 + n)
+      mianownik[j - i0] = wlasny;  // node j skips its own factor
+  }
+}
+
+// Numerators of the nodes i0 .. i0+n-1 at x. prefiks holds the product of
+// the factors of the nodes before i0 and is carried past the block: it is the
+// first part of every numerator of the block.
+void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefiks, float* licznik) {
+  for (int k = 0; k < n; ++k) {
+    licznik[k] = prefiks;
+    prefiks = static_cast<float>((x - xy[2 * (i0 + k)]) * prefiks);
+  }
+  // Inside the block node k takes the factors of the nodes after it.
+  for (int jj = 1; jj < n; ++jj) {
+    const double roznica = x - xy[2 * (i0 + jj)];
+    for (int k = 0; k < jj; ++k)
+      licznik[k] = static_cast<float>(roznica * licznik[k]);
+  }
+  // Past the block every node takes every factor; only a whole block has
+  // nodes after it.
+  for (int j = i0 + n; j < ilosc; ++j) {
+    const double roznica = x - xy[2 * j];
+    for (int k = 0; k < blok; ++k)
+      licznik[k] = static_cast<float>(roznica * licznik[k]);
+  }
+}
+
+}  // namespace
+
+INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
+  for (std::size_t p0 = 0; p0 < ile; p0 += punkty_razem) {
+    const int m = ile - p0 < punkty_razem ? static_cast<int>(ile - p0) : punkty_razem;
+    double x[punkty_razem];
+    float prefiks[punkty_razem];
+    float y[punkty_razem];
+    for (int p = 0; p < m; ++p) {
+      x[p] = punkty[p0 + static_cast<std::size_t>(p)];
+      prefiks[p] = 1.0f;
+      y[p] = 0.0f;
+    }
+    for (int i0 = 0, n = 0; i0 < ilosc; i0 += n) {
+      n = mniejsza(blok, ilosc - i0);
+      float mianownik[blok];
+      mianowniki(xy, ilosc, i0, n, mianownik);
+      for (int p = 0; p < m; ++p) {
+        float licznik[blok];
+        liczniki(xy, ilosc, i0, n, x[p], prefiks[p], licznik);
+        // Terms in ascending node order, as the two loops add them.
+        for (int k = 0; k < n; ++k) {
+          const double yi = xy[2 * (i0 + k) + 1];
+          y[p] = static_cast<float>(yi * licznik[k] / mianownik[k] + y[p]);
+        }
+      }
+    }
+    for (int p = 0; p < m; ++p)
+      wartosci[p0 + static_cast<std::size_t>(p)] = y[p];
+  }
+}
+
+}  // namespace interp
