@@ -112,10 +112,10 @@ void at_level(benchmark::State& state, interp::isa_level level, bool whole_table
     benchmark::ClobberMemory();
     points[0] += 0.25f;
   }
-  state.counters["pair_updates"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(points.size()) * ilosc *
-          (ilosc - 1),
-      benchmark::Counter::kIsRate);
+  state.counters["pair_updates"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) *
+                             static_cast<double>(points.size()) * ilosc * (ilosc - 1),
+                         benchmark::Counter::kIsRate);
 }
 
 [[maybe_unused]] const bool levels_registered = [] {

@@ -12,6 +12,7 @@ namespace {
 #if defined(INTERP_X86_KERNELS)
 using kernel = void (*)(const float*, int, const float*, float*, std::size_t);
 constexpr kernel kernels[] = {lagrange_kernel_sse2, lagrange_kernel_avx2, lagrange_kernel_avx512};
+constexpr int small_table = 16;
 #endif
 
 isa_level best_below(isa_level wanted) {
@@ -68,8 +69,13 @@ bool isa_supported(isa_level level) {
 }
 
 isa_level isa_chosen() {
+#if defined(INTERP_X86_KERNELS)
   static const isa_level chosen = isa_for(std::getenv("INTERP_ISA"));
   return chosen;
+#else
+  // One level only: nothing to ask the environment (the page has none).
+  return isa_level::sse2;
+#endif
 }
 
 void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
@@ -77,6 +83,10 @@ void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const fl
   // The table is a flat sequence x0 y0 x1 y1 ... of floats.
   const float* xy = ilosc > 0 ? wartxy->data() : nullptr;
 #if defined(INTERP_X86_KERNELS)
+  // Up to 16 nodes the wider vectors only add work around a few short loops
+  // (measured): every level runs the baseline kernel there.
+  if (ilosc <= small_table)
+    level = isa_level::sse2;
   kernels[static_cast<int>(level)](xy, ilosc, punkty, wartosci, ile);
 #else
   (void)level;

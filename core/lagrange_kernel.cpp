@@ -1,5 +1,6 @@
 // The kernel of lagrange_wiele (interp.h), built once per instruction-set
-// level with INTERP_KERNEL naming it and INTERP_BLOK its block width.
+// level with INTERP_KERNEL naming it, and INTERP_BLOK_MIN and INTERP_BLOK its
+// narrowest and widest blocks.
 //
 // Every update is a double product of float operands, rounded to float once;
 // the width of the vectors changes the order of nothing but independent
@@ -15,10 +16,13 @@ namespace interp {
 
 namespace {
 
-// Nodes whose basis polynomials are built side by side: the chains of
-// different nodes are independent, so a block of them fills the vectors and
-// hides the latency of each multiply-and-round step.
-constexpr int blok = INTERP_BLOK;
+// blok: the nodes whose basis polynomials are built side by side. The chains
+// of different nodes are independent, so a block of them fills the vectors
+// and hides the latency of each multiply-and-round step; the loops run over
+// the whole block, so a table smaller than the widest block takes the
+// smallest block that holds it.
+constexpr int najmniejszy_blok = INTERP_BLOK_MIN;
+constexpr int najwiekszy_blok = INTERP_BLOK;
 
 // Points evaluated together: their denominators are shared.
 constexpr int punkty_razem = 64;
@@ -29,6 +33,7 @@ constexpr int mniejsza(int a, int b) {
 
 // Denominators of the nodes i0 .. i0+n-1, each the product over j != i in
 // ascending j from 1, as the two loops form it.
+template <int blok>
 void mianowniki(const float* xy, int ilosc, int i0, int n, float* mianownik) {
   double xi[blok];
   for (int k = 0; k < blok; ++k) {
@@ -48,6 +53,7 @@ void mianowniki(const float* xy, int ilosc, int i0, int n, float* mianownik) {
 // Numerators of the nodes i0 .. i0+n-1 at x. prefiks holds the product of
 // the factors of the nodes before i0 and is carried past the block: it is the
 // first part of every numerator of the block.
+template <int blok>
 void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefiks, float* licznik) {
   for (int k = 0; k < n; ++k) {
     licznik[k] = prefiks;
@@ -68,9 +74,8 @@ void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefik
   }
 }
 
-}  // namespace
-
-INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
+template <int blok>
+void policz(const float* xy, int ilosc, const float* punkty, float* wartosci, std::size_t ile) {
   for (std::size_t p0 = 0; p0 < ile; p0 += punkty_razem) {
     const int m = ile - p0 < punkty_razem ? static_cast<int>(ile - p0) : punkty_razem;
     double x[punkty_razem];
@@ -84,10 +89,10 @@ INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
     for (int i0 = 0, n = 0; i0 < ilosc; i0 += n) {
       n = mniejsza(blok, ilosc - i0);
       float mianownik[blok];
-      mianowniki(xy, ilosc, i0, n, mianownik);
+      mianowniki<blok>(xy, ilosc, i0, n, mianownik);
       for (int p = 0; p < m; ++p) {
         float licznik[blok];
-        liczniki(xy, ilosc, i0, n, x[p], prefiks[p], licznik);
+        liczniki<blok>(xy, ilosc, i0, n, x[p], prefiks[p], licznik);
         // Terms in ascending node order, as the two loops add them.
         for (int k = 0; k < n; ++k) {
           const double yi = xy[2 * (i0 + k) + 1];
@@ -98,6 +103,21 @@ INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
     for (int p = 0; p < m; ++p)
       wartosci[p0 + static_cast<std::size_t>(p)] = y[p];
   }
+}
+
+template <int blok>
+void wybierz(const float* xy, int ilosc, const float* punkty, float* wartosci, std::size_t ile) {
+  if constexpr (blok < najwiekszy_blok) {
+    if (ilosc > blok)
+      return wybierz<2 * blok>(xy, ilosc, punkty, wartosci, ile);
+  }
+  policz<blok>(xy, ilosc, punkty, wartosci, ile);
+}
+
+}  // namespace
+
+INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
+  wybierz<najmniejszy_blok>(xy, ilosc, punkty, wartosci, ile);
 }
 
 }  // namespace interp
