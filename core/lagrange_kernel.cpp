@@ -27,6 +27,15 @@ constexpr int najwiekszy_blok = INTERP_BLOK;
 // Points evaluated together: their denominators are shared.
 constexpr int punkty_razem = 64;
 
+// The abscissa and the ordinate of node j. The index is widened first: a
+// table may hold up to INT_MAX nodes.
+float odcieta(const float* xy, int j) {
+  return xy[2 * static_cast<std::ptrdiff_t>(j)];
+}
+float rzedna(const float* xy, int j) {
+  return xy[2 * static_cast<std::ptrdiff_t>(j) + 1];
+}
+
 constexpr int mniejsza(int a, int b) {
   return a < b ? a : b;
 }
@@ -38,10 +47,10 @@ void mianowniki(const float* xy, int ilosc, int i0, int n, float* mianownik) {
   double xi[blok];
   for (int k = 0; k < blok; ++k) {
     mianownik[k] = 1.0f;
-    xi[k] = k < n ? xy[2 * (i0 + k)] : 0.0;
+    xi[k] = k < n ? odcieta(xy, i0 + k) : 0.0;
   }
   for (int j = 0; j < ilosc; ++j) {
-    const double xj = xy[2 * j];
+    const double xj = odcieta(xy, j);
     const float wlasny = j >= i0 && j < i0 + n ? mianownik[j - i0] : 0.0f;
     for (int k = 0; k < blok; ++k)
       mianownik[k] = static_cast<float>((xi[k] - xj) * mianownik[k]);
@@ -57,18 +66,18 @@ template <int blok>
 void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefiks, float* licznik) {
   for (int k = 0; k < n; ++k) {
     licznik[k] = prefiks;
-    prefiks = static_cast<float>((x - xy[2 * (i0 + k)]) * prefiks);
+    prefiks = static_cast<float>((x - odcieta(xy, i0 + k)) * prefiks);
   }
   // Inside the block node k takes the factors of the nodes after it.
   for (int jj = 1; jj < n; ++jj) {
-    const double roznica = x - xy[2 * (i0 + jj)];
+    const double roznica = x - odcieta(xy, i0 + jj);
     for (int k = 0; k < jj; ++k)
       licznik[k] = static_cast<float>(roznica * licznik[k]);
   }
   // Past the block every node takes every factor; only a whole block has
   // nodes after it.
   for (int j = i0 + n; j < ilosc; ++j) {
-    const double roznica = x - xy[2 * j];
+    const double roznica = x - odcieta(xy, j);
     for (int k = 0; k < blok; ++k)
       licznik[k] = static_cast<float>(roznica * licznik[k]);
   }
@@ -95,7 +104,7 @@ void policz(const float* xy, int ilosc, const float* punkty, float* wartosci, st
         liczniki<blok>(xy, ilosc, i0, n, x[p], prefiks[p], licznik);
         // Terms in ascending node order, as the two loops add them.
         for (int k = 0; k < n; ++k) {
-          const double yi = xy[2 * (i0 + k) + 1];
+          const double yi = rzedna(xy, i0 + k);
           y[p] = static_cast<float>(yi * licznik[k] / mianownik[k] + y[p]);
         }
       }
