@@ -26,4 +26,4 @@ if [ "$kind" = browser ]; then
   [ -d "$here/../node_modules/playwright-core" ] || skip "npm packages missing: npm ci --prefix web"
   command -v chromium >/dev/null || skip "chromium is not installed (Debian package chromium)"
 fi
-exec node --test --test-reporter=spec "$here/$test_file"
+exec node --test "$here/$test_file"
