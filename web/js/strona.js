@@ -14,6 +14,7 @@ const strona = {
   przeliczyc: true,
   zaplanowane: false,
   dane: null,
+  pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   uklad: null,
   przeciagany: null,  // the layout frozen while a node is dragged
   skala: 1,
@@ -82,8 +83,8 @@ function przelicz() {
   el('komunikat').textContent = tabela.komunikat ?? '';
   el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
 
-  const bladW = [tabela, wartosc].find((w) => w.plik === 1);
-  oznacz('wezly', wezly, bladW ?? (tabela.komunikat && tabela.plik === 1 ? tabela : null));
+  // A fault in the nodes is named alike by both programs.
+  oznacz('wezly', wezly, [tabela, wartosc].find((w) => w.plik === 1) ?? null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
 
@@ -101,14 +102,14 @@ function przelicz() {
   const n = xs.length;
   const L = krzywa ? krzywa.subarray(0, n) : new Float64Array(n).fill(NaN);
   const f = (krzywa ?? m.krzywa('', xs).liczby).subarray(n);
-  const gestych = GESTOSC_KRZYWEJ;
-  const wierszeL = L.subarray(gestych);
+  const g = GESTOSC_KRZYWEJ;
+  const wierszeL = L.subarray(g);
   strona.pary = pary;
   strona.dane = {
     wezlyX, wezlyY, punkty,
-    krzywa: { xs: xs.subarray(0, gestych), L: L.subarray(0, gestych), f: f.subarray(0, gestych) },
+    krzywa: { xs: xs.subarray(0, g), L: L.subarray(0, g), f: f.subarray(0, g) },
     wiersze: { L: wierszeL },
-    bledy: wierszeL.map((l, k) => Math.abs(l - f[gestych + k])),
+    bledy: wierszeL.map((l, k) => Math.abs(l - f[g + k])),
   };
   return true;
 }
