@@ -30,7 +30,8 @@ isa_level isa_for(const char* wanted);
 // The level of this process, chosen once, at the first call, by INTERP_ISA.
 isa_level isa_chosen();
 
-// lagrange_wiele at the given level, which must be supported.
+// lagrange_wiele at the given level, which must be supported. Tables of up
+// to 16 nodes run the baseline kernel at every level.
 void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
                        float* wartosci, std::size_t ile);
 
