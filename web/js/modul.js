@@ -109,5 +109,7 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // does), then f at each; or a message about the nodes.
     krzywa: (wezly, xs) =>
       wywolaj('interp_krzywa', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // The size of the instance's memory in bytes, which only ever grows.
+    bajtyPamieci: () => instancja?.exports.memory.buffer.byteLength ?? 0,
   };
 }

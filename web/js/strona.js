@@ -3,8 +3,6 @@
 // result, marks the line a message names, draws, and updates the address.
 'use strict';
 
-// Samples of the dense curves of f and of the polynomial.
-const GESTOSC_KRZYWEJ = 600;
 // How close, in CSS pixels, a press must come to a node to grab it.
 const ZASIEG_CHWYTU = 14;
 
@@ -16,6 +14,7 @@ const strona = {
   dane: null,
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   uklad: null,
+  lista: null,  // the display list last painted (lista.js)
   przeciagany: null,  // the layout frozen while a node is dragged
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
@@ -73,52 +72,30 @@ function oznacz(pole, tekst, blad) {
 
 // Runs the module on the state; false while the module is not ready.
 function przelicz() {
-  const { wezly, ppodzialu, x } = strona.stan;
-  const m = strona.modul;
-  const tabela = m.tabela(wezly, ppodzialu);
-  const wartosc = m.wartosc(wezly, x);
-  if (tabela.niegotowy || wartosc.niegotowy)
+  const wynik = policz(strona.modul, strona.stan);
+  if (wynik === null)
     return false;
+  const { tabela, wartosc } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
   el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
 
   // A fault in the nodes is named alike by both programs.
+  const { wezly, ppodzialu, x } = strona.stan;
   oznacz('wezly', wezly, [tabela, wartosc].find((w) => w.plik === 1) ?? null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
-
-  const pary = m.wezly(wezly).liczby ?? new Float64Array(0);
-  const punkty = m.punkty(ppodzialu).liczby ?? new Float64Array(0);
-  const wezlyX = pary.filter((_, i) => i % 2 === 0);
-  const wezlyY = pary.filter((_, i) => i % 2 === 1);
-  const [x0, x1] = zakresOsiX(wezlyX, punkty);
-  const xs = new Float64Array(GESTOSC_KRZYWEJ + punkty.length);
-  for (let k = 0; k < GESTOSC_KRZYWEJ; ++k)
-    xs[k] = x0 + ((x1 - x0) * k) / (GESTOSC_KRZYWEJ - 1);
-  xs.set(punkty, GESTOSC_KRZYWEJ);
-  // With a fault in the nodes there is no polynomial, but f is still drawn.
-  const krzywa = m.krzywa(wezly, xs).liczby;
-  const n = xs.length;
-  const L = krzywa ? krzywa.subarray(0, n) : new Float64Array(n).fill(NaN);
-  const f = (krzywa ?? m.krzywa('', xs).liczby).subarray(n);
-  const g = GESTOSC_KRZYWEJ;
-  const wierszeL = L.subarray(g);
-  strona.pary = pary;
-  strona.dane = {
-    wezlyX, wezlyY, punkty,
-    krzywa: { xs: xs.subarray(0, g), L: L.subarray(0, g), f: f.subarray(0, g) },
-    wiersze: { L: wierszeL },
-    bledy: wierszeL.map((l, k) => Math.abs(l - f[g + k])),
-  };
+  strona.pary = wynik.pary;
+  strona.dane = wynik.dane;
   return true;
 }
 
 function narysuj() {
-  const canvas = el('wykres');
-  const ctx = canvas.getContext('2d');
+  const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = rysuj(ctx, strona.szerokosc, strona.wysokosc, strona.dane, strona.przeciagany);
+  strona.uklad = strona.przeciagany ?? uklad(strona.szerokosc, strona.wysokosc, strona.dane);
+  strona.lista = lista(strona.dane, strona.uklad);
+  maluj(ctx, strona.lista);
 }
 
 // The canvas's backing store follows its CSS size times the device pixel
@@ -162,18 +139,16 @@ function zaokraglij(v, skala) {
 function podlaczWezly() {
   podlaczPrzeciaganie(el('wykres'), {
     chwyc(px, py) {
-      const u = strona.uklad;
-      const d = strona.dane;
       let najblizszy = -1;
       let odleglosc = ZASIEG_CHWYTU;
-      for (let i = 0; u && i < d.wezlyX.length; ++i) {
-        const r = Math.hypot(u.x.naPiksel(d.wezlyX[i]) - px, u.y.naPiksel(d.wezlyY[i]) - py);
+      for (const z of strona.lista?.znaczniki ?? []) {
+        const r = z.rodzaj === 'wezel' ? Math.hypot(z.px - px, z.py - py) : Infinity;
         if (r <= odleglosc) {
-          najblizszy = i;
+          najblizszy = z.i;
           odleglosc = r;
         }
       }
-      strona.przeciagany = najblizszy >= 0 ? u : null;
+      strona.przeciagany = najblizszy >= 0 ? strona.uklad : null;
       return najblizszy;
     },
     ciagnij(i, px, py) {
