@@ -1,17 +1,26 @@
 // The page: the state, the controls and one commit per animation frame that
-// runs the module on the texts, fills the table, the messages and the
-// result, marks the line a message names, draws, and updates the address.
+// hands the texts to the worker (liczenie.js) or redraws. What the worker
+// gives back fills the table, the messages and the result, marks the line a
+// message names, is drawn, and updates the address.
 'use strict';
 
 // How close, in CSS pixels, a press must come to a node to grab it.
 const ZASIEG_CHWYTU = 14;
 
+// Above this many characters of fragment the address stops holding the
+// texts: longer links are cut by browsers and chat programs.
+const LIMIT_ADRESU = 32 * 1024;
+// A coarse picture first, when a state costs at least this many pair-updates.
+const KOSZT_SZKICU = 2e7;
+const PROBKI_SZKICU = 64;
+
 const strona = {
-  modul: null,
+  gotowa: false,  // the first result has come
   stan: { wezly: '', ppodzialu: '', x: '' },
   przeliczyc: true,
   zaplanowane: false,
   dane: null,
+  ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   uklad: null,
   lista: null,  // the display list last painted (lista.js)
@@ -37,19 +46,69 @@ function zaplanuj(przeliczyc) {
 
 function zatwierdz() {
   strona.zaplanowane = false;
-  if (strona.modul === null)
+  if (liczenie.robotnik === null)
     return;
-  performance.mark('interp-zmiana');
   if (strona.przeliczyc) {
     strona.przeliczyc = false;
-    if (!przelicz())
-      return;
-    history.replaceState(null, '', zapiszFragment(strona.stan));
+    strona.ostatniPostep = null;
+    const wezly = strona.pary.length / 2;
+    const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
+    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0 });
+  } else if (strona.dane !== null) {
+    narysuj();
   }
+}
+
+// The address: the texts and the argument, unless they make it too long.
+function zapiszAdres(stan) {
+  const fragment = zapiszFragment(stan);
+  const zaDlugi = fragment.length > LIMIT_ADRESU;
+  history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
+  el('adres').hidden = !zaDlugi;
+}
+
+// A result of the worker for `stan`, shown only while it is still the state.
+function pokazWynik(wynik, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x)
+    return;
+  performance.mark('interp-zmiana');
+  pokazPostep(null);
+  el('przerwano').hidden = true;
+  przelicz(wynik);
+  zapiszAdres(stan);
   narysuj();
   performance.clearMeasures('interp-przerysowanie');
   performance.measure('interp-przerysowanie', 'interp-zmiana');
+  strona.gotowa = true;
   document.documentElement.dataset.gotowe = 'tak';
+}
+
+// A coarse picture of the state being computed.
+function pokazSzkic(dane, stan) {
+  if (stan.wezly === strona.stan.wezly && stan.ppodzialu === strona.stan.ppodzialu) {
+    strona.dane = dane;
+    narysuj();
+  }
+}
+
+const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
+
+// The progress of a long computation under the picture, or nothing.
+function pokazPostep(postep) {
+  const widoczny = postep !== null;
+  const tekst = !widoczny ? ''
+    : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
+    : 'Liczenie trwa';
+  if (el('postep').textContent !== tekst)
+    el('postep').textContent = tekst;
+  el('zatrzymaj').hidden = !widoczny;
+}
+
+function zatrzymaj() {
+  zatrzymajLiczenie();
+  pokazPostep(null);
+  el('przerwano').hidden = false;
 }
 
 // Under the field: the line a message names, with a caret at its column
@@ -70,11 +129,8 @@ function oznacz(pole, tekst, blad) {
   el(pole + '-miejsce').textContent = opis;
 }
 
-// Runs the module on the state; false while the module is not ready.
-function przelicz() {
-  const wynik = policz(strona.modul, strona.stan);
-  if (wynik === null)
-    return false;
+// The programs' words and the picture's data from a result of the worker.
+function przelicz(wynik) {
   const { tabela, wartosc } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
@@ -87,7 +143,6 @@ function przelicz() {
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
   strona.pary = wynik.pary;
   strona.dane = wynik.dane;
-  return true;
 }
 
 function narysuj() {
@@ -165,7 +220,7 @@ function podlaczWezly() {
   });
 }
 
-function generuj(zdarzenie) {
+async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
   const n = Math.round(Number(el('gen-n').value));
   const a = Number(el('gen-a').value);
@@ -173,7 +228,7 @@ function generuj(zdarzenie) {
   if (!(n >= 2 && n <= 60 && Number.isFinite(a) && Number.isFinite(b) && a < b))
     return;
   const xs = generujOdcieta(n, el('gen-rodzaj').value, a, b);
-  const f = strona.modul.krzywa('', xs).liczby?.subarray(n);
+  const f = (await zapytaj('krzywa', '', xs)).liczby?.subarray(n);
   if (!f)
     return;
   const pary = new Float64Array(2 * n);
@@ -225,6 +280,7 @@ function podlaczKontrolki() {
   }
   for (const przycisk of document.querySelectorAll('[data-zapisz]'))
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
+  el('zatrzymaj').addEventListener('click', zatrzymaj);
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();
@@ -249,11 +305,22 @@ async function start() {
   pokazStan();
   const bajty = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
   try {
-    strona.modul = await utworzModul(bajty, () => zaplanuj(true));
+    // Compiled once here; each worker gets the compiled module and runs it.
+    const modul = await WebAssembly.compile(bajty);
+    przygotujLiczenie(el('robotnik').textContent, modul, {
+      wynik: pokazWynik,
+      szkic: pokazSzkic,
+      postep: (postep) => strona.ostatniPostep = postep,
+      odnowiony: () => zaplanuj(true),
+    });
   } catch (blad) {
     el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + blad.message;
     throw blad;
   }
+  setInterval(() => {
+    const czas = liczySie();
+    pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);
+  }, 100);
   podlaczKontrolki();
   zaplanuj(true);
 }

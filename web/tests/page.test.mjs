@@ -266,7 +266,7 @@ test('saving and loading keep a byte order mark and CR LF exactly', async () => 
   const { page, errors, context } = await openPage(browser, pageUrl + fragment(withMarks));
   for (const [field, text] of Object.entries(withMarks)) {
     const [download] = await Promise.all([page.waitForEvent('download'),
-                                          page.click(`[data-zapisz=${field}]`)]);
+                                          page.click(`.plik [data-zapisz=${field}]`)]);
     assert.equal(download.suggestedFilename(), `${field}.txt`);
     const saved = readFileSync(await download.path());
     assert.deepEqual(saved, Buffer.from(text, 'utf8'), `saved ${field}.txt`);
@@ -320,6 +320,148 @@ test('the address holds the texts: an edit is in it, and it reopens as it was', 
   await again.context.close();
   await context.close();
 });
+
+// A long text put in a field as an edit would (typing it would take long).
+const putText = (page, field, text) => page.evaluate(([field, text]) => {
+  const pole = document.getElementById(field);
+  pole.value = text;
+  pole.dispatchEvent(new Event('input'));
+}, [field, text]);
+
+// Node texts far larger than the page is for: n nodes, one per line.
+const manyNodes = (n) => Array.from({ length: n }, (_, k) => `${k / n} ${k % 7}\n`).join('');
+
+// Every table the page shows is the table of the texts it holds at that
+// moment: records each change of #tabela with the state beside it.
+function recordTables(page) {
+  return page.evaluate(() => {
+    window.pokazane = [];
+    new MutationObserver(() => window.pokazane.push(
+      { tabela: document.getElementById('tabela').textContent, ...strona.stan }))
+      .observe(document.getElementById('tabela'), { childList: true, characterData: true, subtree: true });
+  });
+}
+const idle = (page) => page.waitForFunction(() => liczySie() === null);
+
+test('a newer text supersedes a slow one, and no outdated table is ever shown', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await recordTables(page);
+  const slow = manyNodes(3000);
+  await page.evaluate(async ([slow, small]) => {
+    const wpisz = (tekst) => {
+      const pole = document.getElementById('wezly');
+      pole.value = tekst;
+      pole.dispatchEvent(new Event('input'));
+    };
+    wpisz(slow);
+    for (let k = 0; k < 20; ++k) {
+      wpisz(small + `${k} ${k % 3}\n`);
+      await new Promise((gotowe) => setTimeout(gotowe, k % 4));
+    }
+    wpisz(small);
+  }, [slow, nodes]);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(nodes, points).stdout);
+  await idle(page);
+  const shown = await page.evaluate(() => window.pokazane);
+  assert.ok(shown.length > 0);
+  for (const { tabela, wezly, ppodzialu } of shown) {
+    assert.notEqual(wezly, slow);
+    assert.equal(tabela, table(wezly, ppodzialu).stdout);
+  }
+  assert.equal((await outputs(page)).tabela, table(nodes, points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a slow text shows its progress, and stopping keeps the last picture', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const before = await outputs(page);
+  const picture = () => page.evaluate(() => JSON.stringify(strona.lista));
+  const pictureBefore = await picture();
+  await putText(page, 'wezly', manyNodes(3000));
+  await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
+  await page.click('#zatrzymaj');
+  await page.locator('#przerwano').waitFor();
+  assert.equal(await page.textContent('#postep'), '');
+  assert.equal(await page.isHidden('#zatrzymaj'), true);
+  assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wezly: undefined });
+  assert.equal(await picture(), pictureBefore);
+  // The next change computes as before, and the note goes.
+  await page.fill('#wezly', nodes);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(nodes, points).stdout);
+  assert.equal(await page.isHidden('#przerwano'), true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a megabyte of nodes never blocks the page: a preset at once replaces it', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const huge = manyNodes(125_000);
+  await page.setInputFiles('.plik input[data-plik=wezly]',
+                           { name: 'wezly.txt', mimeType: 'text/plain', buffer: Buffer.from(huge) });
+  await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
+  // A single row of 125,000 nodes takes the module most of a minute.
+  await page.click('[data-przyklad=czebyszew]');
+  const wezly = example('czebyszew/wezly.txt');
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(wezly, points).stdout, { timeout: 15_000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A binary file, loaded by mistake: the program's message, at once, and the
+// page goes on answering.
+const binary = Buffer.concat([Buffer.from('\x7fELF\x02\x01\x01\x00'),
+                              Buffer.from(Array.from({ length: 1 << 20 }, (_, k) => (k * 7919) % 251))]);
+test('a binary file gives the program\'s message, and the argument still answers', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes }));
+  // As the page reads it: UTF-8, each byte that is not replaced by U+FFFD.
+  const asText = binary.toString('utf8');
+  const load = (field) => page.setInputFiles(`.plik input[data-plik=${field}]`,
+    { name: `${field}.txt`, mimeType: 'application/octet-stream', buffer: binary });
+  const message = (wezly, ppodzialu, field) => {
+    const native = table(wezly, ppodzialu);
+    assert.match(native.stderr, new RegExp(`^interp_table: ${field}.txt:1:1: `));
+    return page.waitForFunction((t) => document.getElementById('komunikat').textContent === t,
+                                native.stderr.trimEnd());
+  };
+  await load('ppodzialu');
+  await message(nodes, asText, 'ppodzialu');
+  for (const x of ['3', '0.5', '-1']) {
+    await setField(page, '#argument', x);
+    await page.waitForFunction((t) => document.getElementById('wynik').textContent === t,
+                               expected({ wezly: nodes, ppodzialu: points, x }).wynik);
+  }
+  await load('wezly');
+  await message(asText, asText, 'wezly');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The address holds texts up to 32 KiB of fragment; a space is three
+// characters there.
+for (const [spaces, kept] of [[10_000, true], [11_000, false]]) {
+  test(`a text of ${spaces} spaces ${kept ? 'stays in' : 'leaves'} the address`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl);
+    const wezly = nodes + ' '.repeat(spaces);
+    await page.fill('#wezly', wezly);
+    await page.waitForFunction((kept) => kept ? location.hash.length > 30_000
+                                              : !document.getElementById('adres').hidden, kept);
+    if (kept) {
+      assert.equal(await page.isHidden('#adres'), true);
+      const again = await openPage(browser, page.url());
+      assert.equal(await again.page.evaluate(() => strona.stan.wezly), wezly);
+      await again.context.close();
+    } else {
+      assert.equal(new URL(page.url()).hash, '');
+      assert.match(await page.textContent('#adres'), /link nie odtwarza/);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 // A phone shows the picture across its width, a wide screen beside the
 // controls.
