@@ -10,10 +10,11 @@
 # folder. Skipped (77) where dpkg-deb is missing.
 # shellcheck disable=SC2016
 set -uo pipefail
-build=$1
-source_dir=$2
+# Folders and the package made absolute: the checks run in other folders.
+build=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
 page=$3
-deb=${4:-}
+deb=${4:+$(cd "$(dirname "$4")" && pwd)/$(basename "$4")}
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb not installed: skipped"; exit 77; }
 # shellcheck source=check.sh
 source "$(dirname "$0")/check.sh"
