@@ -1,6 +1,6 @@
 # Assembles the one self-contained page: the template with the style, the
 # page's scripts, the worker's scripts (as text, started from a blob), the
-# module (base64) and the shipped examples put in its place. The Content
+# module (gzipped, in base64) and the shipped examples put in its place. The Content
 # Security Policy names the page's one script by its sha256 hash.
 #
 #   cmake -DOUT=... -DWASM=... -DTEMPLATE=... -DSTYLE=... -DSCRIPTS=a.js;b.js
@@ -55,7 +55,10 @@ function(hex_to_base64 hex out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND base64 -w0 ${WASM} OUTPUT_VARIABLE module COMMAND_ERROR_IS_FATAL ANY)
+# The module gzipped (the page inflates it with DecompressionStream): less
+# than half the size, which leaves room under the page's limit.
+execute_process(COMMAND gzip -9 -n -c ${WASM} COMMAND base64 -w0 OUTPUT_VARIABLE module
+                COMMAND_ERROR_IS_FATAL ANY)
 
 # The examples sit in text/plain script elements: numbers and white space,
 # nothing that HTML would read as markup.

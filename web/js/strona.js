@@ -303,8 +303,10 @@ function pokazStan() {
 
 async function start() {
   pokazStan();
-  const bajty = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+  const spakowany = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
   try {
+    const bajty = await new Response(
+      new Blob([spakowany]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
     // Compiled once here; each worker gets the compiled module and runs it.
     const modul = await WebAssembly.compile(bajty);
     przygotujLiczenie(el('robotnik').textContent, modul, {
