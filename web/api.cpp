@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "dialog.h"
 #include "interp.h"
 #include "table.h"
@@ -179,6 +181,30 @@ wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::si
   for (std::size_t k = 0; k < std::min(p_n, L_n); ++k)
     tabela += wiersz(p[k], static_cast<float>(L[k]));
   return text_result(tabela);
+}
+
+INTERP_EXPORT(interp_odczyt)
+wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
+                     std::uint32_t dokladnie) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  if (dokladnie == 0)
+    p = std::strtod(format_g(p).c_str(), nullptr);
+  const float L = lagrange(wezly.data(), to_float(p), static_cast<int>(wezly.size()));
+  const double f = funkcja(p);
+  return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) +
+                     " blad=" + format_g(std::fabs(static_cast<double>(L) - f)));
+}
+
+INTERP_EXPORT(interp_argument)
+wynik* interp_argument(const char* argument, std::size_t argument_bajty) {
+  set_file(eval_program, eval_input_name);
+  const file_ptr in = open_text(argument, argument_bajty);
+  float x = 0.0f;
+  if (const read_result r = read_number(in.get(), x); r.ec != read_errc::ok)
+    return message_result(eval_program, eval_input_name, plik_argument, r);
+  return numbers_result({static_cast<double>(x)});
 }
 
 INTERP_EXPORT(interp_krzywa)

@@ -74,6 +74,18 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 // compute the values in parts and still print the program's bytes.
 wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n);
 
+// The read-out at the point p: "p=... L=... f=... blad=..." (no line feed),
+// each number printed as the programs print numbers; L is the interpolated
+// value at p rounded to float, as the table computes it, and blad is
+// |L - f(p)|. With `dokladnie` 0 the point is first rounded to its printed
+// text, so that the values are those at the point the read-out names. A
+// fault in the node text gives interp_table's message.
+wynik* interp_odczyt(const char* wezly, std::size_t wezly_bajty, double p, std::uint32_t dokladnie);
+
+// The argument as interp_eval reads it from standard input: one double (the
+// float it reads, widened), or its message.
+wynik* interp_argument(const char* argument, std::size_t argument_bajty);
+
 // At each of the n doubles xs[k]: the interpolated value, as interp_table
 // computes it at a point (the point rounded to float), then f there. The
 // data is 2n doubles: the n values of the polynomial, then the n of f. A

@@ -22,12 +22,24 @@ function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze) {
   };
 }
 
+// The argument as interp_eval reads it, with L there and its read-out
+// (interp_odczyt), or null when it reads no number.
+function argumentNaObrazie(m, wezly, tekst) {
+  const x = m.argument(tekst).liczby?.[0];
+  if (x === undefined)
+    return null;
+  const L = m.krzywa(wezly, Float64Array.of(x)).liczby?.[0] ?? NaN;
+  return { x, L, opis: m.odczyt(wezly, x, true).tekst ?? '' };
+}
+
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`), and
 // returns { tabela, wartosc, pary, dane } as policz does, or null when the
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
-// picture to show while the rest is computed.
-function* liczStan(m, { wezly, ppodzialu, x }, { gestosc = GESTOSC_KRZYWEJ, szkic = 0 } = {}) {
+// picture to show while the rest is computed; the dense samples span
+// `zakres` ([p0, p1]), or the nodes and points.
+function* liczStan(m, { wezly, ppodzialu, x },
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = 0, zakres = null } = {}) {
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
   if (odczytWezlow.niegotowy || odczytPunktow.niegotowy)
@@ -36,7 +48,7 @@ function* liczStan(m, { wezly, ppodzialu, x }, { gestosc = GESTOSC_KRZYWEJ, szki
   const punkty = odczytPunktow.liczby ?? new Float64Array(0);
   const wezlyX = pary.filter((_, i) => i % 2 === 0);
   const wezlyY = pary.filter((_, i) => i % 2 === 1);
-  const zakresX = zakresOsiX(wezlyX, punkty);
+  const zakresX = zakres ?? zakresOsiX(wezlyX, punkty);
   const naCzesc = Math.max(1, Math.floor(PRACA_CZESCI / Math.max(1, wezlyX.length) ** 2));
 
   // L (the point rounded to float, as the table does) and f at xs, in parts.
@@ -71,7 +83,9 @@ function* liczStan(m, { wezly, ppodzialu, x }, { gestosc = GESTOSC_KRZYWEJ, szki
     return null;
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
-  return { tabela, wartosc, pary, dane: daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze) };
+  const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze);
+  dane.argument = argumentNaObrazie(m, wezly, x);
+  return { tabela, wartosc, pary, dane };
 }
 
 // The programs' outputs and the picture's data for the state, all at once,

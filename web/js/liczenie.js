@@ -16,6 +16,7 @@ const liczenie = {
   robotnik: null,
   gotowy: false,   // the current worker has its module running
   nr: 0,           // the number of the last message sent
+  pilny: 0,        // the number of the last one the page waits on
   potwierdzone: 0, // every message up to this one has been taken up
   dlug: 0,         // since when a message has waited to be taken up, or 0
   policz: null,    // the newest state sent, until its result: { nr, stan, opcje, od }
@@ -41,13 +42,14 @@ function uruchomRobotnika() {
 
 function wyslijRobotnikowi(wiadomosc) {
   liczenie.robotnik.postMessage(wiadomosc);
+  liczenie.pilny = Math.max(liczenie.pilny, wiadomosc.nr);
   liczenie.dlug ||= performance.now();
 }
 
 function potwierdz(nr) {
   const l = liczenie;
   l.potwierdzone = Math.max(l.potwierdzone, nr);
-  l.dlug = l.potwierdzone >= l.nr ? 0 : performance.now();
+  l.dlug = l.potwierdzone >= l.pilny ? 0 : performance.now();
 }
 
 function odebrano(w) {
@@ -83,9 +85,9 @@ function odebrano(w) {
       break;
     case 'wynik':
       if (biezacy) {
-        const { stan } = l.policz;
+        const { stan, opcje } = l.policz;
         l.policz = null;
-        l.na.wynik(w.wynik, stan);
+        l.na.wynik(w.wynik, stan, opcje);
       }
       break;
   }
@@ -100,13 +102,27 @@ function liczWTle(stan, opcje) {
 }
 
 // One call of the module's boundary (modul.js), by name: a promise of its
-// result.
+// result. The page waits on it: a worker that leaves it unanswered is
+// replaced.
 function zapytaj(nazwa, ...argumenty) {
+  return zapytanie(true, nazwa, argumenty);
+}
+
+// The same for a call the page can do without for a while (a read-out): it
+// waits for a part of a long computation to end rather than stop it.
+function zapytajBezPospiechu(nazwa, ...argumenty) {
+  return zapytanie(false, nazwa, argumenty);
+}
+
+function zapytanie(pilne, nazwa, argumenty) {
   const nr = ++liczenie.nr;
   const wiadomosc = { typ: 'zapytanie', nr, nazwa, argumenty };
   return new Promise((gotowe) => {
     liczenie.zapytania.set(nr, { wiadomosc, gotowe });
-    wyslijRobotnikowi(wiadomosc);
+    if (pilne)
+      wyslijRobotnikowi(wiadomosc);
+    else
+      liczenie.robotnik.postMessage(wiadomosc);
   });
 }
 

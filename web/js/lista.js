@@ -7,23 +7,28 @@
 // error and rows whose value is not finite marked at its foot.
 'use strict';
 
-// Scales of both panels for a canvas of w x h CSS pixels.
-function uklad(w, h, dane) {
-  const lewy = 62;
-  const prawy = Math.max(w - 12, lewy + 10);
-  const gora = { y0: 10, y1: Math.round(h * 0.6) };
-  const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
-
+// The view that frames the data: the p range of the nodes and the points,
+// and a value range for f and the nodes. The polynomial's rows widen it, but
+// no further than a few times that span, so that one row far out does not
+// flatten everything else.
+function dopasowanie(dane) {
   const [x0, x1] = zakresOsiX(dane.wezlyX, dane.punkty);
-
-  // The values of f and of the nodes set the upper axis; the polynomial's
-  // rows widen it, but no further than a few times that span, so that one
-  // row far out does not flatten everything else.
   const podstawa = zakres(dane.krzywa.f, dane.wezlyY) ?? [-1, 1];
   const rozpietosc = podstawa[1] - podstawa[0] || 1;
   const wszystko = zakres(podstawa, dane.wiersze.L) ?? podstawa;
   const [y0, y1] = poszerz([Math.max(wszystko[0], podstawa[0] - 3 * rozpietosc),
                             Math.min(wszystko[1], podstawa[1] + 3 * rozpietosc)], 0.05);
+  return { x0, x1, y0, y1 };
+}
+
+// Scales of both panels for a canvas of w x h CSS pixels showing the view
+// { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
+// one shares p).
+function uklad(w, h, dane, widok = dopasowanie(dane)) {
+  const lewy = 62;
+  const prawy = Math.max(w - 12, lewy + 10);
+  const gora = { y0: 10, y1: Math.round(h * 0.6) };
+  const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
 
   // The log axis spans the positive finite errors only; zero and non-finite
   // ones have their marks at its foot.
@@ -33,8 +38,8 @@ function uklad(w, h, dane) {
 
   return {
     w, h, lewy, prawy, gora, dol, podloga,
-    x: skala(x0, x1, lewy, prawy),
-    y: skala(y0, y1, gora.y1, gora.y0),
+    x: skala(widok.x0, widok.x1, lewy, prawy),
+    y: skala(widok.y0, widok.y1, gora.y1, gora.y0),
     e: skala(podloga / 2, szczyt, dol.y1, dol.y0, true),
   };
 }
@@ -60,9 +65,9 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
   return { nazwa, panel, x: Array.from(xs), y: Array.from(ys), px, py };
 }
 
-// The display list for the data in layout u (from uklad, or one kept while a
-// node is dragged).
-function lista(dane, u) {
+// The display list for the data in layout u (from uklad); `wybrany` is the
+// node chosen from the keyboard, or -1.
+function lista(dane, u, { wybrany = -1 } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
   const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);
@@ -81,9 +86,16 @@ function lista(dane, u) {
     znaczniki.push({ rodzaj, k, p: punkty[k], L: wiersze.L[k], f: wiersze.f[k], blad: e, px,
                      py: rodzaj === 'blad' ? u.e.naPiksel(e) : stopa });
   }
+  const argument = dane.argument;
+  if (argument)
+    znaczniki.push({ rodzaj: 'argument', x: argument.x, L: argument.L, px: przytnij(u.x.naPiksel(argument.x)),
+                     py: Number.isFinite(argument.L) ? przytnij(u.y.naPiksel(argument.L)) : NaN });
   for (let i = 0; i < dane.wezlyX.length; ++i) {
     const [x, y] = [dane.wezlyX[i], dane.wezlyY[i]];
-    znaczniki.push({ rodzaj: 'wezel', i, x, y, px: u.x.naPiksel(x), py: przytnij(u.y.naPiksel(y)) });
+    const wezel = { rodzaj: 'wezel', i, x, y, px: u.x.naPiksel(x), py: przytnij(u.y.naPiksel(y)) };
+    znaczniki.push(wezel);
+    if (i === wybrany)
+      znaczniki.push({ ...wezel, rodzaj: 'wybrany' });
   }
 
   return {

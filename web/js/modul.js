@@ -55,9 +55,10 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
   }
 
   // Calls export `nazwa` with each input as (pointer, length): a text's
-  // length in bytes, a Float64Array's in elements. `zrodla` names, for each
-  // input, what the program would be reading ("interp_table: wezly.txt"), for
-  // the message when even the input does not fit.
+  // length in bytes, a Float64Array's in elements; a number goes as it is.
+  // `zrodla` names, for each input, what the program would be reading
+  // ("interp_table: wezly.txt"), for the message when even the input does not
+  // fit.
   function wywolaj(nazwa, wejscia, zrodla) {
     if (instancja === null)
       return { niegotowy: true };
@@ -66,6 +67,10 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     try {
       const argumenty = [];
       wejscia.forEach((wejscie, i) => {
+        if (typeof wejscie === 'number') {
+          argumenty.push(wejscie);
+          return;
+        }
         const tekst = typeof wejscie === 'string';
         const dane = tekst ? koder.encode(wejscie) : new Uint8Array(wejscie.buffer, wejscie.byteOffset, wejscie.byteLength);
         const wskaznik = e.interp_alloc(Math.max(dane.length, 1));
@@ -113,6 +118,11 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
     wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
+    // { tekst: 'p=... L=... f=... blad=...' } at p (see interp_odczyt).
+    odczyt: (wezly, p, dokladnie) =>
+      wywolaj('interp_odczyt', [wezly, p, dokladnie ? 1 : 0], [TABELA + ': wezly.txt']),
+    // { liczby: [x] }: the argument as interp_eval reads it, or its message.
+    argument: (argument) => wywolaj('interp_argument', [argument], ['interp_eval: standardowe wejscie']),
     // The size of the instance's memory in bytes, which only ever grows.
     bajtyPamieci: () => instancja?.exports.memory.buffer.byteLength ?? 0,
   };

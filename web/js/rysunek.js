@@ -4,6 +4,7 @@
 
 const KOLOR = {
   f: '#1f77b4', L: '#d62728', blad: '#9467bd', zero: '#2ca02c', wezel: '#000',
+  wybrany: '#e66100', argument: '#6a3d9a',
   nieskonczony: '#000', siatka: '#e6e6e6', osie: '#555', tekst: '#222',
 };
 const GRUBOSC = { f: 2.5, L: 1.5, blad: 1.5 };
@@ -89,6 +90,25 @@ function znacznik(ctx, z) {
       ctx.fillStyle = KOLOR.wezel;
       kolko(ctx, z.px, z.py, 5, true);
       break;
+    case 'wybrany':
+      ctx.strokeStyle = KOLOR.wybrany;
+      ctx.lineWidth = 2.5;
+      kolko(ctx, z.px, z.py, 10, false);
+      break;
+    case 'argument':
+      ctx.strokeStyle = KOLOR.argument;
+      ctx.lineWidth = 1.5;
+      ctx.setLineDash([4, 4]);
+      ctx.beginPath();
+      ctx.moveTo(z.px, -1e5);
+      ctx.lineTo(z.px, 1e5);
+      ctx.stroke();
+      ctx.setLineDash([]);
+      if (!Number.isNaN(z.py)) {
+        ctx.fillStyle = KOLOR.argument;
+        ctx.fillRect(z.px - 4, z.py - 4, 8, 8);
+      }
+      break;
     case 'blad':
       ctx.fillStyle = KOLOR.blad;
       kolko(ctx, z.px, z.py, 2.2, true);
@@ -115,7 +135,7 @@ function znacznik(ctx, z) {
 }
 
 // The panel each marker sits in; the nodes come last, on top of the rest.
-const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora' };
+const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora', wybrany: 'gora', argument: 'gora' };
 
 function panel(ctx, l, nazwa, osY) {
   const p = l.panele[nazwa];

@@ -4,8 +4,9 @@
 // message names, is drawn, and updates the address.
 'use strict';
 
-// How close, in CSS pixels, a press must come to a node to grab it.
-const ZASIEG_CHWYTU = 14;
+// How close, in CSS pixels, a press must come to a node to grab it: a
+// fingertip needs more room than a mouse.
+const ZASIEG_CHWYTU = { mysz: 14, dotyk: 24 };
 
 // Above this many characters of fragment the address stops holding the
 // texts: longer links are cut by browsers and chat programs.
@@ -24,7 +25,14 @@ const strona = {
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   uklad: null,
   lista: null,  // the display list last painted (lista.js)
-  przeciagany: null,  // the layout frozen while a node is dragged
+  // The view: the user's once zoomed or panned (then in the address), else
+  // the one that frames the data, refitted only when the texts change other
+  // than by moving nodes on the picture.
+  widok: null,
+  widokDopasowany: null,
+  dopasuj: true,
+  przesuwanyOd: null,  // the view when the background started to move
+  wybrany: -1,  // the node chosen from the keyboard
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
   // would force a layout of the whole page just changed.
@@ -53,7 +61,9 @@ function zatwierdz() {
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
-    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0 });
+    const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
+    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0,
+                            zakres: w && [w.x0, w.x1], dopasuj: strona.dopasuj });
   } else if (strona.dane !== null) {
     narysuj();
   }
@@ -61,14 +71,14 @@ function zatwierdz() {
 
 // The address: the texts and the argument, unless they make it too long.
 function zapiszAdres(stan) {
-  const fragment = zapiszFragment(stan);
+  const fragment = zapiszFragment(stan, strona.widok);
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
 }
 
 // A result of the worker for `stan`, shown only while it is still the state.
-function pokazWynik(wynik, stan) {
+function pokazWynik(wynik, stan, opcje) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x)
     return;
@@ -76,6 +86,10 @@ function pokazWynik(wynik, stan) {
   pokazPostep(null);
   el('przerwano').hidden = true;
   przelicz(wynik);
+  if (opcje.dopasuj) {
+    strona.widokDopasowany = dopasowanie(wynik.dane);
+    strona.dopasuj = false;
+  }
   zapiszAdres(stan);
   narysuj();
   performance.clearMeasures('interp-przerysowanie');
@@ -143,13 +157,20 @@ function przelicz(wynik) {
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
   strona.pary = wynik.pary;
   strona.dane = wynik.dane;
+  const opis = wynik.dane.argument?.opis ?? '';
+  el('wartosc-opis').textContent = opis.replace(/^p=\S* L=\S* f=(\S*) blad=(\S*)$/, 'f(x)=$1, |L(x) - f(x)|=$2');
+  odczyt.wiersz = -1;
+}
+
+function widokTeraz() {
+  return strona.widok ?? strona.widokDopasowany ?? dopasowanie(strona.dane);
 }
 
 function narysuj() {
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = strona.przeciagany ?? uklad(strona.szerokosc, strona.wysokosc, strona.dane);
-  strona.lista = lista(strona.dane, strona.uklad);
+  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz());
+  strona.lista = lista(strona.dane, strona.uklad, { wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
 }
 
@@ -166,7 +187,6 @@ function dopasujPlotno() {
     canvas.width = w;
     canvas.height = h;
   }
-  strona.przeciagany = null;
   zaplanuj(false);
 }
 
@@ -178,71 +198,144 @@ function sledzGestosc() {
       }, { once: true });
 }
 
-function ustawTekst(pole, tekst) {
+// A new text for a field; `dopasuj` refits the automatic view to it (not
+// when nodes are moved on the picture).
+function ustawTekst(pole, tekst, dopasuj = true) {
   strona.stan[pole] = tekst;
   el(pole).value = tekst;
+  strona.dopasuj ||= dopasuj;
   zaplanuj(true);
 }
 
-// A value dragged to, rounded to a tenth of a thousandth of the axis span
-// and then to float, as the file will hold it.
-function zaokraglij(v, skala) {
-  const krok = 10 ** (Math.floor(Math.log10(Math.abs(skala.d1 - skala.d0))) - 4);
-  return Math.fround(Math.round(v / krok) * krok);
+// A change of nodes or texts that undo can take back.
+function zmien(teksty, dopasuj = true) {
+  zapamietaj(strona.stan);
+  for (const [pole, tekst] of Object.entries(teksty))
+    ustawTekst(pole, tekst, dopasuj);
+  pokazHistorie();
+}
+
+function pokazHistorie() {
+  el('cofnij').disabled = historia.wstecz.length === 0;
+  el('ponow').disabled = historia.naprzod.length === 0;
+}
+
+function cofnijZmiane(naprzod) {
+  const teksty = cofnij(strona.stan, naprzod);
+  if (teksty === null)
+    return;
+  for (const [pole, tekst] of Object.entries(teksty))
+    ustawTekst(pole, tekst, false);
+  pokazHistorie();
+}
+
+// The view moved by the user: kept, and written in the address.
+function ustawWidok(widok) {
+  strona.widok = widok;
+  narysuj();
+  zaplanuj(true);
+}
+
+function pokazWszystko() {
+  strona.widok = null;
+  strona.dopasuj = true;
+  zaplanuj(true);
+}
+
+// Node i moved to the pixel (px, py), kept inside the upper panel.
+function przesunWezel(i, px, py, pary = strona.pary) {
+  const u = strona.uklad;
+  const x = zaokraglij(u.x.naWartosc(Math.min(Math.max(px, u.lewy), u.prawy)), u.x);
+  const y = zaokraglij(u.y.naWartosc(Math.min(Math.max(py, u.gora.y0), u.gora.y1)), u.y);
+  ustawTekst('wezly', tekstWezlow(zmienPary(pary, i, x, y), liczbaFloat), false);
+}
+
+// The node whose marker is nearest to (px, py) within reach, or -1.
+function wezelPod(px, py, zasieg) {
+  let najblizszy = -1;
+  let odleglosc = zasieg;
+  for (const z of strona.lista?.znaczniki ?? []) {
+    const r = z.rodzaj === 'wezel' ? Math.hypot(z.px - px, z.py - py) : Infinity;
+    if (r <= odleglosc) {
+      najblizszy = z.i;
+      odleglosc = r;
+    }
+  }
+  return najblizszy;
 }
 
 function podlaczWezly() {
-  podlaczPrzeciaganie(el('wykres'), {
-    chwyc(px, py) {
-      let najblizszy = -1;
-      let odleglosc = ZASIEG_CHWYTU;
-      for (const z of strona.lista?.znaczniki ?? []) {
-        const r = z.rodzaj === 'wezel' ? Math.hypot(z.px - px, z.py - py) : Infinity;
-        if (r <= odleglosc) {
-          najblizszy = z.i;
-          odleglosc = r;
-        }
-      }
-      strona.przeciagany = najblizszy >= 0 ? strona.uklad : null;
-      return najblizszy;
+  let paryPrzedRuchem = null;
+  podlaczWejscie(el('wykres'), {
+    chwyc(px, py, dotyk) {
+      return wezelPod(px, py, dotyk ? ZASIEG_CHWYTU.dotyk : ZASIEG_CHWYTU.mysz);
     },
     ciagnij(i, px, py) {
-      const u = strona.przeciagany;
-      const pary = Float64Array.from(strona.pary);
-      pary[2 * i] = zaokraglij(u.x.naWartosc(px), u.x);
-      pary[2 * i + 1] = zaokraglij(u.y.naWartosc(Math.min(Math.max(py, u.gora.y0), u.gora.y1)), u.y);
-      ustawTekst('wezly', tekstWezlow(pary, liczbaFloat));
+      if (paryPrzedRuchem === null) {
+        paryPrzedRuchem = strona.pary;
+        zapamietaj(strona.stan);
+        pokazHistorie();
+      }
+      przesunWezel(i, px, py, paryPrzedRuchem);
     },
     pusc() {
-      strona.przeciagany = null;
-      zaplanuj(false);
+      paryPrzedRuchem = null;
+    },
+    przesuwaj(dx, dy) {
+      strona.przesuwanyOd ??= widokTeraz();
+      ustawWidok(przesun(strona.przesuwanyOd, strona.uklad, dx, dy));
+    },
+    koniecPrzesuwania() {
+      strona.przesuwanyOd = null;
+    },
+    przybliz(px, py, k) {
+      const u = strona.uklad;
+      if (u !== null)
+        ustawWidok(przybliz(widokTeraz(), u, px, py, k, py <= u.gora.y1));
+    },
+    najedz(px, py) {
+      if (strona.lista !== null)
+        pokazOdczyt(strona.lista, strona.uklad, strona.stan.wezly, px, py);
+    },
+    opusc: schowajOdczyt,
+    dwuklik(px, py) {
+      const u = strona.uklad;
+      const i = wezelPod(px, py, ZASIEG_CHWYTU.dotyk);
+      if (i >= 0) {
+        zmien({ wezly: tekstWezlow(zmienPary(strona.pary, i), liczbaFloat) }, false);
+      } else if (py >= u.gora.y0 && py <= u.gora.y1) {
+        const x = zaokraglij(u.x.naWartosc(px), u.x);
+        const y = zaokraglij(u.y.naWartosc(py), u.y);
+        zmien({ wezly: tekstWezlow(zmienPary(strona.pary, -1, x, y), liczbaFloat) }, false);
+      }
     },
   });
 }
 
 async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
-  const n = Math.round(Number(el('gen-n').value));
-  const a = Number(el('gen-a').value);
-  const b = Number(el('gen-b').value);
-  if (!(n >= 2 && n <= 60 && Number.isFinite(a) && Number.isFinite(b) && a < b))
+  const punkty = el('gen-punkty').checked;
+  const plan = planGeneratora(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
+                              el('gen-b').value, punkty);
+  el('gen-komunikat').textContent = plan.blad ?? '';
+  if (plan.blad)
     return;
-  const xs = generujOdcieta(n, el('gen-rodzaj').value, a, b);
-  const f = (await zapytaj('krzywa', '', xs)).liczby?.subarray(n);
+  const n = plan.xs.length;
+  const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
   if (!f)
     return;
   const pary = new Float64Array(2 * n);
-  xs.forEach((x, k) => {
+  plan.xs.forEach((x, k) => {
     pary[2 * k] = x;
     pary[2 * k + 1] = f[k];
   });
-  ustawTekst('wezly', tekstWezlow(pary, liczba9));
+  zmien({ wezly: tekstWezlow(pary, liczba9), ...(punkty ? { ppodzialu: plan.punkty } : {}) });
 }
 
 async function wczytaj(pole, plik) {
   // The bytes as UTF-8, byte order mark kept, so that the text is the file's.
   const tekst = new TextDecoder('utf-8', { ignoreBOM: true }).decode(await plik.arrayBuffer());
-  ustawTekst(pole, tekst);
+  zmien({ [pole]: tekst });
 }
 
 function zapisz(pole) {
@@ -266,10 +359,8 @@ function podlaczKontrolki() {
     zaplanuj(true);
   });
   for (const przycisk of document.querySelectorAll('[data-przyklad]')) {
-    przycisk.addEventListener('click', () => {
-      ustawTekst('wezly', przyklad(przycisk.dataset.przyklad));
-      ustawTekst('ppodzialu', przyklad('ppodzialu'));
-    });
+    przycisk.addEventListener('click', () =>
+      zmien({ wezly: przyklad(przycisk.dataset.przyklad), ppodzialu: przyklad('ppodzialu') }));
   }
   el('generator').addEventListener('submit', generuj);
   for (const wybor of document.querySelectorAll('input[data-plik]')) {
@@ -281,6 +372,12 @@ function podlaczKontrolki() {
   for (const przycisk of document.querySelectorAll('[data-zapisz]'))
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
+  el('pokaz-wszystko').addEventListener('click', pokazWszystko);
+  el('cofnij').addEventListener('click', () => cofnijZmiane(false));
+  el('ponow').addEventListener('click', () => cofnijZmiane(true));
+  document.addEventListener('keydown', klawiszStrony);
+  el('wykres').addEventListener('keydown', klawiszWykresu);
+  el('wykres').addEventListener('blur', () => wybierz(-1));
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();
@@ -295,6 +392,8 @@ function pokazStan() {
     ppodzialu: z.ppodzialu ?? przyklad('ppodzialu'),
     x: z.x ?? '12.5',
   };
+  strona.widok = czytajWidok(z.widok);
+  strona.dopasuj = true;
   el('wezly').value = strona.stan.wezly;
   el('ppodzialu').value = strona.stan.ppodzialu;
   el('argument').value = strona.stan.x;

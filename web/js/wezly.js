@@ -41,3 +41,30 @@ function tekstWezlow(pary, format) {
     tekst += format(pary[i]) + ' ' + format(pary[i + 1]) + '\n';
   return tekst;
 }
+
+// What the generator's fields ask for: { xs, punkty } (the abscissae, and the
+// text of 52 division points equally spaced over [a, b], 6 decimals as the
+// examples give them, when `zPunktami`), or { blad } with the reason in
+// words, when nothing must change.
+function planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
+  const liczba = (t) => (t.trim() === '' ? NaN : Number(t));
+  const [n, a, b] = [liczba(tekstN), liczba(tekstA), liczba(tekstB)];
+  if (!Number.isInteger(n) || n < 2 || n > 60)
+    return { blad: 'Liczba wezlow musi byc calkowita, od 2 do 60.' };
+  if (!Number.isFinite(a) || !Number.isFinite(b))
+    return { blad: 'Poczatek i koniec przedzialu musza byc liczbami.' };
+  if (!(a < b))
+    return { blad: 'Poczatek przedzialu (od) musi byc mniejszy niz koniec (do).' };
+  const xs = generujOdcieta(n, rodzaj, a, b);
+  const jakoFloat = Array.from(xs, (x) => Math.fround(Number(liczba9(x))));
+  if (!jakoFloat.every(Number.isFinite))
+    return { blad: 'Wezly nie mieszcza sie w zakresie liczb float (do 3.4e38).' };
+  if (jakoFloat.some((x, k) => k > 0 && x <= jakoFloat[k - 1]))
+    return { blad: 'Przedzial za waski: wezly zlewaja sie w pojedynczej precyzji.' };
+  if (!zPunktami)
+    return { xs };
+  const punkty = Array.from({ length: 52 }, (_, k) => a + ((b - a) * k) / 51);
+  const tekst = punkty.map((p) => p.toFixed(6));
+  const wprost = tekst.every((t, k) => k === 0 || Number(t) > Number(tekst[k - 1]));
+  return { xs, punkty: (wprost ? tekst : punkty.map(liczba9)).join('\n') + '\n' };
+}

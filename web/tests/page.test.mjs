@@ -227,7 +227,7 @@ test('the generator at 2 and 60 nodes of each kind gives the nodes of the formul
       await page.selectOption('#gen-rodzaj', kind);
       await page.click('#generator button[type=submit]');
       await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
-      const text = (await outputs(page)).wezly;
+      const { wezly: text, ppodzialu } = await page.evaluate(() => strona.stan);
       const values = text.trim().split(/\s+/).map(Number);
       assert.equal(values.length, 2 * n, `${kind} ${n}`);
       for (let k = 0; k < n; ++k) {
@@ -235,7 +235,9 @@ test('the generator at 2 and 60 nodes of each kind gives the nodes of the formul
         assert.ok(Math.abs(x - nodeFormula[kind](n, a, b, k)) <= 1e-8 * 7, `${kind} ${n}: x${k} = ${x}`);
         assert.ok(Math.abs(y - (2 * Math.exp((-x * x) / 489) - 1)) <= 1e-8, `${kind} ${n}: y${k} = ${y}`);
       }
-      await assertSameAsNative(page, { wezly: text, ppodzialu: points, x: '12.5' });
+      await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                                 table(text, ppodzialu).stdout);
+      await assertSameAsNative(page, { wezly: text, ppodzialu, x: '12.5' });
     }
   }
   assert.deepEqual(errors, []);

@@ -1,0 +1,75 @@
+// The read-out under the pointer: the module's line "p=... L=... f=...
+// blad=..." at the point under it, or at a table row whose marker it rests
+// on (that row then stands out in the table). One question to the worker at
+// a time; a newer position replaces one still waiting.
+'use strict';
+
+// How close, in CSS pixels, the pointer must come to a row's marker.
+const ZASIEG_WIERSZA = 8;
+
+const odczyt = { pytanie: null, czeka: false, wiersz: -1 };
+
+// The row whose marker is at (px, py), or -1.
+function wierszPod(l, px, py) {
+  let najblizszy = -1;
+  let odleglosc = ZASIEG_WIERSZA;
+  for (const z of l.znaczniki) {
+    const r = z.k === undefined ? Infinity : Math.hypot(z.px - px, z.py - py);
+    if (r <= odleglosc) {
+      najblizszy = z.k;
+      odleglosc = r;
+    }
+  }
+  return najblizszy;
+}
+
+// Row k of the table stands out (none for -1); the table's text is unchanged.
+function podswietlWiersz(k) {
+  const tabela = document.getElementById('tabela');
+  const linie = tabela.textContent.split(/(?<=\n)/);
+  odczyt.wiersz = k;
+  if (k < 0 || k >= linie.length) {
+    if (tabela.querySelector('mark'))
+      tabela.textContent = linie.join('');
+    return;
+  }
+  const znak = document.createElement('mark');
+  znak.textContent = linie[k];
+  tabela.replaceChildren(linie.slice(0, k).join(''), znak, linie.slice(k + 1).join(''));
+  // Scrolled into view within the table only: the page must not move under
+  // the pointer.
+  const gora = znak.offsetTop;
+  if (gora < tabela.scrollTop || gora + znak.offsetHeight > tabela.scrollTop + tabela.clientHeight)
+    tabela.scrollTop = gora - tabela.clientHeight / 2;
+}
+
+async function zadajOdczyt() {
+  if (odczyt.czeka || odczyt.pytanie === null)
+    return;
+  const { wezly, p, dokladnie } = odczyt.pytanie;
+  odczyt.pytanie = null;
+  odczyt.czeka = true;
+  const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie);
+  odczyt.czeka = false;
+  if (odczyt.pytanie === null && !odczyt.wyczyszczony)
+    document.getElementById('odczyt').textContent = wynik.tekst ?? '';
+  zadajOdczyt();
+}
+
+// The read-out at (px, py) of the picture last painted.
+function pokazOdczyt(l, u, wezly, px, py) {
+  const k = wierszPod(l, px, py);
+  if (k !== odczyt.wiersz)
+    podswietlWiersz(k);
+  const p = k >= 0 ? l.znaczniki.find((z) => z.k === k).p : u.x.naWartosc(px);
+  odczyt.wyczyszczony = false;
+  odczyt.pytanie = { wezly, p, dokladnie: k >= 0 };
+  zadajOdczyt();
+}
+
+function schowajOdczyt() {
+  odczyt.pytanie = null;
+  odczyt.wyczyszczony = true;
+  document.getElementById('odczyt').textContent = '';
+  podswietlWiersz(-1);
+}
