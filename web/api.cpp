@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "cause.h"
 #include "dialog.h"
+#include "exact.h"
 #include "interp.h"
 #include "table.h"
 
@@ -183,6 +185,33 @@ wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const dou
   lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
   std::vector<double> liczby(punkty.begin(), punkty.end());
   std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_dokladny)
+wynik* interp_dokladny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                       std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> liczby(n);
+  std::transform(xs, xs + n, liczby.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  dokladny_wiele(wezly.data(), static_cast<int>(wezly.size()), liczby.data(), liczby.data(), n);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_przyczyny)
+wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                        std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> liczby(n);
+  std::transform(xs, xs + n, liczby.begin(), [&wezly](double x) {
+    return static_cast<double>(static_cast<int>(
+        przyczyna_w_punkcie(wezly.data(), static_cast<int>(wezly.size()), to_float(x))));
+  });
   return numbers_result(liczby);
 }
 }
