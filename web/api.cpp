@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -207,11 +208,18 @@ wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const 
   std::vector<wezel> wezly;
   if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
-  std::vector<double> liczby(n);
-  std::transform(xs, xs + n, liczby.begin(), [&wezly](double x) {
-    return static_cast<double>(static_cast<int>(
-        przyczyna_w_punkcie(wezly.data(), static_cast<int>(wezly.size()), to_float(x))));
-  });
+  const int ilosc = static_cast<int>(wezly.size());
+  std::vector<float> punkty(n);
+  std::transform(xs, xs + n, punkty.begin(), to_float);
+  std::vector<float> wartosc(n);
+  lagrange_wiele(wezly.data(), ilosc, punkty.data(), wartosc.data(), n);
+  // The cause is sought only where the fast kernel's value is not finite: it
+  // is brak exactly where that value is finite.
+  std::vector<double> liczby(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!std::isfinite(wartosc[k]))
+      liczby[k] = static_cast<int>(przyczyna_w_punkcie(wezly.data(), ilosc, punkty[k]));
+  }
   return numbers_result(liczby);
 }
 }
