@@ -108,8 +108,9 @@ scaled times(scaled a, dd factor) {
   return normalized(mul(a.m, f.m), a.e + f.e);
 }
 
-// a + b at the larger exponent of the two; the smaller operand loses only
-// what lies below 2^-900 of the larger.
+// a + b at the larger exponent of the two. What the rescaling loses lies
+// below 2^-1074 at that exponent, where every term of a point is above
+// 2^-700: far below the 2^-100 of the terms' magnitudes that the sum may err.
 scaled plus(scaled a, scaled b) {
   if (a.e == b.e)
     return {add(a.m, b.m), a.e};
