@@ -1,5 +1,6 @@
 // The page's module under node, through the page's own boundary script: what
-// it imports, and running out of memory.
+// it imports, running out of memory, the exact polynomial and the cause of a
+// row that is not a number.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
