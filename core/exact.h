@@ -17,7 +17,8 @@
 // with |d_i| below about (3n + 8) 2^-104 for n nodes. The tests check, against
 // exact rational arithmetic on equally spaced and Chebyshev nodes (2 to 60,
 // points inside and outside the nodes' interval),
-//   |dokladny(x) - P(x)| <= 2^-53 |P(x)| + n 2^-100 sum_i |y_i l_i(x)|.
+//   |dokladny(x) - P(x)| <= 2^-53 |P(x)| + n 2^-100 sum_i |y_i l_i(x)|;
+// there it never erred beyond its final rounding to double.
 // The float direct form rounds each of its n^2 updates at 2^-24: its error is
 // about n 2^-24 sum_i |y_i l_i(x)| at best, some 2^70 times more.
 //
@@ -25,9 +26,10 @@
 // divisions, once per table; then each point takes n products, n divisions
 // and n additions (dokladny_wiele). dokladny computes the coefficients for its
 // one point. Memory: the n coefficients. Measured for a frame of the page (600
-// points and 52 rows): about 0.7 ms at 40 nodes and 0.8 ms at 60 natively,
-// 0.9 and 1.8 ms in the WebAssembly module under node; the direct form in
-// long double, a software binary128 there, took 440 and 1000 ms.
+// points and the 52 rows, best of 200 runs): 0.39 ms at 40 nodes and 0.59 ms
+// at 60 natively, 0.42 and 0.63 ms through the WebAssembly module under node;
+// the direct form in long double, a software binary128 there, took 570 and
+// 2080 ms.
 //
 // Limits: P exists only for finite ordinates and distinct finite abscissae;
 // otherwise, and at a point that is not finite, the result is NaN. At a point
