@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "cause.h"
 #include "console.h"
 #include "dialog.h"
+#include "exact.h"
 #include "interp.h"
 #include "table.h"
 
@@ -218,6 +220,35 @@ wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const dou
   lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
   std::vector<double> liczby(punkty.begin(), punkty.end());
   std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_dokladny)
+wynik* interp_dokladny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                       std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> liczby(n);
+  std::transform(xs, xs + n, liczby.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  dokladny_wiele(wezly.data(), static_cast<int>(wezly.size()), liczby.data(), liczby.data(), n);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_przyczyny)
+wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                        std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<float> punkty(n);
+  std::transform(xs, xs + n, punkty.begin(), to_float);
+  std::vector<przyczyna> przyczyny(n);
+  przyczyny_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), przyczyny.data(), n);
+  std::vector<double> liczby(n);
+  std::transform(przyczyny.begin(), przyczyny.end(), liczby.begin(),
+                 [](przyczyna p) { return static_cast<double>(static_cast<int>(p)); });
   return numbers_result(liczby);
 }
 }

@@ -1,0 +1,92 @@
+#include "cause.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace interp {
+
+namespace {
+
+// What the denominators went through: they do not depend on the point, so
+// this holds for every point of the table.
+struct zdarzenia_tablicy {
+  bool dane = false;
+  bool ta_sama_odcieta = false;
+  bool przepelnienie = false;
+  bool niedomiar = false;
+};
+
+// The denominators as lagrange forms them: j ascending, each update from its
+// float operands in double, rounded to float once.
+zdarzenia_tablicy tablica(const wezel* wartxy, std::size_t n) {
+  zdarzenia_tablicy z;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float xi = wartxy[i][0];
+    z.dane |= !std::isfinite(xi) || !std::isfinite(wartxy[i][1]);
+    float mianownik = 1.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i)
+        continue;
+      const double roznica = static_cast<double>(xi) - wartxy[j][0];
+      z.ta_sama_odcieta |= roznica == 0.0;
+      const auto nowy = static_cast<float>(roznica * mianownik);
+      // An infinite operand also gives an infinity, but then the data or an
+      // earlier overflow is to blame, and both come first.
+      z.przepelnienie |= std::isinf(nowy);
+      z.niedomiar |= nowy == 0.0f && roznica != 0.0 && mianownik != 0.0f;
+      mianownik = nowy;
+    }
+  }
+  return z;
+}
+
+// Whether a numerator overflows at x, formed as lagrange forms it.
+bool licznik_przepelniony(const wezel* wartxy, std::size_t n, float x) {
+  for (std::size_t i = 0; i < n; ++i) {
+    float licznik = 1.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i)
+        continue;
+      licznik = static_cast<float>((static_cast<double>(x) - wartxy[j][0]) * licznik);
+      if (std::isinf(licznik))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, przyczyna* wyniki,
+                     std::size_t ile) {
+  std::vector<float> wartosc(ile);
+  lagrange_wiele(wartxy, ilosc, punkty, wartosc.data(), ile);
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  const bool wszystkie_skonczone =
+      std::all_of(wartosc.begin(), wartosc.end(), [](float v) { return std::isfinite(v); });
+  const zdarzenia_tablicy z = wszystkie_skonczone ? zdarzenia_tablicy{} : tablica(wartxy, n);
+  for (std::size_t p = 0; p < ile; ++p) {
+    if (std::isfinite(wartosc[p]))
+      wyniki[p] = przyczyna::brak;
+    else if (z.dane || !std::isfinite(punkty[p]))
+      wyniki[p] = przyczyna::dane;
+    else if (z.ta_sama_odcieta)
+      wyniki[p] = przyczyna::ta_sama_odcieta;
+    else if (z.przepelnienie || licznik_przepelniony(wartxy, n, punkty[p]))
+      wyniki[p] = przyczyna::przepelnienie;
+    else if (z.niedomiar)
+      wyniki[p] = przyczyna::niedomiar;
+    else
+      wyniki[p] = przyczyna::wartosc_poza_zakresem;
+  }
+}
+
+przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x) {
+  przyczyna wynik = przyczyna::brak;
+  przyczyny_wiele(wartxy, ilosc, &x, &wynik, 1);
+  return wynik;
+}
+
+}  // namespace interp
