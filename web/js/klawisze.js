@@ -20,13 +20,15 @@ function wybierz(i) {
 // The chosen node as the node text gives it, for a screen reader.
 function oglosWybrany() {
   const i = strona.wybrany;
-  const liczby = tekstWezlow(strona.pary, liczbaFloat).split('\n')[i]?.split(' ');
+  const pary = biezacePary();
+  const liczby = tekstWezlow(pary, liczbaFloat).split('\n')[i]?.split(' ');
   el('wybrany-opis').textContent = i < 0 || !liczby
-    ? '' : `wezel ${i + 1} z ${strona.pary.length / 2}: x=${liczby[0]}, y=${liczby[1]}`;
+    ? '' : `wezel ${i + 1} z ${pary.length / 2}: x=${liczby[0]}, y=${liczby[1]}`;
 }
 
 function klawiszWykresu(z) {
-  const ile = strona.pary.length / 2;
+  const pary = biezacePary();
+  const ile = pary.length / 2;
   const u = strona.uklad;
   if (u === null || z.ctrlKey || z.metaKey || z.altKey)
     return;
@@ -40,8 +42,8 @@ function klawiszWykresu(z) {
       wybierz(z.key === 'Home' ? 0 : ile - 1);
   } else if (ruch && i >= 0) {
     const krok = z.shiftKey ? KROK_KLAWISZA.duzy : KROK_KLAWISZA.maly;
-    const px = u.x.naPiksel(strona.pary[2 * i]) + ruch[0] * krok * (u.prawy - u.lewy);
-    const py = u.y.naPiksel(strona.pary[2 * i + 1]) - ruch[1] * krok * (u.gora.y1 - u.gora.y0);
+    const px = u.x.naPiksel(pary[2 * i]) + ruch[0] * krok * (u.prawy - u.lewy);
+    const py = u.y.naPiksel(pary[2 * i + 1]) - ruch[1] * krok * (u.gora.y1 - u.gora.y0);
     // One undo step for a run of moves of one node.
     if (klawiszWykresu.ruszany !== i) {
       zapamietaj(strona.stan);
@@ -53,10 +55,10 @@ function klawiszWykresu(z) {
   } else if (z.key === 'Insert' || z.key === '+') {
     const x = zaokraglij(u.x.naWartosc((u.lewy + u.prawy) / 2), u.x);
     const y = zaokraglij(u.y.naWartosc((u.gora.y0 + u.gora.y1) / 2), u.y);
-    zmien({ wezly: tekstWezlow(zmienPary(strona.pary, -1, x, y), liczbaFloat) }, false);
+    zmien({ wezly: tekstEdycji(zmienPary(pary, -1, x, y)) }, false);
     wybierz(ile);
   } else if ((z.key === 'Delete' || z.key === 'Backspace') && i >= 0) {
-    zmien({ wezly: tekstWezlow(zmienPary(strona.pary, i), liczbaFloat) }, false);
+    zmien({ wezly: tekstEdycji(zmienPary(pary, i)) }, false);
     wybierz(Math.min(i, ile - 2));
   } else if (z.key === '=' || z.key === '-') {
     ustawWidok(przybliz(widokTeraz(), u, (u.lewy + u.prawy) / 2, (u.gora.y0 + u.gora.y1) / 2,

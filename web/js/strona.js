@@ -33,6 +33,7 @@ const strona = {
   dopasuj: true,
   przesuwanyOd: null,  // the view when the background started to move
   wybrany: -1,  // the node chosen from the keyboard
+  edytowane: null,  // { pary, tekst } last written by an edit on the picture
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
   // would force a layout of the whole page just changed.
@@ -242,12 +243,26 @@ function pokazWszystko() {
   zaplanuj(true);
 }
 
+// The nodes of the current text: those last written by an edit on the
+// picture while the text is still that one (the worker may not have read it
+// yet), else those the worker read.
+function biezacePary() {
+  const e = strona.edytowane;
+  return e !== null && e.tekst === strona.stan.wezly ? e.pary : strona.pary;
+}
+
+// The node text of the pairs, as an edit on the picture writes it.
+function tekstEdycji(pary) {
+  strona.edytowane = { pary, tekst: tekstWezlow(pary, liczbaFloat) };
+  return strona.edytowane.tekst;
+}
+
 // Node i moved to the pixel (px, py), kept inside the upper panel.
-function przesunWezel(i, px, py, pary = strona.pary) {
+function przesunWezel(i, px, py, pary = biezacePary()) {
   const u = strona.uklad;
   const x = zaokraglij(u.x.naWartosc(Math.min(Math.max(px, u.lewy), u.prawy)), u.x);
   const y = zaokraglij(u.y.naWartosc(Math.min(Math.max(py, u.gora.y0), u.gora.y1)), u.y);
-  ustawTekst('wezly', tekstWezlow(zmienPary(pary, i, x, y), liczbaFloat), false);
+  ustawTekst('wezly', tekstEdycji(zmienPary(pary, i, x, y)), false);
 }
 
 // The node whose marker is nearest to (px, py) within reach, or -1.
@@ -272,7 +287,7 @@ function podlaczWezly() {
     },
     ciagnij(i, px, py) {
       if (paryPrzedRuchem === null) {
-        paryPrzedRuchem = strona.pary;
+        paryPrzedRuchem = biezacePary();
         zapamietaj(strona.stan);
         pokazHistorie();
       }
@@ -302,11 +317,11 @@ function podlaczWezly() {
       const u = strona.uklad;
       const i = wezelPod(px, py, ZASIEG_CHWYTU.dotyk);
       if (i >= 0) {
-        zmien({ wezly: tekstWezlow(zmienPary(strona.pary, i), liczbaFloat) }, false);
+        zmien({ wezly: tekstEdycji(zmienPary(biezacePary(), i)) }, false);
       } else if (py >= u.gora.y0 && py <= u.gora.y1) {
         const x = zaokraglij(u.x.naWartosc(px), u.x);
         const y = zaokraglij(u.y.naWartosc(py), u.y);
-        zmien({ wezly: tekstWezlow(zmienPary(strona.pary, -1, x, y), liczbaFloat) }, false);
+        zmien({ wezly: tekstEdycji(zmienPary(biezacePary(), -1, x, y)) }, false);
       }
     },
   });

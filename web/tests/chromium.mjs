@@ -24,10 +24,11 @@ export function launch() {
 // A page of a new context at the given size and pixel ratio, with the file
 // opened (plus a fragment) and the module ready. Errors of the page fail the
 // test that reads `errors`.
-export async function openPage(browser, url, { width = 1280, height = 900, scale = 1 } = {}) {
+export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false } = {}) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor: scale,
+    hasTouch: touch,
   });
   const page = await context.newPage();
   const errors = [];
