@@ -218,14 +218,17 @@ test('the generator sets the points on its interval, and says what is wrong', as
   const fitted = await axes(page);
   assert.ok(fitted.x[0] > -2.5 && fitted.x[1] < 2.5, `the view frames [-2, 2]: ${fitted.x}`);
 
-  for (const [field, value] of [['#gen-b', '-2'], ['#gen-b', '-3'], ['#gen-n', '1'], ['#gen-n', '61'],
-                                ['#gen-n', '2.5'], ['#gen-a', '-1e300']]) {
+  const faults = [['#gen-b', '-2', /od.*mniejszy/], ['#gen-b', '-3', /od.*mniejszy/], ['#gen-n', '1', /od 2 do 60/],
+                  ['#gen-n', '61', /od 2 do 60/], ['#gen-n', '2.5', /calkowita/], ['#gen-a', '-1e300', /float/],
+                  ['#gen-b', '-1.9999999', /pojedynczej precyzji/]];
+  for (const [field, value, message] of faults) {
     await set('#gen-n', '9');
     await set('#gen-a', '-2');
     await set('#gen-b', '2');
     await set(field, value);
     await page.click('#generator button[type=submit]');
     await page.waitForFunction(() => document.getElementById('gen-komunikat').textContent !== '');
+    assert.match(await page.textContent('#gen-komunikat'), message);
     assert.deepEqual(await state(page), now, `${field} = ${value}`);
   }
   assert.deepEqual(errors, []);
