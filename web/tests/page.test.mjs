@@ -483,6 +483,15 @@ for (const { share, ...size } of sizes) {
     assert.ok(layout.cw > size.width * share, `the picture's width: ${layout.cw}`);
     assert.equal(layout.w, Math.round(layout.cw * size.scale));
     assert.equal(layout.h, Math.round(layout.ch * size.scale));
+    if (size.width < 700) {
+      // Every control big enough for a finger, the buttons for a thumb.
+      const small = await page.evaluate(() => [...document.querySelectorAll('button, input, select, .wczytaj')]
+        .filter((e) => e.offsetParent !== null && getComputedStyle(e).opacity !== '0')
+        .map((e) => ({ e: e.id || e.textContent.trim() || e.type, r: e.getBoundingClientRect(), b: e.tagName === 'BUTTON' || e.matches('.wczytaj') }))
+        .filter(({ r, b }) => r.width < 24 || r.height < (b ? 44 : 24))
+        .map(({ e, r }) => `${e}: ${r.width} x ${r.height}`));
+      assert.deepEqual(small, []);
+    }
     assert.deepEqual(errors, []);
     await context.close();
   });
