@@ -63,6 +63,7 @@ function zatwierdz() {
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
+    performance.mark('interp-zmiana');
     liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0,
                             zakres: w && [w.x0, w.x1], dopasuj: strona.dopasuj });
   } else if (strona.dane !== null) {
@@ -83,7 +84,6 @@ function pokazWynik(wynik, stan, opcje) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x)
     return;
-  performance.mark('interp-zmiana');
   pokazPostep(null);
   el('przerwano').hidden = true;
   przelicz(wynik);
@@ -93,7 +93,7 @@ function pokazWynik(wynik, stan, opcje) {
   }
   zapiszAdres(stan);
   narysuj();
-  performance.clearMeasures('interp-przerysowanie');
+  // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   strona.gotowa = true;
   document.documentElement.dataset.gotowe = 'tak';
@@ -168,11 +168,13 @@ function widokTeraz() {
 }
 
 function narysuj() {
+  performance.mark('interp-rysunek');
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
   strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz());
   strona.lista = lista(strona.dane, strona.uklad, { wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
+  performance.measure('interp-rysowanie', 'interp-rysunek');
 }
 
 // The canvas's backing store follows its CSS size times the device pixel
