@@ -4,13 +4,14 @@
 //   node web/redraw_bench.mjs build/page/interp.html
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, openPage } from './tests/chromium.mjs';
+import { launch, openPage } from './tests/browser.mjs';
 
 const url = pathToFileURL(resolve(process.argv[2] ?? 'build/page/interp.html')).href;
 const browser = await launch();
 try {
   for (const n of [11, 40]) {
     const { page, context } = await openPage(browser, url, { width: 1400, height: 900 });
+    await page.locator('#gen-n').clear();  // Firefox's fill() adds to a number field
     await page.fill('#gen-n', String(n));
     await page.click('#generator button[type=submit]');
     await page.waitForFunction((n) => strona.dane.wezlyX.length === n, n);
