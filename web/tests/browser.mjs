@@ -19,11 +19,15 @@ export function programPath(name) {
 }
 
 // Firefox fetches remote settings, telemetry, safe-browsing lists, add-on and
-// system updates, push and a captive-portal probe on its own. The environment
-// variable refuses every connection beyond loopback; these preferences stop
-// the attempts (remote settings take a data: address, as Mozilla's own test
-// harness gives them). playwright-core's profile already turns off updates,
-// normandy, the connectivity service and most of safe browsing.
+// system updates, push and a captive-portal probe on its own.
+// MOZ_DISABLE_NONLOCAL_CONNECTIONS refuses every connection beyond loopback;
+// these preferences stop the attempts (remote settings take a data: address,
+// as Mozilla's own test harness gives them). playwright-core's profile already
+// turns off updates, normandy, the connectivity service and most of safe
+// browsing. Traced over the whole suite with connections allowed, the remote
+// settings address alone left no DNS query and no connection (without it:
+// one query for the settings server every few seconds); the rest keep off
+// services that start later or on other builds.
 const quietFirefox = {
   'services.settings.server': 'data:,#remote-settings-dummy/v1',
   'toolkit.telemetry.enabled': false,
@@ -66,7 +70,9 @@ const launchers = {
     channel: 'moz-firefox',
     executablePath: programPath(programs.firefox),
     headless: true,
-    env: { ...process.env, MOZ_DISABLE_NONLOCAL_CONNECTIONS: '1' },
+    // A release build takes the remote-settings address from its preference
+    // only with MOZ_REMOTE_SETTINGS_DEVTOOLS set.
+    env: { ...process.env, MOZ_DISABLE_NONLOCAL_CONNECTIONS: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
     firefoxUserPrefs: quietFirefox,
   }),
 };
