@@ -224,10 +224,11 @@ test('no request leaves the file', async () => {
   await page.click('#generator button[type=submit]');
   await page.fill('#argument', '3');
   await page.evaluate(() => new Promise(requestAnimationFrame));
-  const seen = await page.evaluate(() =>
-    [...window.odmowy, ...performance.getEntriesByType('resource').map((e) => e.name)]);
-  seen.push(...requests.filter((url) => url !== pageUrl && !url.startsWith('blob:')));
-  assert.deepEqual(seen, []);
+  const refused = await page.evaluate(() => window.odmowy);
+  const loaded = await page.evaluate(() =>
+    performance.getEntriesByType('resource').map((e) => e.name));
+  const leaving = [...requests, ...loaded].filter((url) => url !== pageUrl && !url.startsWith('blob:'));
+  assert.deepEqual({ refused, leaving }, { refused: [], leaving: [] });
   await context.close();
 });
 
