@@ -28,21 +28,58 @@ function(interp_debian_copyright license output)
        "License: Expat\n ${body}\n")
 endfunction()
 
+# The accuracy study, which the README's account of the numbers rests on.
+install(TARGETS interp_accuracy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Where the package strips the programs, it also drops the compiler's
+# version notes (.comment), as Debian's own tools do.
+if(NOT WIN32)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program interp_table interp_eval interp_accuracy)
+        execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+    endif()")
+endif()
+
 if(WIN32)
   # The zip: bin\ with the programs, examples\ to run them in, README and
-  # LICENSE beside them.
+  # LICENSE beside them. The page is the picture on Windows: the plot
+  # commands need bash and gnuplot.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 else()
+  # The scripts, installed as commands in the programs' style; what the plot
+  # commands share is found beside the page, in share/interp.
+  set(commands plot_table interp_plot_table plot_accuracy interp_plot_accuracy page interp_page)
+  while(commands)
+    list(POP_FRONT commands script command)
+    install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/${script}.sh DESTINATION ${CMAKE_INSTALL_BINDIR}
+            RENAME ${command})
+  endwhile()
+  install(FILES ${PROJECT_SOURCE_DIR}/scripts/plot_common.sh
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/interp)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/interp.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/interp.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME interp)
+
   set(generated ${PROJECT_BINARY_DIR}/packaging)
   file(MAKE_DIRECTORY ${generated})
-  foreach(page interp_table interp_eval)
+  foreach(page interp_table interp_eval interp_accuracy interp_plot_table interp_plot_accuracy
+               interp_page)
     interp_gzip(${PROJECT_SOURCE_DIR}/man/${page}.1 ${generated}/${page}.1.gz)
     install(FILES ${generated}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
   interp_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${generated}/changelog.gz)
+  interp_gzip(${PROJECT_SOURCE_DIR}/README.md ${generated}/README.md.gz)
   interp_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${generated}/copyright)
-  install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${generated}/copyright ${generated}/changelog.gz ${generated}/README.md.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endif()
 
@@ -64,6 +101,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The picture commands need gnuplot and interp_page xdg-open; without them
+# each says so, and the programs and the page work all the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot, xdg-utils")
 # The summary above is the first line of the control file's description; this
 # is the rest, formatted by CPack.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -72,6 +112,10 @@ interp_table reads interpolation nodes and 52 division points from text
 files and prints a table comparing the Lagrange interpolating polynomial
 with the reference function f(p) = 2 exp(-p*p/489) - 1; interp_eval asks
 for one argument and prints the value of the polynomial there.
+interp_plot_table draws a table against f with gnuplot, interp_accuracy
+splits the error into interpolation and rounding (interp_plot_accuracy
+draws it), and interp_page opens the same programs as a web page in the
+browser, where the nodes can be dragged.
 
 The polynomial is evaluated in the direct form in single precision with a
 fixed order of operations, so results are reproducible to the last bit.

@@ -10,8 +10,8 @@ namespace interp {
 namespace {
 
 #if defined(INTERP_X86_KERNELS)
-using kernel = void (*)(const float*, int, const float*, float*, std::size_t);
-constexpr kernel kernels[] = {lagrange_kernel_sse2, lagrange_kernel_avx2, lagrange_kernel_avx512};
+constexpr isa_kernel kernels[] = {lagrange_kernel_sse2, lagrange_kernel_avx2,
+                                  lagrange_kernel_avx512};
 constexpr int small_table = 16;
 #endif
 
@@ -78,20 +78,26 @@ isa_level isa_chosen() {
 #endif
 }
 
-void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
-                       float* wartosci, std::size_t ile) {
-  // The table is a flat sequence x0 y0 x1 y1 ... of floats.
-  const float* xy = ilosc > 0 ? wartxy->data() : nullptr;
+isa_kernel isa_kernel_for(isa_level level, int ilosc, std::size_t ile) {
+  (void)ile;
 #if defined(INTERP_X86_KERNELS)
   // Up to 16 nodes the wider vectors only add work around a few short loops
   // (measured): every level runs the baseline kernel there.
   if (ilosc <= small_table)
     level = isa_level::sse2;
-  kernels[static_cast<int>(level)](xy, ilosc, punkty, wartosci, ile);
+  return kernels[static_cast<int>(level)];
 #else
   (void)level;
-  lagrange_kernel_portable(xy, ilosc, punkty, wartosci, ile);
+  (void)ilosc;
+  return lagrange_kernel_portable;
 #endif
+}
+
+void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
+                       float* wartosci, std::size_t ile) {
+  // The table is a flat sequence x0 y0 x1 y1 ... of floats.
+  const float* xy = ilosc > 0 ? wartxy->data() : nullptr;
+  isa_kernel_for(level, ilosc, ile)(xy, ilosc, punkty, wartosci, ile);
 }
 
 }  // namespace interp

@@ -30,8 +30,19 @@ isa_level isa_for(const char* wanted);
 // The level of this process, chosen once, at the first call, by INTERP_ISA.
 isa_level isa_chosen();
 
-// lagrange_wiele at the given level, which must be supported. Tables of up
-// to 16 nodes run the baseline kernel at every level.
+// A kernel of lagrange_wiele over a flat node table xy (x0 y0 x1 y1 ...).
+using isa_kernel = void (*)(const float* xy, int ilosc, const float* punkty, float* wartosci,
+                            std::size_t ile);
+
+// The kernel that lagrange_wiele_at runs for ilosc nodes and ile points at a
+// level: the level's own, except that tables of up to 16 nodes, whatever the
+// point count, run the baseline kernel at every level. Elsewhere than x86-64,
+// the portable kernel. Nothing is run: a level the processor lacks has its
+// kernel named all the same.
+isa_kernel isa_kernel_for(isa_level level, int ilosc, std::size_t ile);
+
+// lagrange_wiele at the given level, which must be supported, with the kernel
+// isa_kernel_for names.
 void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
                        float* wartosci, std::size_t ile);
 

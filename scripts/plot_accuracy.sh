@@ -11,15 +11,20 @@
 # interp_accuracy is taken from $INTERP_ACCURACY, else from PATH, else from
 # the default build folder. The image is written whole or not at all.
 set -euo pipefail
-name=plot_accuracy
+# Messages name the command as it was run: plot_accuracy in the source tree,
+# interp_plot_accuracy where it is installed, with plot_common.sh in share/interp.
+name=${BASH_SOURCE[0]##*/}
+name=${name%.sh}
 case ${BASH_SOURCE[0]} in
   */*) here=$(cd "${BASH_SOURCE[0]%/*}" && pwd) ;;
   *) here=$PWD ;;
 esac
+common=$here/../share/interp/plot_common.sh
+[ -f "$common" ] || common=$here/plot_common.sh
 # shellcheck source=plot_common.sh
-source "$here/plot_common.sh"
+source "$common"
 
-[ $# -eq 1 ] || fail "uzycie: plot_accuracy.sh PLIK.png"
+[ $# -eq 1 ] || fail "uzycie: $name PLIK.png"
 out=$1
 need_gnuplot
 find_program INTERP_ACCURACY interp_accuracy "$here/../build/bench/interp_accuracy"

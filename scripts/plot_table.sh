@@ -14,15 +14,20 @@
 # interp_table is taken from $INTERP_TABLE, else from PATH, else from the
 # default build folder. The image is written whole or not at all.
 set -euo pipefail
-name=plot_table
+# Messages name the command as it was run: plot_table in the source tree,
+# interp_plot_table where it is installed, with plot_common.sh in share/interp.
+name=${BASH_SOURCE[0]##*/}
+name=${name%.sh}
 case ${BASH_SOURCE[0]} in
   */*) here=$(cd "${BASH_SOURCE[0]%/*}" && pwd) ;;
   *) here=$PWD ;;
 esac
+common=$here/../share/interp/plot_common.sh
+[ -f "$common" ] || common=$here/plot_common.sh
 # shellcheck source=plot_common.sh
-source "$here/plot_common.sh"
+source "$common"
 
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "uzycie: plot_table.sh PLIK.png [OPIS WEZLOW]"
+[ $# -ge 1 ] && [ $# -le 2 ] || fail "uzycie: $name PLIK.png [OPIS WEZLOW]"
 out=$1
 need_gnuplot
 find_program INTERP_TABLE interp_table "$here/../build/table/interp_table"
@@ -55,12 +60,15 @@ opis=${2:-"liczba wezlow: $(wc -l <"$work/wezly.txt")"}
 
 split_errors "$work/tabela.txt" "$work"
 
-# Plot clauses only for files that have rows: gnuplot warns about empty ones.
+# Plot clauses only for files that have rows (an empty node file has none):
+# gnuplot warns about empty ones.
 error_plots=()
 [ -s "$work/bledy.txt" ] && error_plots+=("bledy using 1:2 with linespoints linewidth 1.5 pointtype 7 pointsize 0.6 linecolor rgb \"#d62728\" title \"|L(p) - f(p)|\"")
 [ -s "$work/zerowe.txt" ] && error_plots+=("zerowe using 1:(podloga) with points pointtype 9 pointsize 1.6 linecolor rgb \"#2ca02c\" title \"blad rowny 0\"")
 [ -s "$work/nieskonczone.txt" ] && error_plots+=("nieskonczone using 1:(podloga) with points pointtype 2 pointsize 1.6 linecolor rgb \"black\" title \"wartosc nieskonczona lub nan\"")
 error_plot=$(IFS=,; echo "${error_plots[*]}")
+node_plot=""
+[ -s "$work/wezly.txt" ] && node_plot=", wezly using 1:2 with points pointtype 7 pointsize 1.4 linecolor rgb \"black\" title \"wezly\""
 
 # ARG1 is the image, ARG2 the description, ARG3 the folder of the data.
 cat >"$work/plot.gp" <<GNUPLOT
@@ -90,8 +98,7 @@ set samples 1000
 f(p) = 2 * exp(-p * p / 489.0) - 1
 plot f(x) with lines linewidth 2 linecolor rgb "#1f77b4" title "funkcja f", \\
      tabela using 1:2 with linespoints linewidth 1.5 pointtype 6 pointsize 0.7 \\
-       linecolor rgb "#d62728" title "wielomian interpolacyjny (interp\\\\_table)", \\
-     wezly using 1:2 with points pointtype 7 pointsize 1.4 linecolor rgb "black" title "wezly"
+       linecolor rgb "#d62728" title "wielomian interpolacyjny (interp\\\\_table)"$node_plot
 
 set tmargin at screen 0.37
 set bmargin at screen 0.08

@@ -16,6 +16,7 @@
 
 #include "interp.h"
 #include "isa.h"
+#include "lagrange_kernel.h"
 #include "lagrange_literal.h"
 
 namespace {
@@ -244,4 +245,39 @@ TEST(isa, interp_isa_names_a_level_or_is_ignored) {
   for (const char* other : {static_cast<const char*>(nullptr), "", "AVX2", "avx", "avx2 ", "x"})
     EXPECT_EQ(interp::isa_for(other), best) << (other ? other : "(unset)");
   EXPECT_EQ(interp::isa_chosen(), interp::isa_for(std::getenv("INTERP_ISA")));
+}
+
+// The kernel each call runs, by level, node count and point count: the bits
+// are the same from every kernel, so only this shows a level running
+// another's. Tables of up to 16 nodes run the baseline kernel, however many
+// points they are evaluated at; larger ones their level's own, even at one
+// point, as interp_eval evaluates them.
+TEST(isa, each_level_runs_its_own_kernel) {
+  using interp::isa_level;
+#if defined(__x86_64__) || defined(_M_X64)
+  const interp::isa_kernel sse2 = interp::lagrange_kernel_sse2;
+  const interp::isa_kernel avx2 = interp::lagrange_kernel_avx2;
+  const interp::isa_kernel avx512 = interp::lagrange_kernel_avx512;
+#else
+  const interp::isa_kernel sse2 = interp::lagrange_kernel_portable;
+  const interp::isa_kernel avx2 = sse2;
+  const interp::isa_kernel avx512 = sse2;
+#endif
+  const struct {
+    isa_level level;
+    int ilosc;
+    std::size_t ile;
+    interp::isa_kernel expected;
+  } cases[] = {
+      {isa_level::sse2, 4096, 52, sse2},     {isa_level::sse2, 20000, 1, sse2},
+      {isa_level::avx2, 4096, 52, avx2},     {isa_level::avx2, 20000, 1, avx2},
+      {isa_level::avx2, 17, 1, avx2},        {isa_level::avx2, 16, 52, sse2},
+      {isa_level::avx512, 4096, 52, avx512}, {isa_level::avx512, 20000, 1, avx512},
+      {isa_level::avx512, 17, 64, avx512},   {isa_level::avx512, 16, 1, sse2},
+      {isa_level::avx512, 16, 100000, sse2}, {isa_level::avx512, 0, 52, sse2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(interp::isa_kernel_for(c.level, c.ilosc, c.ile), c.expected)
+        << interp::isa_name(c.level) << ", " << c.ilosc << " nodes, " << c.ile << " points";
+  }
 }

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # The manual pages render without a warning from man, and quote every message
 # the programs can give in their exact words.
-# Every example runs as shown: the commands of its transcripts print what the
-# page says they print.
-#   man_test.sh SOURCE_DIR PROGRAM_DIR...
+# Every example runs as shown: the commands of its transcripts, run with the
+# build installed into a scratch prefix and that prefix's bin/ first on PATH,
+# print what the page says they print, the prefix read as /usr.
+#   man_test.sh SOURCE_DIR BUILD_DIR
 # shellcheck disable=SC2016
 set -uo pipefail
 source_dir=$1
-shift
-program_dirs=$(IFS=:; echo "$*")
+build=$2
 command -v man >/dev/null || { echo "man not installed: skipped"; exit 77; }
 # shellcheck source=check.sh
 source "$(dirname "$0")/check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; echo "FAILED: cmake --install"; exit 1; }
+# No browser starts: xdg-open is one that accepts the page and does nothing.
+mkdir "$work/xdg"
+printf '#!/bin/sh\n[ -f "$1" ]\n' >"$work/xdg/xdg-open"
+chmod +x "$work/xdg/xdg-open"
 
 for page in "$source_dir"/man/*.1; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
@@ -39,8 +46,8 @@ expect interp_eval "W podanym punkcie wartosc funkcji wynosi: "
 # that runs each "$ command" line with DIR/N.in as standard input into
 # DIR/N.out, and DIR/N.expected, what the page shows it printing: the lines
 # up to the next command or the example's end. After interp_eval's prompt
-# comes what was typed at it (DIR/N.in), unless the command is piped. The
-# shipped examples stand where the package puts them.
+# comes what was typed at it (DIR/N.in), unless the command is piped. What
+# the page finds under /usr/share is found under the scratch prefix.
 transcripts() {
   sed -n '/^\.EX/,/^\.EE/p' "$1" | sed -e 's/\\-/-/g' -e 's/\\e/\\/g' |
     awk -v dir="$2" -v prompt="Podaj argument, dla ktorego chcesz wyliczyc wartosc: " '
@@ -51,7 +58,7 @@ transcripts() {
         out = dir "/" n
         printf "" >(out ".in")
         printf "" >(out ".expected")
-        gsub("/usr/share/doc/interp/examples", "\"$INTERP_EXAMPLES\"", command)
+        gsub("/usr/share/", "\"$INTERP_PREFIX\"/share/", command)
         print "{\n" command "\n} <\"" out ".in\" >\"" out ".out\" 2>&1" >(dir "/session")
         next
       }
@@ -68,13 +75,13 @@ for page in "$source_dir"/man/*.1; do
   dir=$work/$(basename "$page")
   mkdir -p "$dir/home"
   transcripts "$page" "$dir"
-  (cd "$dir/home" && HOME=$dir/home PATH=$program_dirs:$PATH \
-    INTERP_EXAMPLES=$source_dir/examples bash "$dir/session")
+  (cd "$dir/home" && HOME=$dir/home PATH=$prefix/bin:$work/xdg:$PATH \
+    INTERP_PREFIX=$prefix bash "$dir/session")
   check "$(basename "$page") has examples to run" '[ -s "$dir/session" ]'
   for expected in "$dir"/*.expected; do
     # Rows of the table end in a space, which a page does not show.
     check "$(basename "$page"): example command ${expected##*/} prints what the page shows" \
-      'diff <(sed "s/ *\$//" "${expected%.expected}.out") "$expected"'
+      'diff <(sed -e "s/ *\$//" -e "s|$prefix/|/usr/|g" "${expected%.expected}.out") "$expected"'
   done
 done
 

@@ -105,6 +105,34 @@ status=$?
 check "plot_accuracy draws in an odd folder under an odd name" '[ $status -eq 0 ] && [ ! -s "$work/odd.err" ] && [ "$(png_size "$odd_dir/dokladnosc '"'"'\"\`touch pwned\`.png")" = 0000044c00000258 ]'
 check "no description, file name or folder ran a command" '[ -z "$(find "$work" "$PWD" -maxdepth 3 -name pwned)" ]'
 
+# Without a description the title counts the nodes: pairs of numbers as the
+# programs read them, however the file spreads them over lines. gnuplot gets
+# the title's text as ARG2, its fourth argument; this one records it and
+# draws.
+recording_gnuplot=$work/recording_gnuplot
+mkdir "$recording_gnuplot"
+printf '#!/bin/sh\nprintf "%%s\\n" "$4" >>"%s"\nexec "%s" "$@"\n' "$work/titles" "$(command -v gnuplot)" \
+  >"$recording_gnuplot/gnuplot"
+chmod +x "$recording_gnuplot/gnuplot"
+node_files=(
+  '0 1 1 3 2 2'
+  $'0 1-1 3 2 2 7\n'
+  $'\xef\xbb\xbf0 1\r\n1 3\r\n2 2\r\n'
+  $'0\n1 1\n3\n\n'
+  $'\n\n'
+)
+expected_counts=(3 3 3 2 0)
+mkdir "$work/title"
+cp "$source_dir/examples/ppodzialu.txt" "$work/title/"
+for i in "${!node_files[@]}"; do
+  printf '%s' "${node_files[$i]}" >"$work/title/wezly.txt"
+  rm -f "$work/titles"
+  (cd "$work/title" && PATH="$recording_gnuplot:$PATH" INTERP_TABLE=$table bash "$source_dir/scripts/plot_table.sh" wykres.png 2>"$work/title.err")
+  status=$?
+  check "plot_table titles node file $i with its node count, ${expected_counts[$i]}: got $(cat "$work/titles" 2>/dev/null)" \
+    '[ $status -eq 0 ] && [ ! -s "$work/title.err" ] && [ "$(cat "$work/titles")" = "liczba wezlow: ${expected_counts[$i]}" ]'
+done
+
 # The data behind the pictures' markers.
 name=plot_test
 # shellcheck source=../scripts/plot_common.sh

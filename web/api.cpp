@@ -172,6 +172,15 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty) {
   return numbers_result(ppodzialu);
 }
 
+INTERP_EXPORT(interp_wiersze)
+wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n) {
+  set_file(table_program, table_points_file);
+  std::string tabela;
+  for (std::size_t k = 0; k < std::min(p_n, L_n); ++k)
+    tabela += wiersz(p[k], static_cast<float>(L[k]));
+  return text_result(tabela);
+}
+
 INTERP_EXPORT(interp_krzywa)
 wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
                      std::size_t n) {

@@ -68,6 +68,12 @@ wynik* interp_wezly(const char* wezly, std::size_t wezly_bajty);
 // The 52 division points of the text as doubles, or interp_table's message.
 wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 
+// The table's rows as interp_table prints them, for the n points p[k] whose
+// interpolated values (floats, widened) are L[k]: the text that
+// interp_tabela gives when the values are those it computes. Lets the page
+// compute the values in parts and still print the program's bytes.
+wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n);
+
 // At each of the n doubles xs[k]: the interpolated value, as interp_table
 // computes it at a point (the point rounded to float), then f there. The
 // data is 2n doubles: the n values of the polynomial, then the n of f. A

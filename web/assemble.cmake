@@ -1,23 +1,64 @@
 # Assembles the one self-contained page: the template with the style, the
-# scripts, the module (base64) and the shipped examples put in its place.
+# page's scripts, the worker's scripts (as text, started from a blob), the
+# module (gzipped, in base64) and the shipped examples put in its place. The Content
+# Security Policy names the page's one script by its sha256 hash.
 #
 #   cmake -DOUT=... -DWASM=... -DTEMPLATE=... -DSTYLE=... -DSCRIPTS=a.js;b.js
-#         -DEXAMPLES=wezly;ppodzialu;rownoodlegle;czebyszew -P assemble.cmake
+#         -DWORKER=c.js;d.js -DEXAMPLES=wezly;ppodzialu;rownoodlegle;czebyszew
+#         -P assemble.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 
-set(script "")
-foreach(file IN LISTS SCRIPTS)
-  file(READ ${file} text)
-  string(APPEND script "${text}\n")
-endforeach()
-string(FIND "${script}" "</script" closing)
-if(NOT closing EQUAL -1)
-  message(FATAL_ERROR "a script holds </script, which would end it early")
-endif()
+function(read_scripts files out)
+  set(script "")
+  foreach(file IN LISTS files)
+    file(READ ${file} text)
+    string(APPEND script "${text}\n")
+  endforeach()
+  string(FIND "${script}" "</script" closing)
+  string(FIND "${script}" "<!--" comment)
+  if(NOT closing EQUAL -1 OR NOT comment EQUAL -1)
+    message(FATAL_ERROR "a script holds </script or <!--, which would end it early")
+  endif()
+  set(${out} "${script}" PARENT_SCOPE)
+endfunction()
+read_scripts("${SCRIPTS}" script)
+read_scripts("${WORKER}" worker)
 
-execute_process(COMMAND base64 -w0 ${WASM} OUTPUT_VARIABLE module COMMAND_ERROR_IS_FATAL ANY)
+# The base64 text of the bytes that a string of hex digits spells.
+function(hex_to_base64 hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(text "")
+  foreach(start RANGE 0 "${length}" 6)
+    if(start EQUAL length)
+      break()
+    endif()
+    string(SUBSTRING "${hex}" ${start} 6 group)
+    string(LENGTH "${group}" digits)
+    math(EXPR digits_padded "6 - ${digits}")
+    string(REPEAT "0" ${digits_padded} padding)
+    math(EXPR value "0x${group}${padding}")
+    math(EXPR chars "${digits} * 2 / 3 + 1")
+    foreach(shift 18 12 6 0)
+      if(chars GREATER 0)
+        math(EXPR index "(${value} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${index} 1 char)
+        string(APPEND text "${char}")
+        math(EXPR chars "${chars} - 1")
+      else()
+        string(APPEND text "=")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The module gzipped (the page inflates it with DecompressionStream): less
+# than half the size, which leaves room under the page's limit.
+execute_process(COMMAND gzip -9 -n -c ${WASM} COMMAND base64 -w0 OUTPUT_VARIABLE module
+                COMMAND_ERROR_IS_FATAL ANY)
 
 # The examples sit in text/plain script elements: numbers and white space,
 # nothing that HTML would read as markup.
@@ -34,9 +75,20 @@ foreach(name IN ITEMS WEZLY PPODZIALU ROWNOODLEGLE CZEBYSZEW)
   string(REPLACE "@${name}@" "${text}" page "${page}")
 endforeach()
 
+# The hash covers the script element's whole text, the line feeds around the
+# scripts included, exactly as the template holds it.
+string(FIND "${page}" "<script>\n/*@SCRIPT@*/\n</script>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the template has no <script> element of the form the hash expects")
+endif()
+string(SHA256 digest "\n${script}\n")
+hex_to_base64(${digest} hash)
+string(REPLACE "@SKRYPT_SHA256@" "sha256-${hash}" page "${page}")
+
 # The style and the scripts last, so that no marker is looked for in them.
 string(REPLACE "@MODULE@" "${module}" page "${page}")
 string(REPLACE "/*@STYLE@*/" "${style}" page "${page}")
+string(REPLACE "/*@ROBOTNIK@*/" "${worker}" page "${page}")
 string(REPLACE "/*@SCRIPT@*/" "${script}" page "${page}")
 file(WRITE ${OUT} "${page}")
 

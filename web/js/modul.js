@@ -15,10 +15,11 @@ const WASI_ZASLEPKI = ['fd_close', 'fd_fdstat_get', 'fd_seek', 'fd_write'];
 const WYNIK_NAGLOWEK = 24;
 const RODZAJ = ['tekst', 'komunikat', 'liczby'];
 
-// Compiles the module and starts one instance. onOdnowiony is called when,
-// after running out of memory, a fresh instance is ready.
+// Starts one instance of the module (its bytes, or a WebAssembly.Module
+// compiled already). onOdnowiony is called when, after running out of
+// memory, a fresh instance is ready.
 async function utworzModul(bajty, onOdnowiony = () => {}) {
-  const modul = await WebAssembly.compile(bajty);
+  const modul = bajty instanceof WebAssembly.Module ? bajty : await WebAssembly.compile(bajty);
   const koder = new TextEncoder();
   const dekoder = new TextDecoder();
   let instancja = null;  // null while a fresh one is being made
@@ -109,5 +110,10 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // does), then f at each; or a message about the nodes.
     krzywa: (wezly, xs) =>
       wywolaj('interp_krzywa', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // { tekst }: interp_table's rows for the points p with the interpolated
+    // values L (floats as doubles), when no text is at fault.
+    wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
+    // The size of the instance's memory in bytes, which only ever grows.
+    bajtyPamieci: () => instancja?.exports.memory.buffer.byteLength ?? 0,
   };
 }

@@ -1,70 +1,26 @@
-// Drawing: the layout and scales of both panels from the data, then the
-// pixels. The upper panel holds f, the polynomial, the table's rows and the
-// nodes; the lower one |L(p) - f(p)| of each row on a log axis, with rows of
-// zero error and rows whose value is not finite marked at its foot.
+// Painting the display list (lista.js) on a canvas context already scaled to
+// CSS pixels. Nothing here decides what is drawn or where.
 'use strict';
 
 const KOLOR = {
-  f: '#1f77b4', wielomian: '#d62728', blad: '#9467bd', zero: '#2ca02c',
-  siatka: '#e6e6e6', osie: '#555', tekst: '#222',
+  f: '#1f77b4', L: '#d62728', blad: '#9467bd', zero: '#2ca02c', wezel: '#000',
+  nieskonczony: '#000', siatka: '#e6e6e6', osie: '#555', tekst: '#222',
 };
+const GRUBOSC = { f: 2.5, L: 1.5, blad: 1.5 };
 
-// The span of the p axis: the nodes and the division points, with a margin.
-function zakresOsiX(wezlyX, punkty) {
-  return poszerz(zakres(wezlyX, punkty) ?? [-50, 50], 0.03);
-}
-
-// Scales of both panels for a canvas of w x h CSS pixels.
-function uklad(w, h, dane) {
-  const lewy = 62;
-  const prawy = Math.max(w - 12, lewy + 10);
-  const gora = { y0: 10, y1: Math.round(h * 0.6) };
-  const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
-
-  const [x0, x1] = zakresOsiX(dane.wezlyX, dane.punkty);
-
-  // The values of f and of the nodes set the upper axis; the polynomial's
-  // rows widen it, but no further than a few times that span, so that one
-  // row far out does not flatten everything else.
-  const podstawa = zakres(dane.krzywa.f, dane.wezlyY) ?? [-1, 1];
-  const rozpietosc = podstawa[1] - podstawa[0] || 1;
-  const wszystko = zakres(podstawa, dane.wiersze.L) ?? podstawa;
-  const [y0, y1] = poszerz([Math.max(wszystko[0], podstawa[0] - 3 * rozpietosc),
-                            Math.min(wszystko[1], podstawa[1] + 3 * rozpietosc)], 0.05);
-
-  const bledy = zakres(dane.bledy.filter((e) => e > 0)) ?? [1e-7, 1e-6];
-  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - 1);
-  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + 1e-9);
-
-  return {
-    w, h, lewy, prawy, gora, dol, podloga,
-    x: skala(x0, x1, lewy, prawy),
-    y: skala(y0, y1, gora.y1, gora.y0),
-    e: skala(podloga / 2, szczyt, dol.y1, dol.y0, true),
-  };
-}
-
-// Pixels far outside the canvas are pulled in: the canvas draws nothing
-// sensible at 1e30 px.
-function przytnij(p) {
-  return Math.max(-1e5, Math.min(1e5, p));
-}
-
-// A polyline through (xs[k], ys[k]); non-finite values leave a gap.
-function linia(ctx, sx, sy, xs, ys) {
+// A polyline through the pixels; a NaN leaves a gap.
+function linia(ctx, px, py) {
   ctx.beginPath();
   let wDrodze = false;
-  for (let k = 0; k < xs.length; ++k) {
-    if (!Number.isFinite(ys[k])) {
+  for (let k = 0; k < px.length; ++k) {
+    if (Number.isNaN(py[k])) {
       wDrodze = false;
       continue;
     }
-    const px = sx.naPiksel(xs[k]);
-    const py = przytnij(sy.naPiksel(ys[k]));
     if (wDrodze)
-      ctx.lineTo(px, py);
+      ctx.lineTo(px[k], py[k]);
     else
-      ctx.moveTo(px, py);
+      ctx.moveTo(px[k], py[k]);
     wDrodze = true;
   }
   ctx.stroke();
@@ -79,118 +35,110 @@ function kolko(ctx, x, y, r, wypelnij) {
     ctx.stroke();
 }
 
-function prostokat(ctx, u, panel) {
+function prostokat(ctx, p) {
   ctx.beginPath();
-  ctx.rect(u.lewy, panel.y0, u.prawy - u.lewy, panel.y1 - panel.y0);
+  ctx.rect(p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
 }
 
-function siatka(ctx, u, panel, ticksX, ticksY, sy, etykietaY) {
+function siatka(ctx, panel, osX, osY) {
   ctx.strokeStyle = KOLOR.siatka;
   ctx.lineWidth = 1;
   ctx.beginPath();
-  for (const t of ticksX) {
-    const px = Math.round(u.x.naPiksel(t)) + 0.5;
+  for (const t of osX.ticks) {
+    const px = Math.round(t.piksel) + 0.5;
     ctx.moveTo(px, panel.y0);
     ctx.lineTo(px, panel.y1);
   }
-  for (const t of ticksY) {
-    const py = Math.round(sy.naPiksel(t)) + 0.5;
-    ctx.moveTo(u.lewy, py);
-    ctx.lineTo(u.prawy, py);
+  for (const t of osY.ticks) {
+    const py = Math.round(t.piksel) + 0.5;
+    ctx.moveTo(panel.x0, py);
+    ctx.lineTo(panel.x1, py);
   }
   ctx.stroke();
   ctx.fillStyle = KOLOR.tekst;
   ctx.textAlign = 'right';
   ctx.textBaseline = 'middle';
-  for (const t of ticksY)
-    ctx.fillText(etykietaY(t), u.lewy - 5, sy.naPiksel(t));
+  for (const t of osY.ticks)
+    ctx.fillText(t.etykieta, panel.x0 - 5, t.piksel);
   ctx.strokeStyle = KOLOR.osie;
-  prostokat(ctx, u, panel);
+  prostokat(ctx, panel);
   ctx.stroke();
 }
 
-function panelGorny(ctx, u, dane, ticksX) {
-  const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
-  siatka(ctx, u, u.gora, ticksX, ticksY, u.y, etykieta);
-  ctx.save();
-  prostokat(ctx, u, u.gora);
-  ctx.clip();
-  ctx.lineWidth = 2.5;
-  ctx.strokeStyle = KOLOR.f;
-  linia(ctx, u.x, u.y, dane.krzywa.xs, dane.krzywa.f);
-  ctx.lineWidth = 1.5;
-  ctx.strokeStyle = KOLOR.wielomian;
-  linia(ctx, u.x, u.y, dane.krzywa.xs, dane.krzywa.L);
-  ctx.lineWidth = 1.5;
-  for (let k = 0; k < dane.punkty.length; ++k) {
-    if (Number.isFinite(dane.wiersze.L[k]))
-      kolko(ctx, u.x.naPiksel(dane.punkty[k]), przytnij(u.y.naPiksel(dane.wiersze.L[k])), 3, false);
-  }
-  ctx.fillStyle = '#000';
-  for (let k = 0; k < dane.wezlyX.length; ++k)
-    kolko(ctx, u.x.naPiksel(dane.wezlyX[k]), przytnij(u.y.naPiksel(dane.wezlyY[k])), 5, true);
-  ctx.restore();
-}
-
-function panelDolny(ctx, u, dane, ticksX) {
-  const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22);
-  siatka(ctx, u, u.dol, ticksX, dekady.map((e) => 10 ** e), u.e,
-         (v) => '1e' + Math.round(Math.log10(v)));
+function podpisy(ctx, l) {
+  const dol = l.panele.dol;
+  const srodek = (dol.x0 + dol.x1) / 2;
   ctx.fillStyle = KOLOR.tekst;
   ctx.textAlign = 'center';
   ctx.textBaseline = 'top';
-  for (const t of ticksX)
-    ctx.fillText(etykieta(t), u.x.naPiksel(t), u.dol.y1 + 5);
-  ctx.fillText('punkt podzialu p', (u.lewy + u.prawy) / 2, u.dol.y1 + 19);
+  for (const t of l.osie.x.ticks)
+    ctx.fillText(t.etykieta, t.piksel, dol.y1 + 5);
+  ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
-  ctx.fillText('blad |L(p) - f(p)| w skali logarytmicznej', (u.lewy + u.prawy) / 2, u.dol.y0 - 3);
+  ctx.fillText('blad |L(p) - f(p)| w skali logarytmicznej', srodek, dol.y0 - 3);
+}
 
-  ctx.save();
-  prostokat(ctx, u, u.dol);
-  ctx.clip();
-  const widoczne = dane.bledy.map((e) => (e > 0 ? e : NaN));
-  ctx.strokeStyle = KOLOR.blad;
-  ctx.fillStyle = KOLOR.blad;
-  ctx.lineWidth = 1.5;
-  linia(ctx, u.x, u.e, dane.punkty, widoczne);
-  const stopa = u.e.naPiksel(u.podloga);
-  for (let k = 0; k < dane.punkty.length; ++k) {
-    const px = u.x.naPiksel(dane.punkty[k]);
-    const e = dane.bledy[k];
-    if (e > 0 && Number.isFinite(e)) {
-      kolko(ctx, px, u.e.naPiksel(e), 2.2, true);
-    } else if (e === 0) {
+function znacznik(ctx, z) {
+  switch (z.rodzaj) {
+    case 'wiersz':
+      ctx.strokeStyle = KOLOR.L;
+      ctx.lineWidth = 1.5;
+      kolko(ctx, z.px, z.py, 3, false);
+      break;
+    case 'wezel':
+      ctx.fillStyle = KOLOR.wezel;
+      kolko(ctx, z.px, z.py, 5, true);
+      break;
+    case 'blad':
+      ctx.fillStyle = KOLOR.blad;
+      kolko(ctx, z.px, z.py, 2.2, true);
+      break;
+    case 'zero':
       ctx.fillStyle = KOLOR.zero;
       ctx.beginPath();
-      ctx.moveTo(px, stopa - 6);
-      ctx.lineTo(px + 6, stopa);
-      ctx.lineTo(px, stopa + 6);
-      ctx.lineTo(px - 6, stopa);
+      ctx.moveTo(z.px, z.py - 6);
+      ctx.lineTo(z.px + 6, z.py);
+      ctx.lineTo(z.px, z.py + 6);
+      ctx.lineTo(z.px - 6, z.py);
       ctx.fill();
-      ctx.fillStyle = KOLOR.blad;
-    } else {
-      ctx.strokeStyle = '#000';
+      break;
+    default:
+      ctx.strokeStyle = KOLOR.nieskonczony;
+      ctx.lineWidth = 1.5;
       ctx.beginPath();
-      ctx.moveTo(px - 5, stopa - 5);
-      ctx.lineTo(px + 5, stopa + 5);
-      ctx.moveTo(px + 5, stopa - 5);
-      ctx.lineTo(px - 5, stopa + 5);
+      ctx.moveTo(z.px - 5, z.py - 5);
+      ctx.lineTo(z.px + 5, z.py + 5);
+      ctx.moveTo(z.px + 5, z.py - 5);
+      ctx.lineTo(z.px - 5, z.py + 5);
       ctx.stroke();
-      ctx.strokeStyle = KOLOR.blad;
-    }
   }
+}
+
+// The panel each marker sits in; the nodes come last, on top of the rest.
+const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora' };
+
+function panel(ctx, l, nazwa, osY) {
+  const p = l.panele[nazwa];
+  siatka(ctx, p, l.osie.x, osY);
+  ctx.save();
+  prostokat(ctx, p);
+  ctx.clip();
+  for (const k of l.krzywe.filter((k) => k.panel === nazwa)) {
+    ctx.strokeStyle = KOLOR[k.nazwa];
+    ctx.lineWidth = GRUBOSC[k.nazwa];
+    linia(ctx, k.px, k.py);
+  }
+  for (const z of l.znaczniki)
+    if ((PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol') === nazwa)
+      znacznik(ctx, z);
   ctx.restore();
 }
 
-// Draws the picture on a context already scaled to CSS pixels, in the given
-// layout or one made for the data; returns the layout, for hit testing.
-function rysuj(ctx, w, h, dane, staly = null) {
-  const u = staly ?? uklad(w, h, dane);
+function maluj(ctx, l) {
   ctx.fillStyle = '#fff';
-  ctx.fillRect(0, 0, w, h);
+  ctx.fillRect(0, 0, l.szerokosc, l.wysokosc);
   ctx.font = '12px system-ui, sans-serif';
-  const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
-  panelGorny(ctx, u, dane, ticksX);
-  panelDolny(ctx, u, dane, ticksX);
-  return u;
+  panel(ctx, l, 'gora', l.osie.y);
+  panel(ctx, l, 'dol', l.osie.blad);
+  podpisy(ctx, l);
 }

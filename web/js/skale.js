@@ -38,6 +38,14 @@ function poszerz([min, max], ulamek) {
   return [min - rozpietosc * ulamek, max + rozpietosc * ulamek];
 }
 
+// Samples of the dense curves of f and of the polynomial.
+const GESTOSC_KRZYWEJ = 600;
+
+// The span of the p axis: the nodes and the division points, with a margin.
+function zakresOsiX(wezlyX, punkty) {
+  return poszerz(zakres(wezlyX, punkty) ?? [-50, 50], 0.03);
+}
+
 // Round ticks (1, 2 or 5 times a power of ten) over [d0, d1], about `ile`.
 function podzialka(d0, d1, ile) {
   const surowy = (d1 - d0) / Math.max(ile, 1);

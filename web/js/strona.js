@@ -1,21 +1,29 @@
 // The page: the state, the controls and one commit per animation frame that
-// runs the module on the texts, fills the table, the messages and the
-// result, marks the line a message names, draws, and updates the address.
+// hands the texts to the worker (liczenie.js) or redraws. What the worker
+// gives back fills the table, the messages and the result, marks the line a
+// message names, is drawn, and updates the address.
 'use strict';
 
-// Samples of the dense curves of f and of the polynomial.
-const GESTOSC_KRZYWEJ = 600;
 // How close, in CSS pixels, a press must come to a node to grab it.
 const ZASIEG_CHWYTU = 14;
 
+// Above this many characters of fragment the address stops holding the
+// texts: longer links are cut by browsers and chat programs.
+const LIMIT_ADRESU = 32 * 1024;
+// A coarse picture first, when a state costs at least this many pair-updates.
+const KOSZT_SZKICU = 2e7;
+const PROBKI_SZKICU = 64;
+
 const strona = {
-  modul: null,
+  gotowa: false,  // the first result has come
   stan: { wezly: '', ppodzialu: '', x: '' },
   przeliczyc: true,
   zaplanowane: false,
   dane: null,
+  ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   uklad: null,
+  lista: null,  // the display list last painted (lista.js)
   przeciagany: null,  // the layout frozen while a node is dragged
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
@@ -38,19 +46,69 @@ function zaplanuj(przeliczyc) {
 
 function zatwierdz() {
   strona.zaplanowane = false;
-  if (strona.modul === null)
+  if (liczenie.robotnik === null)
     return;
-  performance.mark('interp-zmiana');
   if (strona.przeliczyc) {
     strona.przeliczyc = false;
-    if (!przelicz())
-      return;
-    history.replaceState(null, '', zapiszFragment(strona.stan));
+    strona.ostatniPostep = null;
+    const wezly = strona.pary.length / 2;
+    const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
+    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0 });
+  } else if (strona.dane !== null) {
+    narysuj();
   }
+}
+
+// The address: the texts and the argument, unless they make it too long.
+function zapiszAdres(stan) {
+  const fragment = zapiszFragment(stan);
+  const zaDlugi = fragment.length > LIMIT_ADRESU;
+  history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
+  el('adres').hidden = !zaDlugi;
+}
+
+// A result of the worker for `stan`, shown only while it is still the state.
+function pokazWynik(wynik, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x)
+    return;
+  performance.mark('interp-zmiana');
+  pokazPostep(null);
+  el('przerwano').hidden = true;
+  przelicz(wynik);
+  zapiszAdres(stan);
   narysuj();
   performance.clearMeasures('interp-przerysowanie');
   performance.measure('interp-przerysowanie', 'interp-zmiana');
+  strona.gotowa = true;
   document.documentElement.dataset.gotowe = 'tak';
+}
+
+// A coarse picture of the state being computed.
+function pokazSzkic(dane, stan) {
+  if (stan.wezly === strona.stan.wezly && stan.ppodzialu === strona.stan.ppodzialu) {
+    strona.dane = dane;
+    narysuj();
+  }
+}
+
+const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
+
+// The progress of a long computation under the picture, or nothing.
+function pokazPostep(postep) {
+  const widoczny = postep !== null;
+  const tekst = !widoczny ? ''
+    : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
+    : 'Liczenie trwa';
+  if (el('postep').textContent !== tekst)
+    el('postep').textContent = tekst;
+  el('zatrzymaj').hidden = !widoczny;
+}
+
+function zatrzymaj() {
+  zatrzymajLiczenie();
+  pokazPostep(null);
+  el('przerwano').hidden = false;
 }
 
 // Under the field: the line a message names, with a caret at its column
@@ -71,54 +129,28 @@ function oznacz(pole, tekst, blad) {
   el(pole + '-miejsce').textContent = opis;
 }
 
-// Runs the module on the state; false while the module is not ready.
-function przelicz() {
-  const { wezly, ppodzialu, x } = strona.stan;
-  const m = strona.modul;
-  const tabela = m.tabela(wezly, ppodzialu);
-  const wartosc = m.wartosc(wezly, x);
-  if (tabela.niegotowy || wartosc.niegotowy)
-    return false;
+// The programs' words and the picture's data from a result of the worker.
+function przelicz(wynik) {
+  const { tabela, wartosc } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
   el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
 
   // A fault in the nodes is named alike by both programs.
+  const { wezly, ppodzialu, x } = strona.stan;
   oznacz('wezly', wezly, [tabela, wartosc].find((w) => w.plik === 1) ?? null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
-
-  const pary = m.wezly(wezly).liczby ?? new Float64Array(0);
-  const punkty = m.punkty(ppodzialu).liczby ?? new Float64Array(0);
-  const wezlyX = pary.filter((_, i) => i % 2 === 0);
-  const wezlyY = pary.filter((_, i) => i % 2 === 1);
-  const [x0, x1] = zakresOsiX(wezlyX, punkty);
-  const xs = new Float64Array(GESTOSC_KRZYWEJ + punkty.length);
-  for (let k = 0; k < GESTOSC_KRZYWEJ; ++k)
-    xs[k] = x0 + ((x1 - x0) * k) / (GESTOSC_KRZYWEJ - 1);
-  xs.set(punkty, GESTOSC_KRZYWEJ);
-  // With a fault in the nodes there is no polynomial, but f is still drawn.
-  const krzywa = m.krzywa(wezly, xs).liczby;
-  const n = xs.length;
-  const L = krzywa ? krzywa.subarray(0, n) : new Float64Array(n).fill(NaN);
-  const f = (krzywa ?? m.krzywa('', xs).liczby).subarray(n);
-  const g = GESTOSC_KRZYWEJ;
-  const wierszeL = L.subarray(g);
-  strona.pary = pary;
-  strona.dane = {
-    wezlyX, wezlyY, punkty,
-    krzywa: { xs: xs.subarray(0, g), L: L.subarray(0, g), f: f.subarray(0, g) },
-    wiersze: { L: wierszeL },
-    bledy: wierszeL.map((l, k) => Math.abs(l - f[g + k])),
-  };
-  return true;
+  strona.pary = wynik.pary;
+  strona.dane = wynik.dane;
 }
 
 function narysuj() {
-  const canvas = el('wykres');
-  const ctx = canvas.getContext('2d');
+  const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = rysuj(ctx, strona.szerokosc, strona.wysokosc, strona.dane, strona.przeciagany);
+  strona.uklad = strona.przeciagany ?? uklad(strona.szerokosc, strona.wysokosc, strona.dane);
+  strona.lista = lista(strona.dane, strona.uklad);
+  maluj(ctx, strona.lista);
 }
 
 // The canvas's backing store follows its CSS size times the device pixel
@@ -162,18 +194,16 @@ function zaokraglij(v, skala) {
 function podlaczWezly() {
   podlaczPrzeciaganie(el('wykres'), {
     chwyc(px, py) {
-      const u = strona.uklad;
-      const d = strona.dane;
       let najblizszy = -1;
       let odleglosc = ZASIEG_CHWYTU;
-      for (let i = 0; u && i < d.wezlyX.length; ++i) {
-        const r = Math.hypot(u.x.naPiksel(d.wezlyX[i]) - px, u.y.naPiksel(d.wezlyY[i]) - py);
+      for (const z of strona.lista?.znaczniki ?? []) {
+        const r = z.rodzaj === 'wezel' ? Math.hypot(z.px - px, z.py - py) : Infinity;
         if (r <= odleglosc) {
-          najblizszy = i;
+          najblizszy = z.i;
           odleglosc = r;
         }
       }
-      strona.przeciagany = najblizszy >= 0 ? u : null;
+      strona.przeciagany = najblizszy >= 0 ? strona.uklad : null;
       return najblizszy;
     },
     ciagnij(i, px, py) {
@@ -190,7 +220,7 @@ function podlaczWezly() {
   });
 }
 
-function generuj(zdarzenie) {
+async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
   const n = Math.round(Number(el('gen-n').value));
   const a = Number(el('gen-a').value);
@@ -198,7 +228,7 @@ function generuj(zdarzenie) {
   if (!(n >= 2 && n <= 60 && Number.isFinite(a) && Number.isFinite(b) && a < b))
     return;
   const xs = generujOdcieta(n, el('gen-rodzaj').value, a, b);
-  const f = strona.modul.krzywa('', xs).liczby?.subarray(n);
+  const f = (await zapytaj('krzywa', '', xs)).liczby?.subarray(n);
   if (!f)
     return;
   const pary = new Float64Array(2 * n);
@@ -250,6 +280,7 @@ function podlaczKontrolki() {
   }
   for (const przycisk of document.querySelectorAll('[data-zapisz]'))
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
+  el('zatrzymaj').addEventListener('click', zatrzymaj);
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();
@@ -272,13 +303,26 @@ function pokazStan() {
 
 async function start() {
   pokazStan();
-  const bajty = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+  const spakowany = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
   try {
-    strona.modul = await utworzModul(bajty, () => zaplanuj(true));
+    const bajty = await new Response(
+      new Blob([spakowany]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+    // Compiled once here; each worker gets the compiled module and runs it.
+    const modul = await WebAssembly.compile(bajty);
+    przygotujLiczenie(el('robotnik').textContent, modul, {
+      wynik: pokazWynik,
+      szkic: pokazSzkic,
+      postep: (postep) => strona.ostatniPostep = postep,
+      odnowiony: () => zaplanuj(true),
+    });
   } catch (blad) {
     el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + blad.message;
     throw blad;
   }
+  setInterval(() => {
+    const czas = liczySie();
+    pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);
+  }, 100);
   podlaczKontrolki();
   zaplanuj(true);
 }

@@ -1,5 +1,5 @@
 // The page's module under node, through the page's own boundary script: what
-// it imports, and running out of memory.
+// it imports, running out of memory, and a long session in bounded memory.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,7 +7,8 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 import { table } from './native.mjs';
 
-vm.runInThisContext(readFileSync(new URL('../js/modul.js', import.meta.url), 'utf8'));
+for (const script of ['modul.js', 'skale.js', 'dane.js'])
+  vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 
@@ -27,6 +28,9 @@ const tooLarge = [
   // 45 million numbers: 90 MB of text, 180 MB once read as floats.
   { name: 'node text', call: (m) => m.tabela('1 '.repeat(45_000_000), ''),
     message: 'interp_table: wezly.txt: brak pamieci' },
+  // One point of 150 million digits, gathered in a growing string.
+  { name: 'point text', call: (m) => m.tabela('0 1', '1'.repeat(150_000_000)),
+    message: 'interp_table: ppodzialu.txt: brak pamieci' },
   // One number of 150 million digits, gathered in a growing string.
   { name: 'typed argument', call: (m) => m.wartosc('', '1'.repeat(150_000_000)),
     message: 'interp_eval: standardowe wejscie: brak pamieci' },
@@ -44,3 +48,18 @@ for (const { name, call, message } of tooLarge) {
     assert.equal(m.tabela(wezly, ppodzialu).tekst, table(wezly, ppodzialu).stdout);
   });
 }
+
+// A long drag session commits thousands of times, each commit running every
+// export the page calls: every block the module hands out must come back.
+test('thousands of commits in bounded memory', async () => {
+  const m = await utworzModul(wasm);
+  const stan = { wezly: example('wezly.txt'), ppodzialu: example('ppodzialu.txt'), x: '12.5' };
+  const commit = (k) => policz(m, { ...stan, wezly: stan.wezly.replace(/^-50/, String(-50 - k / 1000)) });
+  for (let k = 0; k < 50; ++k)
+    commit(k);
+  const settled = m.bajtyPamieci();
+  for (let k = 0; k < 3000; ++k)
+    assert.notEqual(commit(k), null);
+  assert.ok(m.bajtyPamieci() - settled <= 1 << 20,
+            `memory grew from ${settled} to ${m.bajtyPamieci()} bytes`);
+});

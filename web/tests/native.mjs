@@ -24,3 +24,26 @@ export const table = (wezly, ppodzialu) =>
 export const evaluate = (plik, x) => runNative(process.env.INTERP_EVAL, { 'plik.txt': plik }, x);
 
 export const PROMPT = 'Podaj argument, dla ktorego chcesz wyliczyc wartosc: ';
+
+// A double as the programs print it, C's %g: six significant digits, the
+// exponent form outside 1e-4 ... 1e6. A NaN's sign cannot be seen from
+// JavaScript, so it is written "nan" and compared without its sign.
+export function formatG(v) {
+  if (Number.isNaN(v))
+    return 'nan';
+  if (!Number.isFinite(v))
+    return v < 0 ? '-inf' : 'inf';
+  if (v === 0)
+    return Object.is(v, -0) ? '-0' : '0';
+  const [mantissa, exponent] = v.toExponential(5).split('e');
+  const e = Number(exponent);
+  const trim = (t) => (t.includes('.') ? t.replace(/0+$/, '').replace(/\.$/, '') : t);
+  if (e < -4 || e >= 6)
+    return `${trim(mantissa)}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
+  return trim(v.toFixed(5 - e));
+}
+
+// The table's rows as printed: [point, interpolated, reference] texts, a
+// NaN without its sign.
+export const rows = (stdout) =>
+  stdout.trimEnd().split('\n').map((line) => line.trim().split(' ').map((t) => t.replace(/^-nan$/, 'nan')));

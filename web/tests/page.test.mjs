@@ -105,50 +105,101 @@ for (const { name, mark, ...state } of texts) {
   });
 }
 
-// The page position of node i of the drawing.
-function nodePosition(page, i) {
+// Node i of the display list last painted, and its position on the page.
+function nodeMarker(page, i) {
   return page.evaluate((i) => {
     const r = document.getElementById('wykres').getBoundingClientRect();
-    const u = strona.uklad;
-    return [r.left + u.x.naPiksel(strona.dane.wezlyX[i]), r.top + u.y.naPiksel(strona.dane.wezlyY[i])];
+    const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i);
+    return { ...z, pageX: r.left + z.px, pageY: r.top + z.py };
   }, i);
 }
 
-test('dragging a node with the mouse changes the text, the table and the curve', async () => {
+// Sets a field's value as typing would, whatever it held before. Firefox's
+// fill() on a number field adds to the value there instead of replacing it;
+// emptying the field first gives the same result in both engines.
+async function setField(page, selector, value) {
+  await page.fill(selector, '');
+  await page.fill(selector, value);
+}
+
+const floats = (text) => text.trim().split(/\s+/).filter(Boolean).map(Number).map(Math.fround);
+
+test('dragging a node moves it under the pointer and keeps every other node', async () => {
   const state = examples[0];
   const { page, errors, context } = await openPage(browser, pageUrl + fragment(state));
   const before = await outputs(page);
-  const curve = () => page.evaluate(() => Array.from(strona.dane.krzywa.L));
+  const curve = () => page.evaluate(() => strona.lista.krzywe.find((k) => k.nazwa === 'L').y);
   const curveBefore = await curve();
-  const [x, y] = await nodePosition(page, 5);  // the node (0, 1)
-  await page.mouse.move(x, y);
+  const node = await nodeMarker(page, 5);  // the node (0, 1)
+  const [x, y] = [node.pageX + 37.3, node.pageY + 61.7];
+  // The axes as drawn when the drag starts, which hold while it lasts.
+  const axes = await page.evaluate(() => {
+    const r = document.getElementById('wykres').getBoundingClientRect();
+    return { left: r.left, top: r.top, x: strona.lista.osie.x, y: strona.lista.osie.y };
+  });
+  const at = (axis, p) =>
+    axis.od + ((p - axis.piksele[0]) / (axis.piksele[1] - axis.piksele[0])) * (axis.do - axis.od);
+  await page.mouse.move(node.pageX, node.pageY);
   await page.mouse.down();
-  await page.mouse.move(x + 30, y + 60, { steps: 5 });
+  await page.mouse.move(x, y, { steps: 5 });
   await page.mouse.up();
   await page.waitForFunction((t) => document.getElementById('tabela').textContent !== t,
                              before.tabela);
   const now = await outputs(page);
-  assert.notEqual(now.wezly, before.wezly);
   assert.equal(await page.inputValue('#wezly'), now.wezly);
-  const moved = now.wezly.split('\n')[5].split(' ').map(Number);
-  assert.ok(moved[0] > 0 && moved[1] < 1, `the node moved right and down: ${moved}`);
+  const [old, moved] = [floats(before.wezly), floats(now.wezly)];
+  assert.equal(moved.length, old.length);
+  for (let k = 0; k < old.length; ++k)
+    if (k !== 10 && k !== 11)
+      assert.equal(moved[k], old[k], `value ${k} of the other nodes`);
+  // The node lands where the pointer was let go, to within a ten-thousandth
+  // of each axis' span.
+  const wanted = [at(axes.x, x - axes.left), at(axes.y, y - axes.top)];
+  ['x', 'y'].forEach((name, c) => {
+    const span = axes[name].do - axes[name].od;
+    assert.ok(Math.abs(moved[10 + c] - wanted[c]) <= span * 1e-4,
+              `${name}: ${moved[10 + c]} for ${wanted[c]}`);
+  });
   assert.notDeepEqual(await curve(), curveBefore);
   await assertSameAsNative(page, { ...state, wezly: now.wezly });
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-// Puts `text` in place of what a field holds. Firefox's fill() on a number
-// field adds to the value there instead of replacing it; emptying the field
-// first gives the same result in both engines.
-async function replaceValue(page, selector, text) {
-  await page.locator(selector).clear();
-  await page.fill(selector, text);
+// The canvas shows the display list: at each node's position, after several
+// edits, the node's colour as the legend gives it.
+for (const scale of [1, 2]) {
+  test(`the nodes painted where the list puts them, pixel ratio ${scale}`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, { scale });
+    const edits = ['-40 0.2\n-10 0.9\n5 0.5\n30 -0.3\n',
+                   '-30 0.1\n0 0.8\n20 -0.2\n', example('czebyszew/wezly.txt')];
+    for (const wezly of edits) {
+      await page.fill('#wezly', wezly);
+      await page.waitForFunction((n) => strona.lista?.znaczniki.filter((z) => z.rodzaj === 'wezel')
+        .length === n, floats(wezly).length / 2);
+    }
+    const seen = await page.evaluate((scale) => {
+      const canvas = document.getElementById('wykres');
+      const ctx = canvas.getContext('2d');
+      const swatch = getComputedStyle(document.querySelector('.znak.wezel')).backgroundColor;
+      const nodes = strona.lista.znaczniki.filter((z) => z.rodzaj === 'wezel');
+      return { swatch, nodes: nodes.map((z) => ({ x: z.x, y: z.y, rgba: Array.from(
+        ctx.getImageData(Math.round(z.px * scale), Math.round(z.py * scale), 1, 1).data) })) };
+    }, scale);
+    const values = floats(edits.at(-1));
+    const colour = seen.swatch.match(/\d+/g).slice(0, 3).map(Number);
+    seen.nodes.forEach((node, i) => {
+      assert.deepEqual([node.x, node.y], [values[2 * i], values[2 * i + 1]]);
+      assert.deepEqual(node.rgba, [...colour, 255], `node ${i}`);
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 }
 
 test('25 generated equally spaced nodes overflow as the program does', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
-  await replaceValue(page, '#gen-n', '25');
+  await setField(page, '#gen-n', '25');
   await page.selectOption('#gen-rodzaj', 'rownoodlegle');
   const before = (await outputs(page)).tabela;
   await page.click('#generator button[type=submit]');
@@ -160,6 +211,102 @@ test('25 generated equally spaced nodes overflow as the program does', async () 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The generator's nodes against the node formulas computed here: abscissae
+// to 9 digits, each with f there as its ordinate.
+const nodeFormula = {
+  rownoodlegle: (n, a, b, k) => a + ((b - a) * k) / (n - 1),
+  czebyszew: (n, a, b, k) => (a + b) / 2 - ((b - a) / 2) * Math.cos(((2 * k + 1) * Math.PI) / (2 * n)),
+};
+test('the generator at 2 and 60 nodes of each kind gives the nodes of the formula', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const [a, b] = [-3, 7];
+  await setField(page, '#gen-a', String(a));
+  await setField(page, '#gen-b', String(b));
+  for (const kind of Object.keys(nodeFormula)) {
+    for (const n of [2, 60]) {
+      await setField(page, '#gen-n', String(n));
+      await page.selectOption('#gen-rodzaj', kind);
+      await page.click('#generator button[type=submit]');
+      await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
+      const text = (await outputs(page)).wezly;
+      const values = text.trim().split(/\s+/).map(Number);
+      assert.equal(values.length, 2 * n, `${kind} ${n}`);
+      for (let k = 0; k < n; ++k) {
+        const [x, y] = [values[2 * k], values[2 * k + 1]];
+        assert.ok(Math.abs(x - nodeFormula[kind](n, a, b, k)) <= 1e-8 * 7, `${kind} ${n}: x${k} = ${x}`);
+        assert.ok(Math.abs(y - (2 * Math.exp((-x * x) / 489) - 1)) <= 1e-8, `${kind} ${n}: y${k} = ${y}`);
+      }
+      await assertSameAsNative(page, { wezly: text, ppodzialu: points, x: '12.5' });
+    }
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('each preset sets its nodes and the points of the example, whatever was edited', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const presets = { czebyszew: 'czebyszew/wezly.txt', rownoodlegle: 'rownoodlegle/wezly.txt',
+                    wezly: 'wezly.txt' };
+  for (const [preset, file] of Object.entries(presets)) {
+    await page.fill('#ppodzialu', lines(52));
+    await page.fill('#wezly', nodes);
+    await page.click(`[data-przyklad=${preset}]`);
+    const state = await page.evaluate(() => ({ ...strona.stan }));
+    assert.deepEqual(state, { wezly: example(file), ppodzialu: points, x: '12.5' }, preset);
+    await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                               table(state.wezly, points).stdout);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Texts with a byte order mark and CR LF line ends, kept to the byte by a
+// saved file, by a loaded one and by the address.
+const withMarks = { wezly: '\uFEFF0 1\r\n1 3\r\n2 2\r\n', ppodzialu: '\uFEFF' + lines(52).replaceAll('\n', '\r\n') };
+test('saving and loading keep a byte order mark and CR LF exactly', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment(withMarks));
+  for (const [field, text] of Object.entries(withMarks)) {
+    const [download] = await Promise.all([page.waitForEvent('download'),
+                                          page.click(`.plik [data-zapisz=${field}]`)]);
+    assert.equal(download.suggestedFilename(), `${field}.txt`);
+    const saved = readFileSync(await download.path());
+    assert.deepEqual(saved, Buffer.from(text, 'utf8'), `saved ${field}.txt`);
+  }
+  await page.click('[data-przyklad=wezly]');
+  for (const [field, text] of Object.entries(withMarks)) {
+    await page.setInputFiles(`input[data-plik=${field}]`,
+                             { name: `${field}.txt`, mimeType: 'text/plain', buffer: Buffer.from(text, 'utf8') });
+    await page.waitForFunction(([f, t]) => strona.stan[f] === t, [field, text]);
+  }
+  await page.waitForFunction((h) => location.hash.startsWith(h), fragment(withMarks));
+  assert.match(page.url(), /wezly=%EF%BB%BF0%201%0D%0A1%203%0D%0A/);
+  await assertSameAsNative(page, { ...withMarks, x: '12.5' });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Addresses written by hand: the first of a repeated key counts, a value is
+// decoded whole, and what cannot be decoded, or is not known, is left out.
+const addresses = [
+  { name: 'a repeated key', hash: `#wezly=${encodeURIComponent(nodes)}&x=1&x=2&wezly=0%205`,
+    state: { wezly: nodes, x: '1' } },
+  { name: 'an encoded plus sign', hash: `#wezly=${encodeURIComponent(nodes)}&x=%2B1.5`,
+    state: { wezly: nodes, x: '+1.5' } },
+  { name: 'a malformed sequence', hash: '#x=%E0&wezly=0%201%0A%ZZ', state: {} },
+  { name: 'unknown and bare keys', hash: '#y=3&&x&X=1&ppodzialu=' + encodeURIComponent(lines(52)) + '&x=-2',
+    state: { ppodzialu: lines(52), x: '-2' } },
+];
+for (const { name, hash, state } of addresses) {
+  test(`the address with ${name}`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + hash);
+    const wanted = { wezly: example('wezly.txt'), ppodzialu: points, x: '12.5', ...state };
+    assert.deepEqual(await page.evaluate(() => ({ ...strona.stan })), wanted);
+    await assertSameAsNative(page, wanted);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 test('the address holds the texts: an edit is in it, and it reopens as it was', async () => {
   const { page, context } = await openPage(browser, pageUrl);
@@ -175,6 +322,148 @@ test('the address holds the texts: an edit is in it, and it reopens as it was', 
   await again.context.close();
   await context.close();
 });
+
+// A long text put in a field as an edit would (typing it would take long).
+const putText = (page, field, text) => page.evaluate(([field, text]) => {
+  const pole = document.getElementById(field);
+  pole.value = text;
+  pole.dispatchEvent(new Event('input'));
+}, [field, text]);
+
+// Node texts far larger than the page is for: n nodes, one per line.
+const manyNodes = (n) => Array.from({ length: n }, (_, k) => `${k / n} ${k % 7}\n`).join('');
+
+// Every table the page shows is the table of the texts it holds at that
+// moment: records each change of #tabela with the state beside it.
+function recordTables(page) {
+  return page.evaluate(() => {
+    window.pokazane = [];
+    new MutationObserver(() => window.pokazane.push(
+      { tabela: document.getElementById('tabela').textContent, ...strona.stan }))
+      .observe(document.getElementById('tabela'), { childList: true, characterData: true, subtree: true });
+  });
+}
+const idle = (page) => page.waitForFunction(() => liczySie() === null);
+
+test('a newer text supersedes a slow one, and no outdated table is ever shown', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await recordTables(page);
+  const slow = manyNodes(3000);
+  await page.evaluate(async ([slow, small]) => {
+    const wpisz = (tekst) => {
+      const pole = document.getElementById('wezly');
+      pole.value = tekst;
+      pole.dispatchEvent(new Event('input'));
+    };
+    wpisz(slow);
+    for (let k = 0; k < 20; ++k) {
+      wpisz(small + `${k} ${k % 3}\n`);
+      await new Promise((gotowe) => setTimeout(gotowe, k % 4));
+    }
+    wpisz(small);
+  }, [slow, nodes]);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(nodes, points).stdout);
+  await idle(page);
+  const shown = await page.evaluate(() => window.pokazane);
+  assert.ok(shown.length > 0);
+  for (const { tabela, wezly, ppodzialu } of shown) {
+    assert.notEqual(wezly, slow);
+    assert.equal(tabela, table(wezly, ppodzialu).stdout);
+  }
+  assert.equal((await outputs(page)).tabela, table(nodes, points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a slow text shows its progress, and stopping keeps the last picture', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const before = await outputs(page);
+  const picture = () => page.evaluate(() => JSON.stringify(strona.lista));
+  const pictureBefore = await picture();
+  await putText(page, 'wezly', manyNodes(3000));
+  await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
+  await page.click('#zatrzymaj');
+  await page.locator('#przerwano').waitFor();
+  assert.equal(await page.textContent('#postep'), '');
+  assert.equal(await page.isHidden('#zatrzymaj'), true);
+  assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wezly: undefined });
+  assert.equal(await picture(), pictureBefore);
+  // The next change computes as before, and the note goes.
+  await page.fill('#wezly', nodes);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(nodes, points).stdout);
+  assert.equal(await page.isHidden('#przerwano'), true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a megabyte of nodes never blocks the page: a preset at once replaces it', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const huge = manyNodes(125_000);
+  await page.setInputFiles('.plik input[data-plik=wezly]',
+                           { name: 'wezly.txt', mimeType: 'text/plain', buffer: Buffer.from(huge) });
+  await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
+  // A single row of 125,000 nodes takes the module most of a minute.
+  await page.click('[data-przyklad=czebyszew]');
+  const wezly = example('czebyszew/wezly.txt');
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(wezly, points).stdout, { timeout: 15_000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A binary file, loaded by mistake: the program's message, at once, and the
+// page goes on answering.
+const binary = Buffer.concat([Buffer.from('\x7fELF\x02\x01\x01\x00'),
+                              Buffer.from(Array.from({ length: 1 << 20 }, (_, k) => (k * 7919) % 251))]);
+test('a binary file gives the program\'s message, and the argument still answers', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes }));
+  // As the page reads it: UTF-8, each byte that is not replaced by U+FFFD.
+  const asText = binary.toString('utf8');
+  const load = (field) => page.setInputFiles(`.plik input[data-plik=${field}]`,
+    { name: `${field}.txt`, mimeType: 'application/octet-stream', buffer: binary });
+  const message = (wezly, ppodzialu, field) => {
+    const native = table(wezly, ppodzialu);
+    assert.match(native.stderr, new RegExp(`^interp_table: ${field}.txt:1:1: `));
+    return page.waitForFunction((t) => document.getElementById('komunikat').textContent === t,
+                                native.stderr.trimEnd());
+  };
+  await load('ppodzialu');
+  await message(nodes, asText, 'ppodzialu');
+  for (const x of ['3', '0.5', '-1']) {
+    await setField(page, '#argument', x);
+    await page.waitForFunction((t) => document.getElementById('wynik').textContent === t,
+                               expected({ wezly: nodes, ppodzialu: points, x }).wynik);
+  }
+  await load('wezly');
+  await message(asText, asText, 'wezly');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The address holds texts up to 32 KiB of fragment; a space is three
+// characters there.
+for (const [spaces, kept] of [[10_000, true], [11_000, false]]) {
+  test(`a text of ${spaces} spaces ${kept ? 'stays in' : 'leaves'} the address`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl);
+    const wezly = nodes + ' '.repeat(spaces);
+    await page.fill('#wezly', wezly);
+    await page.waitForFunction((kept) => kept ? location.hash.length > 30_000
+                                              : !document.getElementById('adres').hidden, kept);
+    if (kept) {
+      assert.equal(await page.isHidden('#adres'), true);
+      const again = await openPage(browser, page.url());
+      assert.equal(await again.page.evaluate(() => strona.stan.wezly), wezly);
+      await again.context.close();
+    } else {
+      assert.equal(new URL(page.url()).hash, '');
+      assert.match(await page.textContent('#adres'), /link nie odtwarza/);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 // A phone shows the picture across its width, a wide screen beside the
 // controls.

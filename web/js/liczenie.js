@@ -1,0 +1,138 @@
+// The page's side of its worker (robotnik.js), where the module runs: the
+// page sends states and calls, and gets back results, progress and coarse
+// pictures. The newest state wins: the worker drops an older one between its
+// parts, and a worker that leaves a message unanswered for longer than
+// CIERPLIWOSC (deep in one long part) is ended and a fresh one started, so
+// the page never waits on a computation that no longer matters.
+'use strict';
+
+const CIERPLIWOSC = 300;  // ms
+// A computation shows its progress once it has run this long.
+const PROG_POSTEPU = 200;  // ms
+
+const liczenie = {
+  zrodlo: '',      // the worker's script, as a blob: address
+  modul: null,     // the compiled module, handed to every worker
+  robotnik: null,
+  gotowy: false,   // the current worker has its module running
+  nr: 0,           // the number of the last message sent
+  potwierdzone: 0, // every message up to this one has been taken up
+  dlug: 0,         // since when a message has waited to be taken up, or 0
+  policz: null,    // the newest state sent, until its result: { nr, stan, opcje, od }
+  zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
+  // What the page does with what comes back.
+  na: { wynik() {}, szkic() {}, postep() {}, odnowiony() {} },
+};
+
+function uruchomRobotnika() {
+  const l = liczenie;
+  l.robotnik?.terminate();
+  l.robotnik = new Worker(l.zrodlo);
+  l.gotowy = false;
+  l.robotnik.onmessage = ({ data }) => odebrano(data);
+  l.robotnik.postMessage({ typ: 'start', modul: l.modul });
+  l.dlug = 0;
+  // What the ended worker had not finished, the fresh one does.
+  for (const { wiadomosc } of l.zapytania.values())
+    wyslijRobotnikowi(wiadomosc);
+  if (l.policz)
+    wyslijRobotnikowi({ typ: 'policz', nr: l.policz.nr, stan: l.policz.stan, opcje: l.policz.opcje });
+}
+
+function wyslijRobotnikowi(wiadomosc) {
+  liczenie.robotnik.postMessage(wiadomosc);
+  liczenie.dlug ||= performance.now();
+}
+
+function potwierdz(nr) {
+  const l = liczenie;
+  l.potwierdzone = Math.max(l.potwierdzone, nr);
+  l.dlug = l.potwierdzone >= l.nr ? 0 : performance.now();
+}
+
+function odebrano(w) {
+  const l = liczenie;
+  const biezacy = l.policz !== null && w.nr === l.policz.nr;
+  switch (w.typ) {
+    case 'gotowy':
+      l.gotowy = true;
+      l.dlug &&= performance.now();
+      break;
+    case 'odnowiony':
+      l.na.odnowiony();
+      break;
+    case 'przyjete':
+      potwierdz(w.nr);
+      if (biezacy)
+        l.policz.od = performance.now();
+      break;
+    case 'odpowiedz': {
+      potwierdz(w.nr);
+      const z = l.zapytania.get(w.nr);
+      l.zapytania.delete(w.nr);
+      z?.gotowe(w.wynik);
+      break;
+    }
+    case 'postep':
+      if (biezacy)
+        l.na.postep(w);
+      break;
+    case 'szkic':
+      if (biezacy)
+        l.na.szkic(w.dane, l.policz.stan);
+      break;
+    case 'wynik':
+      if (biezacy) {
+        const { stan } = l.policz;
+        l.policz = null;
+        l.na.wynik(w.wynik, stan);
+      }
+      break;
+  }
+}
+
+// Computes the state (a copy is kept): the worker drops whatever it was
+// computing before.
+function liczWTle(stan, opcje) {
+  const nr = ++liczenie.nr;
+  liczenie.policz = { nr, stan: { ...stan }, opcje, od: performance.now() };
+  wyslijRobotnikowi({ typ: 'policz', nr, stan: liczenie.policz.stan, opcje });
+}
+
+// One call of the module's boundary (modul.js), by name: a promise of its
+// result.
+function zapytaj(nazwa, ...argumenty) {
+  const nr = ++liczenie.nr;
+  const wiadomosc = { typ: 'zapytanie', nr, nazwa, argumenty };
+  return new Promise((gotowe) => {
+    liczenie.zapytania.set(nr, { wiadomosc, gotowe });
+    wyslijRobotnikowi(wiadomosc);
+  });
+}
+
+// Whether a state is being computed, and for how long.
+function liczySie() {
+  const p = liczenie.policz;
+  return p === null ? null : performance.now() - p.od;
+}
+
+// Stops the computation of the newest state: its worker is ended and a fresh
+// one takes the calls still waiting.
+function zatrzymajLiczenie() {
+  liczenie.policz = null;
+  uruchomRobotnika();
+}
+
+// The worker's script and the compiled module; checks the worker every tenth
+// of a second.
+function przygotujLiczenie(zrodlo, modul, na) {
+  liczenie.zrodlo = URL.createObjectURL(new Blob([zrodlo], { type: 'text/javascript' }));
+  liczenie.modul = modul;
+  liczenie.na = na;
+  uruchomRobotnika();
+  setInterval(() => {
+    const l = liczenie;
+    if (l.gotowy && l.dlug && performance.now() - l.dlug > CIERPLIWOSC)
+      uruchomRobotnika();
+  }, 100);
+}

@@ -1,0 +1,104 @@
+// What the picture shows, as a display list: a pure function of the data
+// and the canvas size, with no drawing in it. The canvas code (rysunek.js)
+// only paints the list, and the tests read it.
+//
+// The upper panel holds f, the polynomial, the table's rows and the nodes;
+// the lower one |L(p) - f(p)| of each row on a log axis, with rows of zero
+// error and rows whose value is not finite marked at its foot.
+'use strict';
+
+// Scales of both panels for a canvas of w x h CSS pixels.
+function uklad(w, h, dane) {
+  const lewy = 62;
+  const prawy = Math.max(w - 12, lewy + 10);
+  const gora = { y0: 10, y1: Math.round(h * 0.6) };
+  const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
+
+  const [x0, x1] = zakresOsiX(dane.wezlyX, dane.punkty);
+
+  // The values of f and of the nodes set the upper axis; the polynomial's
+  // rows widen it, but no further than a few times that span, so that one
+  // row far out does not flatten everything else.
+  const podstawa = zakres(dane.krzywa.f, dane.wezlyY) ?? [-1, 1];
+  const rozpietosc = podstawa[1] - podstawa[0] || 1;
+  const wszystko = zakres(podstawa, dane.wiersze.L) ?? podstawa;
+  const [y0, y1] = poszerz([Math.max(wszystko[0], podstawa[0] - 3 * rozpietosc),
+                            Math.min(wszystko[1], podstawa[1] + 3 * rozpietosc)], 0.05);
+
+  // The log axis spans the positive finite errors only; zero and non-finite
+  // ones have their marks at its foot.
+  const bledy = zakres(dane.bledy.filter((e) => e > 0)) ?? [1e-7, 1e-6];
+  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - 1);
+  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + 1e-9);
+
+  return {
+    w, h, lewy, prawy, gora, dol, podloga,
+    x: skala(x0, x1, lewy, prawy),
+    y: skala(y0, y1, gora.y1, gora.y0),
+    e: skala(podloga / 2, szczyt, dol.y1, dol.y0, true),
+  };
+}
+
+// Pixels far outside the canvas are pulled in: the canvas draws nothing
+// sensible at 1e30 px. A value that is not finite has no pixel (NaN).
+function przytnij(p) {
+  return Number.isFinite(p) ? Math.max(-1e5, Math.min(1e5, p)) : NaN;
+}
+
+function os(s, ticks, etykietaTicka) {
+  return {
+    od: s.d0, do: s.d1, log: s.log, piksele: [s.p0, s.p1],
+    ticks: ticks.map((t) => ({ wartosc: t, piksel: s.naPiksel(t), etykieta: etykietaTicka(t) })),
+  };
+}
+
+// A curve through (xs[k], ys[k]): the values, and their pixels (NaN where a
+// value is not finite, which the painter leaves as a gap).
+function krzywa(nazwa, panel, xs, ys, sx, sy) {
+  const px = Array.from(xs, (v) => sx.naPiksel(v));
+  const py = Array.from(ys, (v) => (Number.isFinite(v) ? przytnij(sy.naPiksel(v)) : NaN));
+  return { nazwa, panel, x: Array.from(xs), y: Array.from(ys), px, py };
+}
+
+// The display list for the data in layout u (from uklad, or one kept while a
+// node is dragged).
+function lista(dane, u) {
+  const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
+  const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
+  const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);
+  const panel = (p) => ({ x0: u.lewy, x1: u.prawy, y0: p.y0, y1: p.y1 });
+  const stopa = u.e.naPiksel(u.podloga);
+
+  const { punkty, wiersze, bledy } = dane;
+  const znaczniki = [];
+  for (let k = 0; k < punkty.length; ++k) {
+    const px = u.x.naPiksel(punkty[k]);
+    if (Number.isFinite(wiersze.L[k]))
+      znaczniki.push({ rodzaj: 'wiersz', k, p: punkty[k], L: wiersze.L[k], px,
+                       py: przytnij(u.y.naPiksel(wiersze.L[k])) });
+    const e = bledy[k];
+    const rodzaj = e > 0 && Number.isFinite(e) ? 'blad' : e === 0 ? 'zero' : 'nieskonczony';
+    znaczniki.push({ rodzaj, k, p: punkty[k], L: wiersze.L[k], f: wiersze.f[k], blad: e, px,
+                     py: rodzaj === 'blad' ? u.e.naPiksel(e) : stopa });
+  }
+  for (let i = 0; i < dane.wezlyX.length; ++i) {
+    const [x, y] = [dane.wezlyX[i], dane.wezlyY[i]];
+    znaczniki.push({ rodzaj: 'wezel', i, x, y, px: u.x.naPiksel(x), py: przytnij(u.y.naPiksel(y)) });
+  }
+
+  return {
+    szerokosc: u.w, wysokosc: u.h,
+    panele: { gora: panel(u.gora), dol: panel(u.dol) },
+    osie: {
+      x: os(u.x, ticksX, etykieta),
+      y: os(u.y, ticksY, etykieta),
+      blad: { ...os(u.e, dekady, (v) => '1e' + Math.round(Math.log10(v))), stopa },
+    },
+    krzywe: [
+      krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
+      krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
+      krzywa('blad', 'dol', punkty, bledy.map((e) => (e > 0 ? e : NaN)), u.x, u.e),
+    ],
+    znaczniki,
+  };
+}

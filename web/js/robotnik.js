@@ -1,0 +1,72 @@
+// The page's worker: the only place the module runs. It answers the page's
+// messages (see liczenie.js):
+//   { typ: 'start', modul }                    the compiled module, answered
+//                                              by 'gotowy' once it runs
+//   { typ: 'policz', nr, stan, opcje }         a state to compute, newest wins
+//   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module
+// and posts { typ: 'przyjete' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
+// 'odnowiony', nr, ... }: 'odnowiony' when the module, out of memory, has
+// been started afresh and what was asked must be asked again. Between the parts of a computation it gives way to
+// the messages waiting, so a newer state stops an older one there.
+'use strict';
+
+let modul = null;  // a promise of the module's boundary (modul.js)
+let najnowszy = 0;
+
+// Typed arrays in a message, handed over rather than copied.
+function przekazywane(w, lista = []) {
+  if (ArrayBuffer.isView(w))
+    lista.push(w.buffer);
+  else if (w && typeof w === 'object')
+    for (const v of Object.values(w))
+      przekazywane(v, lista);
+  return [...new Set(lista)];
+}
+
+function wyslij(wiadomosc) {
+  self.postMessage(wiadomosc, przekazywane(wiadomosc));
+}
+
+// Resolves once the messages already waiting have been handled: they come
+// first on the same queue.
+function ustap() {
+  return new Promise((gotowe) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = gotowe;
+    kanal.port2.postMessage(0);
+  });
+}
+
+async function licz({ nr, stan, opcje }) {
+  najnowszy = nr;
+  const m = await modul;
+  if (najnowszy !== nr)
+    return;
+  wyslij({ typ: 'przyjete', nr });
+  const kroki = liczStan(m, stan, opcje);
+  for (;;) {
+    const { value, done } = kroki.next();
+    if (done) {
+      if (value !== null)
+        wyslij({ typ: 'wynik', nr, wynik: value });
+      return;
+    }
+    wyslij({ typ: value.dane ? 'szkic' : 'postep', nr, ...value });
+    await ustap();
+    if (najnowszy !== nr)
+      return;
+  }
+}
+
+self.onmessage = async ({ data: w }) => {
+  if (w.typ === 'start') {
+    modul = utworzModul(w.modul, () => wyslij({ typ: 'odnowiony' }));
+    await modul;
+    wyslij({ typ: 'gotowy' });
+  } else if (w.typ === 'policz') {
+    licz(w);
+  } else if (w.typ === 'zapytanie') {
+    const m = await modul;
+    wyslij({ typ: 'odpowiedz', nr: w.nr, wynik: m[w.nazwa](...w.argumenty) });
+  }
+};

@@ -1,0 +1,152 @@
+// The picture's display list under node, built by the page's own scripts on
+// the page's module: what is drawn and where, against values found without
+// the page (the node text parsed here, f evaluated here, the native
+// programs' output).
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, test } from 'node:test';
+import vm from 'node:vm';
+import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
+
+for (const script of ['modul.js', 'skale.js', 'dane.js', 'lista.js'])
+  vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
+const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
+const points = example('ppodzialu.txt');
+
+let modul;
+before(async () => (modul = await utworzModul(readFileSync(process.env.INTERP_WASM))));
+
+// The display list of the texts on an 1000 x 700 canvas.
+function picture(wezly, ppodzialu = points) {
+  const { dane } = policz(modul, { wezly, ppodzialu, x: '0' });
+  return lista(dane, uklad(1000, 700, dane));
+}
+
+const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+const floats = (text) => text.trim().split(/\s+/).filter(Boolean).map(Number).map(Math.fround);
+const markers = (l, rodzaj) => l.znaczniki.filter((z) => z.rodzaj === rodzaj);
+
+// The pixel of v on an axis of the list, by the axis' own ends.
+function pixel(axis, v) {
+  const [p0, p1] = axis.piksele;
+  const t = axis.log ? Math.log10 : (u) => u;
+  return p0 + ((t(v) - t(axis.od)) / (t(axis.do) - t(axis.od))) * (p1 - p0);
+}
+const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1e-6, `${what}: ${a} against ${b}`);
+
+const nodeSets = [
+  ['the main example', example('wezly.txt')],
+  ['9 Chebyshev nodes', example('czebyszew/wezly.txt')],
+  ['nodes out of order, on one line', '3 -0.5 -7 0.25 1.5 2 0.125 -1'],
+];
+for (const [name, wezly] of nodeSets) {
+  test(`${name}: the nodes sit where the text puts them`, () => {
+    const l = picture(wezly);
+    const values = floats(wezly);
+    const nodes = markers(l, 'wezel');
+    assert.equal(nodes.length, values.length / 2);
+    nodes.forEach((z, i) => {
+      assert.deepEqual([z.i, z.x, z.y], [i, values[2 * i], values[2 * i + 1]]);
+      near(z.px, pixel(l.osie.x, z.x), `node ${i} px`);
+      near(z.py, pixel(l.osie.y, z.y), `node ${i} py`);
+    });
+  });
+}
+
+test('f is the reference function, and L its samples as interp_eval computes them', () => {
+  const wezly = example('wezly.txt');
+  const l = picture(wezly);
+  const curve = (name) => l.krzywe.find((k) => k.nazwa === name);
+  const [fc, Lc] = [curve('f'), curve('L')];
+  assert.ok(fc.x.length >= 300);
+  fc.x.forEach((p, k) => {
+    assert.ok(Math.abs(fc.y[k] - f(p)) <= 1e-15, `f(${p}) = ${fc.y[k]}, not ${f(p)}`);
+    near(fc.py[k], pixel(l.osie.y, fc.y[k]), `f at ${p}`);
+  });
+  assert.deepEqual(Lc.x, fc.x);
+  for (let k = 0; k < Lc.x.length; k += 23) {
+    const e = evaluate(wezly, String(Math.fround(Lc.x[k])));
+    assert.equal(e.stdout.slice(PROMPT.length), `W podanym punkcie wartosc funkcji wynosi: ${formatG(Lc.y[k])}\n`);
+  }
+});
+
+// Every row's markers against the native table's row: the point, L and f as
+// printed, the error |L - f| of those values, and where each mark stands.
+function assertRowsAsNative(l, wezly, ppodzialu) {
+  const native = rows(table(wezly, ppodzialu).stdout);
+  const errors = [...markers(l, 'blad'), ...markers(l, 'zero'), ...markers(l, 'nieskonczony')];
+  assert.equal(errors.length, 52);
+  const foot = l.osie.blad.stopa;
+  for (const z of errors) {
+    assert.deepEqual([formatG(z.p), formatG(z.L), formatG(z.f)], native[z.k], `row ${z.k}`);
+    assert.equal(Object.is(z.blad, Math.abs(z.L - z.f)) || Number.isNaN(z.blad), true);
+    const kind = !Number.isFinite(z.L) ? 'nieskonczony' : z.L === z.f ? 'zero' : 'blad';
+    assert.equal(z.rodzaj, kind, `row ${z.k}`);
+    near(z.px, pixel(l.osie.x, z.p), `row ${z.k} px`);
+    near(z.py, kind === 'blad' ? pixel(l.osie.blad, z.blad) : foot, `row ${z.k} py`);
+  }
+  for (const z of markers(l, 'wiersz')) {
+    assert.equal(formatG(z.L), native[z.k][1]);
+    near(z.py, pixel(l.osie.y, z.L), `row ${z.k} in the upper panel`);
+  }
+}
+
+const rowCases = [
+  ['the main example', example('wezly.txt'), points],
+  ['25 equally spaced nodes: rows that overflow', null, points],
+  ['a single node: a zero error at p = 0', '0 1', points],
+  ['points in another order', example('czebyszew/wezly.txt'),
+   points.trim().split(/\s+/).reverse().join('\n')],
+];
+for (const [name, given, ppodzialu] of rowCases) {
+  test(`${name}: the error panel holds the native rows`, () => {
+    const wezly = given ?? Array.from({ length: 25 }, (_, k) => {
+      const x = -50 + (100 * k) / 24;
+      return `${x} ${f(x)}\n`;
+    }).join('');
+    assertRowsAsNative(picture(wezly, ppodzialu), wezly, ppodzialu);
+  });
+}
+
+// The log axis spans the positive finite errors, whatever else the rows
+// hold: each error stands at its own height inside the panel, above the
+// foot where zero and non-finite errors are marked.
+const errorSets = [
+  ['zero and ordinary errors', [0, 0.5, 0.003, 0, 2e-7]],
+  ['tiny errors', [1e-300, 3e-310, 1e-45, 2e-38]],
+  ['huge errors', [1e30, 3e38, 1e300, 0.5]],
+  ['not finite among them', [NaN, Infinity, 1e-3, 0, 1e3]],
+  ['no positive error', [0, NaN, 0]],
+];
+for (const [name, bledy] of errorSets) {
+  test(`log axis with ${name}`, () => {
+    const punkty = Float64Array.from(bledy, (_, k) => k);
+    const dane = {
+      wezlyX: [], wezlyY: [], punkty,
+      krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
+      wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
+      bledy: Float64Array.from(bledy),
+    };
+    const l = lista(dane, uklad(800, 600, dane));
+    const axis = l.osie.blad;
+    const panel = l.panele.dol;
+    const finite = bledy.filter((e) => e > 0 && Number.isFinite(e));
+    assert.ok(axis.od > 0 && Number.isFinite(axis.od) && axis.do > axis.od, `${axis.od} ... ${axis.do}`);
+    if (finite.length > 0) {
+      assert.ok(axis.od < Math.min(...finite) && axis.do >= Math.max(...finite));
+      assert.ok(axis.ticks.length > 0);
+    }
+    assert.ok(axis.stopa > panel.y0 && axis.stopa < panel.y1);
+    const heights = new Map();
+    for (const z of l.znaczniki) {
+      if (z.rodzaj === 'blad') {
+        assert.ok(z.py >= panel.y0 && z.py < axis.stopa, `${z.blad} at ${z.py}`);
+        heights.set(z.blad, z.py);
+      } else if (z.rodzaj !== 'wiersz') {
+        assert.equal(z.py, axis.stopa);
+      }
+    }
+    assert.equal(new Set(heights.values()).size, new Set(finite).size);
+  });
+}
