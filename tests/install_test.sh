@@ -84,7 +84,7 @@ check "interp_page opens that page" '[ "$(cat "$prefix/opened" 2>/dev/null)" = "
 
 # The page where it is installed, in chromium, against the installed program.
 if [ -n "$page" ]; then
-  bash "$source_dir/web/tests/run.sh" browser installed.test.mjs "$prefix/share/interp/interp.html" \
+  bash "$source_dir/web/tests/run.sh" chromium installed.test.mjs "$prefix/share/interp/interp.html" \
     "$(dirname "$page")/web/interp.wasm" "$prefix/bin/interp_table" "$prefix/bin/interp_eval" \
     >"$prefix/browser.log" 2>&1
   status=$?

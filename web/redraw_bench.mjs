@@ -4,13 +4,14 @@
 // the time from a change handed to the worker to its exact picture, the
 // time from letting go to the exact picture, and the time one drawing takes.
 // A measurement, not a test.
-//   node web/redraw_bench.mjs build/page/interp.html [chromium|firefox]
+//   node web/redraw_bench.mjs build/page/interp.html
+// (INTERP_BROWSER=firefox for Firefox).
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, openPage } from './tests/chromium.mjs';
+import { launch, openPage } from './tests/browser.mjs';
 
 const url = pathToFileURL(resolve(process.argv[2] ?? 'build/page/interp.html')).href;
-const browser = await launch(process.argv[3]);
+const browser = await launch();
 const frame = (page) => page.evaluate(() => new Promise(requestAnimationFrame));
 const summary = (t) => {
   if (t.length === 0)

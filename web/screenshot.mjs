@@ -2,7 +2,7 @@
 //   node web/screenshot.mjs build/page/interp.html examples/strona.png
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, openPage } from './tests/chromium.mjs';
+import { launch, openPage } from './tests/browser.mjs';
 
 const [page_file, out] = process.argv.slice(2);
 if (!page_file || !out) {

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage } from './chromium.mjs';
+import { launch, openPage } from './browser.mjs';
 import { PROMPT, evaluate, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;

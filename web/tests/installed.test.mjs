@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { launch, openPage } from './chromium.mjs';
+import { launch, openPage } from './browser.mjs';
 import { table } from './native.mjs';
 
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');

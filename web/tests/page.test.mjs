@@ -1,4 +1,4 @@
-// The page in Debian's chromium, opened from disk: the same bytes as the
+// The page in one of Debian's browsers, opened from disk: the same bytes as the
 // native programs on the same texts, the marks of faults, dragging a node,
 // the generator, the address, sizes, and no request beyond the file.
 import assert from 'node:assert/strict';
@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage } from './chromium.mjs';
+import { engine, launch, openPage } from './browser.mjs';
 import { PROMPT, evaluate, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -114,7 +114,9 @@ function nodeMarker(page, i) {
   }, i);
 }
 
-// Sets a field's value as typing would, whatever it held before.
+// Sets a field's value as typing would, whatever it held before. Firefox's
+// fill() on a number field adds to the value there instead of replacing it;
+// emptying the field first gives the same result in both engines.
 async function setField(page, selector, value) {
   await page.fill(selector, '');
   await page.fill(selector, value);
@@ -197,7 +199,7 @@ for (const scale of [1, 2]) {
 
 test('25 generated equally spaced nodes overflow as the program does', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
-  await page.fill('#gen-n', '25');
+  await setField(page, '#gen-n', '25');
   await page.selectOption('#gen-rodzaj', 'rownoodlegle');
   const before = (await outputs(page)).tabela;
   await page.click('#generator button[type=submit]');
@@ -497,12 +499,22 @@ for (const { share, ...size } of sizes) {
   });
 }
 
+// Observed three ways, since no one way sees every load in both engines: the
+// browser's own request events (Chromium's include those the policy blocks
+// and loads of other files; Firefox reports network requests only, of the page
+// and its workers, so another file read is seen in Chromium's run), the
+// document's reports of what its Content Security Policy
+// refused (a refused load never reaches the network, so Firefox reports no
+// request for it), and the document's resource timing. A worker made from
+// the page's own text (blob:) stays within the file.
 test('no request leaves the file', async () => {
   const context = await browser.newContext();
   const requests = [];
-  await context.route('**/*', (route) => {
-    requests.push(route.request().url());
-    return route.request().url() === pageUrl ? route.continue() : route.abort();
+  context.on('request', (request) => requests.push(request.url()));
+  await context.addInitScript(() => {
+    window.odmowy = [];
+    document.addEventListener('securitypolicyviolation',
+                              (e) => window.odmowy.push(`${e.effectiveDirective} ${e.blockedURI}`));
   });
   const page = await context.newPage();
   await page.goto(pageUrl);
@@ -512,6 +524,21 @@ test('no request leaves the file', async () => {
   await page.click('#generator button[type=submit]');
   await page.fill('#argument', '3');
   await page.evaluate(() => new Promise(requestAnimationFrame));
-  assert.deepEqual(requests, [pageUrl]);
+  const refused = await page.evaluate(() => window.odmowy);
+  const loaded = await page.evaluate(() =>
+    performance.getEntriesByType('resource').map((e) => e.name));
+  const leaving = [...requests, ...loaded].filter((url) => url !== pageUrl && !url.startsWith('blob:'));
+  assert.deepEqual({ refused, leaving }, { refused: [], leaving: [] });
+  await context.close();
+});
+
+// The run is in the engine it names: a launcher that fell back to another
+// would leave that engine untested.
+test(`the browser is ${engine}`, async () => {
+  const { page, context } = await openPage(browser, pageUrl);
+  const agent = await page.evaluate(() => navigator.userAgent);
+  const names = { chromium: /Chrome\/\d/, firefox: /Firefox\/\d/ };
+  for (const [name, pattern] of Object.entries(names))
+    assert.equal(pattern.test(agent), name === engine, agent);
   await context.close();
 });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one of the page's node test files, or skips it (exit 77) with the reason
 # when what it needs is missing: node, the built page or module, and for the
-# browser tests the npm packages (npm ci --prefix web) and Debian's chromium.
-#   run.sh node|browser TEST_FILE PAGE WASM INTERP_TABLE INTERP_EVAL
+# browser tests the npm packages (npm ci --prefix web) and Debian's browser of
+# that engine (chromium or firefox-esr).
+#   run.sh node|chromium|firefox TEST_FILE PAGE WASM INTERP_TABLE INTERP_EVAL
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 kind=$1
@@ -22,8 +23,18 @@ skip() {
 command -v node >/dev/null || skip "node is not installed"
 [ -f "$INTERP_PAGE" ] && [ -f "$INTERP_WASM" ] ||
   skip "the page is not built (clang-14 and libc++ for wasm32-wasi are needed)"
-if [ "$kind" = browser ]; then
-  [ -d "$here/../node_modules/playwright-core" ] || skip "npm packages missing: npm ci --prefix web"
-  command -v chromium >/dev/null || skip "chromium is not installed (Debian package chromium)"
-fi
+case $kind in
+  node) ;;
+  chromium | firefox)
+    [ -d "$here/../node_modules/playwright-core" ] || skip "npm packages missing: npm ci --prefix web"
+    program=chromium
+    [ "$kind" = firefox ] && program=firefox-esr
+    command -v "$program" >/dev/null || skip "$program is not installed (Debian package $program)"
+    export INTERP_BROWSER=$kind
+    ;;
+  *)
+    echo "run.sh: unknown kind $kind" >&2
+    exit 2
+    ;;
+esac
 exec node --test "$here/$test_file"

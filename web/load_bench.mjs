@@ -1,0 +1,113 @@
+// How long the page takes from opening the file to `data-gotowe` on <html>,
+// by the page's own clock (from the start of the navigation), over several
+// fresh loads, in the engine INTERP_BROWSER names (chromium when unset); then,
+// in the loaded page, how long each step of the start takes when done again:
+// reading the module out of its base64 text, compiling it, starting an
+// instance. A measurement, not a test.
+//   node web/load_bench.mjs build/page/interp.html [RUNS]
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { engine, launch } from './tests/browser.mjs';
+
+const url = pathToFileURL(resolve(process.argv[2] ?? 'build/page/interp.html')).href;
+const runs = Number(process.argv[3] ?? 9);
+const median = (t) => t.slice().sort((a, b) => a - b)[Math.floor(t.length / 2)];
+
+const browser = await launch();
+try {
+  const loads = [];
+  for (let k = 0; k < runs; ++k) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    // The start's steps timed where they happen: atob, then the module's
+    // compilation and instance (wrapped to note when each begins and ends),
+    // the first commit's mark, and the attribute.
+    await context.addInitScript(() => {
+      const t = (window.chwile = {});
+      const zanotuj = (nazwa, f) => function (...a) {
+        t[nazwa + 'Od'] ??= performance.now();
+        const wynik = f.apply(this, a);
+        if (wynik instanceof Promise)
+          wynik.then(() => (t[nazwa + 'Do'] ??= performance.now()));
+        else
+          t[nazwa + 'Do'] ??= performance.now();
+        return wynik;
+      };
+      window.atob = zanotuj('atob', window.atob);
+      WebAssembly.compile = zanotuj('kompilacja', WebAssembly.compile);
+      WebAssembly.instantiate = zanotuj('instancja', WebAssembly.instantiate);
+      new MutationObserver((zmiany, obserwator) => {
+        if (document.documentElement?.dataset.gotowe) {
+          t.gotowe = performance.now();
+          t.zmiana = performance.getEntriesByName('interp-zmiana')[0]?.startTime;
+          obserwator.disconnect();
+        }
+      // Watched from the document: the root element does not exist yet.
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-gotowe'] });
+    });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.chwile.gotowe !== undefined);
+    loads.push(await page.evaluate(() => {
+      const n = performance.getEntriesByType('navigation')[0];
+      return { ...window.chwile, plik: n.responseEnd, dom: n.domInteractive };
+    }));
+    await context.close();
+  }
+  const column = (key) => median(loads.map((l) => l[key])).toFixed(1);
+  const span = (from, to) => median(loads.map((l) => l[to] - l[from])).toFixed(1);
+  console.log(`${engine}, ${runs} loads: data-gotowe at ${column('gotowe')} ms (median; all: ` +
+              `${loads.map((l) => l.gotowe.toFixed(0)).join(' ')}). Medians of each step: ` +
+              `the file read ${column('plik')} ms; to the script's atob ${span('plik', 'atobOd')} ms; ` +
+              `atob ${span('atobOd', 'atobDo')} ms; Uint8Array.from ${span('atobDo', 'kompilacjaOd')} ms; ` +
+              `WebAssembly.compile ${span('kompilacjaOd', 'kompilacjaDo')} ms; instance ` +
+              `${span('instancjaOd', 'instancjaDo')} ms; then to the first commit ` +
+              `${span('instancjaDo', 'zmiana')} ms; the commit ${span('zmiana', 'gotowe')} ms ` +
+              `(HTML parsed at ${column('dom')} ms)`);
+
+  // The start's steps again in a loaded page, each timed alone.
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
+  const steps = await page.evaluate(async (runs) => {
+    const czasy = { tekst: [], atob: [], bajty: [], fromBase64: [], kompilacja: [], instancja: [] };
+    for (let k = 0; k < runs; ++k) {
+      let t = performance.now();
+      const tekst = document.getElementById('modul-wasm').textContent.trim();
+      czasy.tekst.push(performance.now() - t);
+      t = performance.now();
+      const binarny = atob(tekst);
+      czasy.atob.push(performance.now() - t);
+      t = performance.now();
+      const bajty = Uint8Array.from(binarny, (c) => c.charCodeAt(0));
+      czasy.bajty.push(performance.now() - t);
+      // The engine's own decoder, where it has one.
+      if (Uint8Array.fromBase64) {
+        t = performance.now();
+        Uint8Array.fromBase64(tekst);
+        czasy.fromBase64.push(performance.now() - t);
+      }
+      t = performance.now();
+      const modul = await WebAssembly.compile(bajty);
+      czasy.kompilacja.push(performance.now() - t);
+      t = performance.now();
+      const wasi = {};
+      for (const nazwa of ['fd_close', 'fd_fdstat_get', 'fd_seek', 'fd_write'])
+        wasi[nazwa] = () => 8;
+      const instancja = await WebAssembly.instantiate(
+        modul, { wasi_snapshot_preview1: wasi, env: { brak_pamieci() {} } });
+      instancja.exports._initialize();
+      czasy.instancja.push(performance.now() - t);
+    }
+    return { czasy, rozmiar: document.getElementById('modul-wasm').textContent.length };
+  }, runs);
+  const step = (key) => steps.czasy[key].length ? median(steps.czasy[key]).toFixed(1) : '(none)';
+  console.log(`${engine}, the start's steps again (${steps.rozmiar} base64 characters), medians: ` +
+              `textContent ${step('tekst')} ms, atob ${step('atob')} ms, ` +
+              `Uint8Array.from per character ${step('bajty')} ms (Uint8Array.fromBase64 on the text ` +
+              `${step('fromBase64')} ms), WebAssembly.compile ` +
+              `${step('kompilacja')} ms, instantiate and _initialize ${step('instancja')} ms`);
+  await context.close();
+} finally {
+  await browser.close();
+}

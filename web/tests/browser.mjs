@@ -1,0 +1,103 @@
+// The browser the page's tests drive, under playwright-core, which never
+// downloads a browser of its own: Debian's `chromium` or `firefox-esr`, found
+// on PATH and started headless with nothing that reaches the network in the
+// background. INTERP_BROWSER names the engine (chromium when unset).
+import { execFileSync } from 'node:child_process';
+import { chromium, firefox } from 'playwright-core';
+
+// Debian's program for each engine.
+export const programs = { chromium: 'chromium', firefox: 'firefox-esr' };
+
+export const engine = process.env.INTERP_BROWSER || 'chromium';
+
+export function programPath(name) {
+  try {
+    return execFileSync('sh', ['-c', 'command -v "$1"', 'sh', name], { encoding: 'utf8' }).trim() || null;
+  } catch {
+    return null;
+  }
+}
+
+// Firefox fetches remote settings, telemetry, safe-browsing lists, add-on and
+// system updates, push and a captive-portal probe on its own.
+// MOZ_DISABLE_NONLOCAL_CONNECTIONS refuses every connection beyond loopback;
+// these preferences stop the attempts (remote settings take a data: address,
+// as Mozilla's own test harness gives them). playwright-core's profile already
+// turns off updates, normandy, the connectivity service and most of safe
+// browsing. Traced over the whole suite with connections allowed, the remote
+// settings address alone left no DNS query and no connection (without it:
+// one query for the settings server every few seconds); the rest keep off
+// services that start later or on other builds.
+const quietFirefox = {
+  'services.settings.server': 'data:,#remote-settings-dummy/v1',
+  'toolkit.telemetry.enabled': false,
+  'toolkit.telemetry.unified': false,
+  'toolkit.telemetry.archive.enabled': false,
+  'toolkit.telemetry.server': 'data:,',
+  'app.normandy.enabled': false,
+  'app.update.auto': false,
+  'browser.safebrowsing.update.enabled': false,
+  'browser.safebrowsing.provider.google4.updateURL': '',
+  'browser.safebrowsing.provider.mozilla.updateURL': '',
+  'network.captive-portal-service.enabled': false,
+  'captivedetect.canonicalURL': '',
+  'dom.push.connection.enabled': false,
+  'dom.push.serverURL': '',
+  'extensions.systemAddon.update.enabled': false,
+  'extensions.blocklist.enabled': false,
+  'browser.region.network.url': '',
+  'browser.region.update.enabled': false,
+  'geo.provider.network.url': '',
+  'network.dns.disablePrefetch': true,
+  'network.prefetch-next': false,
+  'network.predictor.enabled': false,
+  // playwright-core's profile lets a file:// page read any other file;
+  // Firefox as users run it does not, and the page is opened from disk.
+  'security.fileuri.strict_origin_policy': true,
+};
+
+const launchers = {
+  chromium: () => chromium.launch({
+    executablePath: programPath(programs.chromium),
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  }),
+  // Debian's firefox-esr is the release Mozilla ships, without playwright's
+  // patches: playwright-core drives it over WebDriver BiDi, the channel
+  // 'moz-firefox'.
+  firefox: () => firefox.launch({
+    channel: 'moz-firefox',
+    executablePath: programPath(programs.firefox),
+    headless: true,
+    // A release build takes the remote-settings address from its preference
+    // only with MOZ_REMOTE_SETTINGS_DEVTOOLS set.
+    env: { ...process.env, MOZ_DISABLE_NONLOCAL_CONNECTIONS: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
+    firefoxUserPrefs: quietFirefox,
+  }),
+};
+
+export function launch() {
+  const start = launchers[engine];
+  if (!start)
+    throw new Error(`INTERP_BROWSER=${engine}: expected ${Object.keys(launchers).join(' or ')}`);
+  return start();
+}
+
+// A page of a new context at the given size and pixel ratio, with the file
+// opened (plus a fragment) and the module ready. Errors of the page fail the
+// test that reads `errors`.
+export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: scale,
+    hasTouch: touch,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  await page.goto(url);
+  await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
+  return { context, page, errors };
+}
