@@ -1,5 +1,5 @@
 // How the page follows a dragged node and a zoom: at 11, 40 and 1000 equally
-// spaced nodes, 120 drag steps one frame apart, then 60 wheel steps. For each:
+// spaced nodes, 600 drag steps, then 60 wheel steps one frame apart. For each:
 // the pictures drawn per second while the node moves (coarse ones included),
 // the time from a change handed to the worker to its exact picture, the
 // time from letting go to the exact picture, and the time one drawing takes.
@@ -49,18 +49,18 @@ try {
     }, Math.floor(n / 2));
     await page.mouse.move(x, y);
     await page.mouse.down();
+    // Moves come faster than frames: the pictures per second are what the
+    // page can show, not what the input gives.
     const start = await page.evaluate(() => performance.now());
-    for (let k = 1; k <= 120; ++k) {
-      await page.mouse.move(x + k, y + k / 2);
-      await frame(page);
-    }
+    for (let k = 1; k <= 6; ++k)
+      await page.mouse.move(x + 20 * k, y + 10 * k, { steps: 100 });
     const end = await page.evaluate(() => performance.now());
     await page.mouse.up();
     await page.waitForFunction(() => liczySie() === null);
     const drag = await page.evaluate(([start, end]) => ({
       fps: (pomiar.obrazy.filter((t) => t >= start && t <= end).length * 1000) / (end - start),
-      doKonca: performance.getEntriesByName('interp-przerysowanie').at(-1).startTime +
-               performance.getEntriesByName('interp-przerysowanie').at(-1).duration - end,
+      doKonca: Math.max(0, performance.getEntriesByName('interp-przerysowanie').at(-1).startTime +
+                           performance.getEntriesByName('interp-przerysowanie').at(-1).duration - end),
       rysowanie: pomiar.rysowanie.splice(0),
       przerysowanie: pomiar.przerysowanie.splice(0),
     }), [start, end]);

@@ -6,7 +6,7 @@
 // the page never waits on a computation that no longer matters.
 'use strict';
 
-const CIERPLIWOSC = 300;  // ms
+const CIERPLIWOSC = 500;  // ms
 // A computation shows its progress once it has run this long.
 const PROG_POSTEPU = 200;  // ms
 
@@ -31,6 +31,8 @@ function uruchomRobotnika() {
   l.robotnik = new Worker(l.zrodlo);
   l.gotowy = false;
   l.robotnik.onmessage = ({ data }) => odebrano(data);
+  // A fault in the worker's own code is the page's to report.
+  l.robotnik.onerror = (blad) => console.error('robotnik: ' + blad.message);
   l.robotnik.postMessage({ typ: 'start', modul: l.modul });
   l.dlug = 0;
   // What the ended worker had not finished, the fresh one does.

@@ -131,7 +131,8 @@ test('dragging a node moves it under the pointer and keeps every other node', as
   const curve = () => page.evaluate(() => strona.lista.krzywe.find((k) => k.nazwa === 'L').y);
   const curveBefore = await curve();
   const node = await nodeMarker(page, 5);  // the node (0, 1)
-  const [x, y] = [node.pageX + 37.3, node.pageY + 61.7];
+  // Whole pixels: Firefox reports pointer positions in whole pixels.
+  const [x, y] = [Math.round(node.pageX + 37), Math.round(node.pageY + 62)];
   // The axes as drawn when the drag starts, which hold while it lasts.
   const axes = await page.evaluate(() => {
     const r = document.getElementById('wykres').getBoundingClientRect();
@@ -263,17 +264,43 @@ test('each preset sets its nodes and the points of the example, whatever was edi
   await context.close();
 });
 
+// The file a click saves: its name and bytes. playwright-core reports no
+// download from Firefox (over WebDriver BiDi), so there the page's link is
+// watched instead: the Blob it points to and the name it offers.
+async function saved(page, click) {
+  if (engine !== 'firefox') {
+    const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  }
+  await page.evaluate(() => {
+    window.zapisane = null;
+    const bloby = new Map();
+    const utworz = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = utworz(blob);
+      bloby.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = async function () {
+      const bajty = new Uint8Array(await bloby.get(this.href).arrayBuffer());
+      window.zapisane = { name: this.download, bytes: Array.from(bajty) };
+    };
+  });
+  await click();
+  await page.waitForFunction(() => window.zapisane !== null);
+  const { name, bytes } = await page.evaluate(() => window.zapisane);
+  return { name, bytes: Buffer.from(bytes) };
+}
+
 // Texts with a byte order mark and CR LF line ends, kept to the byte by a
 // saved file, by a loaded one and by the address.
 const withMarks = { wezly: '\uFEFF0 1\r\n1 3\r\n2 2\r\n', ppodzialu: '\uFEFF' + lines(52).replaceAll('\n', '\r\n') };
 test('saving and loading keep a byte order mark and CR LF exactly', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl + fragment(withMarks));
   for (const [field, text] of Object.entries(withMarks)) {
-    const [download] = await Promise.all([page.waitForEvent('download'),
-                                          page.click(`.plik [data-zapisz=${field}]`)]);
-    assert.equal(download.suggestedFilename(), `${field}.txt`);
-    const saved = readFileSync(await download.path());
-    assert.deepEqual(saved, Buffer.from(text, 'utf8'), `saved ${field}.txt`);
+    const { name, bytes } = await saved(page, () => page.click(`.plik [data-zapisz=${field}]`));
+    assert.equal(name, `${field}.txt`);
+    assert.deepEqual(bytes, Buffer.from(text, 'utf8'), `saved ${field}.txt`);
   }
   await page.click('[data-przyklad=wezly]');
   for (const [field, text] of Object.entries(withMarks)) {
