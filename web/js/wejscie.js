@@ -34,11 +34,28 @@ function podlaczWejscie(canvas, zwrotne) {
       z.preventDefault();
   }, { passive: false });
 
+  // A double click or tap, told from two presses: the browsers' own dblclick
+  // does not follow a pressed pointer whose default is prevented alike.
+  let ostatnie = { czas: -Infinity, x: 0, y: 0 };
+  const podwojne = (z, x, y) => {
+    const bylo = ostatnie;
+    ostatnie = { czas: z.timeStamp, x, y };
+    if (z.timeStamp - bylo.czas > 500 || Math.hypot(x - bylo.x, y - bylo.y) > 10)
+      return false;
+    ostatnie.czas = -Infinity;
+    return true;
+  };
+
   canvas.addEventListener('pointerdown', (z) => {
     if (z.pointerType === 'mouse' && z.button !== 0)
       return;
     const [x, y] = pozycja(z);
     const dotyk = z.pointerType === 'touch';
+    if (wskazniki.size === 0 && podwojne(z, x, y)) {
+      zwrotne.dwuklik(x, y);
+      z.preventDefault();
+      return;
+    }
     wskazniki.set(z.pointerId, [x, y]);
     if (wskazniki.size === 2 && chwycony < 0) {
       if (start !== null)
@@ -108,5 +125,4 @@ function podlaczWejscie(canvas, zwrotne) {
     z.preventDefault();
     zwrotne.przybliz(...pozycja(z), 2 ** krokKolka(z));
   }, { passive: false });
-  canvas.addEventListener('dblclick', (z) => zwrotne.dwuklik(...pozycja(z)));
 }
