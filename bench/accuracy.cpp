@@ -10,13 +10,15 @@
 // by two empty lines, each line "n interpolation rounding total
 // interpolation-with-double-nodes", and nan where a float product overflowed.
 //
-// The exact polynomial through the same float nodes is evaluated in long
-// double, whose rounding is far below float's, so
+// The exact polynomial P through the same float nodes is the core's
+// dokladny (exact.h), whose rounding is far below float's, so
 //   interpolation error = max |P(p) - f(p)|,
 //   rounding error      = max |lagrange(p) - P(p)|
 // over the division points p (each rounded to float, as interp_table does).
 // A last column shows the interpolation error with the nodes kept in double,
-// to separate what storing the nodes as floats costs.
+// to separate what storing the nodes as floats costs; that polynomial is
+// evaluated here, in long double.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "console.h"
+#include "exact.h"
 #include "interp.h"
 
 namespace {
@@ -44,8 +47,7 @@ std::vector<std::array<T, 2>> nodes(bool chebyshev, int n) {
   return wezly;
 }
 
-template <class T>
-long double exact(const std::vector<std::array<T, 2>>& w, long double x) {
+long double through_double_nodes(const std::vector<std::array<double, 2>>& w, long double x) {
   long double sum = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     long double term = w[i][1];
@@ -65,16 +67,23 @@ struct errors {
 errors measure(bool chebyshev, int n, const std::vector<double>& points) {
   const auto w = nodes<float>(chebyshev, n);
   const auto w_double = nodes<double>(chebyshev, n);
+  std::vector<double> at_float(points.size());
+  std::transform(points.begin(), points.end(), at_float.begin(),
+                 [](double p) { return static_cast<double>(static_cast<float>(p)); });
+  std::vector<double> exact(points.size());
+  interp::dokladny_wiele(w.data(), n, at_float.data(), exact.data(), exact.size());
   errors e;
-  for (const double p : points) {
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const double p = points[k];
     const float x = static_cast<float>(p);
-    const long double polynomial = exact(w, x);
+    const double polynomial = exact[k];
     const double value = interp::lagrange(w.data(), x, n);
-    e.interpolation = std::fmax(e.interpolation, static_cast<double>(std::fabs(polynomial - f(p))));
-    e.interpolation_double = std::fmax(e.interpolation_double,
-                                       static_cast<double>(std::fabs(exact(w_double, x) - f(p))));
+    e.interpolation = std::fmax(e.interpolation, std::fabs(polynomial - f(p)));
+    e.interpolation_double =
+        std::fmax(e.interpolation_double,
+                  static_cast<double>(std::fabs(through_double_nodes(w_double, x) - f(p))));
     // NaN must win the maximum: it marks overflow of a running product.
-    const double r = static_cast<double>(std::fabs(value - polynomial));
+    const double r = std::fabs(value - polynomial);
     e.rounding = std::isnan(r) || std::isnan(e.rounding) ? NAN : std::fmax(e.rounding, r);
     e.total =
         std::isnan(r) || std::isnan(e.total) ? NAN : std::fmax(e.total, std::fabs(value - f(p)));

@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "cause.h"
 #include "dialog.h"
+#include "exact.h"
 #include "interp.h"
 #include "table.h"
 
@@ -192,6 +195,40 @@ wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const dou
   lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
   std::vector<double> liczby(punkty.begin(), punkty.end());
   std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_dokladny)
+wynik* interp_dokladny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                       std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> liczby(n);
+  std::transform(xs, xs + n, liczby.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  dokladny_wiele(wezly.data(), static_cast<int>(wezly.size()), liczby.data(), liczby.data(), n);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_przyczyny)
+wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                        std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  const int ilosc = static_cast<int>(wezly.size());
+  std::vector<float> punkty(n);
+  std::transform(xs, xs + n, punkty.begin(), to_float);
+  std::vector<float> wartosc(n);
+  lagrange_wiele(wezly.data(), ilosc, punkty.data(), wartosc.data(), n);
+  // The cause is sought only where the fast kernel's value is not finite: it
+  // is brak exactly where that value is finite.
+  std::vector<double> liczby(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!std::isfinite(wartosc[k]))
+      liczby[k] = static_cast<int>(przyczyna_w_punkcie(wezly.data(), ilosc, punkty[k]));
+  }
   return numbers_result(liczby);
 }
 }

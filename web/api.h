@@ -79,4 +79,28 @@ wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::si
 // data is 2n doubles: the n values of the polynomial, then the n of f. A
 // fault in the node text gives interp_table's message.
 wynik* interp_krzywa(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+
+// At each of the n doubles xs[k], rounded to float as interp_table rounds a
+// point: P, the polynomial through the same float nodes, evaluated exactly to
+// double's precision (core/exact.h). The data is n doubles; NaN throughout
+// when no polynomial passes through the nodes (an infinity or NaN among them,
+// or two equal abscissae). A fault in the node text gives interp_table's
+// message.
+wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+
+// At each of the n doubles xs[k], rounded to float: why the interpolated value
+// there (interp_krzywa's) is not finite. The data is n doubles, each a code of
+// core/cause.h:
+//   0  the value is finite
+//   1  an infinity or NaN in the data: a node, or the point beyond float
+//   2  two nodes with the same abscissa
+//   3  a numerator or denominator product overflowed float (3.4e38)
+//   4  a denominator product underflowed to zero
+//   5  the products finite, the value itself beyond float
+// When several apply, the smallest code but 0 is given. A fault in the node
+// text gives interp_table's message. Cost: nothing beyond interp_krzywa's
+// where the value is finite; elsewhere the two loops once more, about 13 us a
+// point at 60 nodes (meant for the table's rows, not for every pixel).
+wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double* xs,
+                        std::size_t n);
 }

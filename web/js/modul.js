@@ -115,5 +115,16 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
     // The size of the instance's memory in bytes, which only ever grows.
     bajtyPamieci: () => instancja?.exports.memory.buffer.byteLength ?? 0,
+    // { liczby }: P, the polynomial through the same float nodes evaluated
+    // exactly, at each of xs (rounded to float); NaN throughout when no
+    // polynomial exists; or a message about the nodes.
+    dokladny: (wezly, xs) =>
+      wywolaj('interp_dokladny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // { liczby }: at each of xs (rounded to float), why krzywa's value there is
+    // not finite: 0 finite, 1 an infinity or NaN in the data, 2 two equal
+    // abscissae, 3 a product overflowed float, 4 a denominator underflowed to
+    // zero, 5 the value itself beyond float (web/api.h); or a message.
+    przyczyny: (wezly, xs) =>
+      wywolaj('interp_przyczyny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
   };
 }

@@ -1,5 +1,6 @@
 // The page's module under node, through the page's own boundary script: what
-// it imports, running out of memory, and a long session in bounded memory.
+// it imports, running out of memory, a long session in bounded memory, the
+// exact polynomial and the cause of a row that is not a number.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -62,4 +63,101 @@ test('thousands of commits in bounded memory', async () => {
     assert.notEqual(commit(k), null);
   assert.ok(m.bajtyPamieci() - settled <= 1 << 20,
             `memory grew from ${settled} to ${m.bajtyPamieci()} bytes`);
+});
+
+// n equally spaced nodes of f on [-50, 50], ordinates to 9 digits as the
+// examples give them.
+function equallySpaced(n) {
+  let text = '';
+  for (let k = 0; k < n; ++k) {
+    const x = -50 + (100 * k) / (n - 1);
+    text += `${x} ${(2 * Math.exp((-x * x) / 489) - 1).toPrecision(9)}\n`;
+  }
+  return text;
+}
+
+// The node pairs of a text as floats, read independently of the module.
+const floatPairs = (text) => {
+  const v = text.trim().split(/\s+/).map((t) => Math.fround(Number(t)));
+  return Array.from({ length: v.length >> 1 }, (_, i) => [v[2 * i], v[2 * i + 1]]);
+};
+
+test('the exact polynomial: the ordinate at each node, even where the float form overflows', async () => {
+  const m = await utworzModul(wasm);
+  for (const text of [example('wezly.txt'), equallySpaced(40), equallySpaced(60)]) {
+    const pairs = floatPairs(text);
+    const { liczby } = m.dokladny(text, Float64Array.from(pairs, ([x]) => x));
+    assert.deepEqual(Array.from(liczby), pairs.map(([, y]) => y));
+  }
+});
+
+test('the exact polynomial reproduces a cubic, inside and outside the nodes, at points rounded to float', async () => {
+  const m = await utworzModul(wasm);
+  const cubic = (x) => x * x * x - 2 * x;  // exact in double at these points
+  const nodes = [-3, -2, -1, 0, 1, 2, 3].map((x) => `${x} ${cubic(x)}`).join('\n');
+  // 2.5000001 is 2.5 as a float.
+  const xs = [0.25, -2.75, 2.5000001, 10.5, -7.25, 100];
+  const { liczby } = m.dokladny(nodes, Float64Array.from(xs));
+  assert.deepEqual(Array.from(liczby), xs.map((x) => cubic(Math.fround(x))));
+});
+
+test('the exact polynomial beside the rows of interp_table', async () => {
+  const m = await utworzModul(wasm);
+  const wezly = example('wezly.txt');
+  const ppodzialu = example('ppodzialu.txt');
+  const points = ppodzialu.trim().split(/\s+/).map(Number);
+  const { liczby } = m.dokladny(wezly, Float64Array.from(points));
+  // The table's value differs from P by the float form's rounding, 1.61e-6 at
+  // most on these points (interp_accuracy), under its last printed digit.
+  const rows = table(wezly, ppodzialu).stdout.trim().split('\n');
+  rows.forEach((row, i) => {
+    const printed = Number(row.split(' ')[1]);
+    assert.ok(Math.abs(liczby[i] - printed) <= 5e-6 * Math.max(1, Math.abs(printed)),
+              `row ${i + 1}: P = ${liczby[i]}, printed ${printed}`);
+  });
+});
+
+test('the cause of a row that is not a number, as the program prints its rows', async () => {
+  const m = await utworzModul(wasm);
+  const ppodzialu = example('ppodzialu.txt');
+  const points = Float64Array.from(ppodzialu.trim().split(/\s+/).map(Number));
+  for (const [text, cause] of [[example('wezly.txt'), 0], [equallySpaced(25), 3],
+                               [equallySpaced(40), 3], ['0 1\n1 2\n1 3\n', 2]]) {
+    const { liczby } = m.przyczyny(text, points);
+    const rows = table(text, ppodzialu).stdout.trim().split('\n');
+    rows.forEach((row, i) => {
+      const finite = Number.isFinite(Number(row.split(' ')[1]));
+      assert.equal(liczby[i], finite ? 0 : cause, `row ${row}`);
+    });
+  }
+});
+
+test('the causes of worked cases', async () => {
+  const m = await utworzModul(wasm);
+  const cases = [
+    // 25 nodes 100/24 apart: the end nodes' denominators, 24! (100/24)^24, are
+    // about 4.6e38; at 0 every numerator but the middle node's is zero.
+    { wezly: equallySpaced(25), xs: [-50, 0, 50], expected: [3, 0, 3] },
+    // A point beyond float rounds to an infinity.
+    { wezly: '0 1\n1 3\n', xs: [1e39, -1e39, 0.5], expected: [1, 1, 0] },
+    { wezly: '0 1\n1 2\n2 3\n1 5\n', xs: [0.5, 1], expected: [2, 2] },
+    // 40 nodes 0.001 apart: a denominator near 2e-71 is zero in float.
+    { wezly: Array.from({ length: 40 }, (_, k) => `${k / 1000} 1`).join('\n'), xs: [1],
+      expected: [4] },
+    // -6e38 - 9e38 from finite products.
+    { wezly: '0 3e38\n1 -3e38\n', xs: [3], expected: [5] },
+  ];
+  for (const { wezly, xs, expected } of cases)
+    assert.deepEqual(Array.from(m.przyczyny(wezly, Float64Array.from(xs)).liczby), expected, wezly);
+});
+
+test('a fault in the nodes: the message interp_table prints', async () => {
+  const m = await utworzModul(wasm);
+  const wezly = '1 2\n3 x\n';
+  const { stderr } = table(wezly, example('ppodzialu.txt'));
+  for (const call of [m.dokladny, m.przyczyny]) {
+    const r = call(wezly, Float64Array.of(1));
+    assert.equal(r.komunikat + '\n', stderr);
+    assert.deepEqual([r.plik, r.linia, r.kolumna], [1, 2, 3]);
+  }
 });

@@ -1,0 +1,43 @@
+// Why lagrange is not finite at a point: the first thing to mend, named.
+//
+// A separate pass beside lagrange, never on its path: it repeats the direct
+// form's float products in the same order (so it sees the very values that
+// lagrange forms) and notes what went wrong in them.
+//
+// Cost: ilosc * (ilosc - 1) updates of each product per point, as the plain
+// two loops; no memory.
+#pragma once
+
+#include <cstdint>
+
+#include "interp.h"
+
+namespace interp {
+
+// The cause, one byte. When several apply, the first in this order is given:
+// what lies in the data comes before what the arithmetic made of it, and a
+// product's overflow before a product's underflow, since overflow alone shows
+// that the table is too wide for float whatever happens to the other products.
+enum class przyczyna : std::uint8_t {
+  brak = 0,  // lagrange at the point is finite
+  // an infinity or NaN already in the data: a node's abscissa or ordinate, or
+  // the point itself
+  dane = 1,
+  // two nodes with the same abscissa (zeros of both signs are one): a
+  // denominator is zero, at every point
+  ta_sama_odcieta = 2,
+  // a numerator or denominator product overflowed float (beyond 3.4e38)
+  przepelnienie = 3,
+  // a denominator product underflowed to zero (nodes too close together for
+  // their count: below 1.4e-45)
+  niedomiar = 4,
+  // every product finite and no denominator zero, but a term or the running sum
+  // exceeded float's range: the value itself is too large for float
+  wartosc_poza_zakresem = 5,
+};
+
+// The cause for lagrange(wartxy, x, ilosc): brak exactly when that value is
+// finite. ilosc <= 0 gives brak (lagrange gives 0).
+przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x);
+
+}  // namespace interp

@@ -1,0 +1,116 @@
+// przyczyna_w_punkcie: the cause named for worked cases, each reasoned out by
+// hand, and "no cause" exactly where lagrange is finite.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cause.h"
+#include "interp.h"
+
+namespace {
+
+using interp::przyczyna;
+using interp::wezel;
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// n equally spaced nodes on [-50, 50] with the examples' ordinates
+// f(p) = 2 exp(-p^2/489) - 1, stored as floats.
+std::vector<wezel> equally_spaced(int n) {
+  std::vector<wezel> w;
+  w.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const double x = -50.0 + 100.0 * k / (n - 1);
+    w.push_back({static_cast<float>(x), static_cast<float>(2.0 * std::exp(-x * x / 489.0) - 1.0)});
+  }
+  return w;
+}
+
+std::vector<wezel> with(std::vector<wezel> w, wezel extra) {
+  w.push_back(extra);
+  return w;
+}
+
+TEST(przyczyna, worked_cases) {
+  // 25 nodes 100/24 apart: the last node's denominator, 24! (100/24)^24, is
+  // about 4.6e38, beyond float. At p = 50 its numerator is the same product
+  // (inf / inf), while every other numerator holds the factor 50 - 50.
+  // At p = 0 every numerator but the middle node's is zero.
+  const auto nodes25 = equally_spaced(25);
+  // 40 nodes 0.001 apart: node 0's denominator 39! 1e-117, about 2e-71, is
+  // below float's smallest subnormal; at p = 1 every numerator lies between
+  // 0.4 and 1.
+  std::vector<wezel> close(40);
+  for (std::size_t k = 0; k < close.size(); ++k)
+    close[k] = {0.001f * static_cast<float>(k), 1.0f};
+  const std::vector<wezel> parabola = {{0, 1}, {1, 3}, {2, 2}};
+  struct case_ {
+    const char* name;
+    std::vector<wezel> w;
+    float x;
+    przyczyna expected;
+  };
+  const case_ cases[] = {
+      {"25 equally spaced, p = -50", nodes25, -50.0f, przyczyna::przepelnienie},
+      {"25 equally spaced, p = 50", nodes25, 50.0f, przyczyna::przepelnienie},
+      {"25 equally spaced, p = 0", nodes25, 0.0f, przyczyna::brak},
+      {"11 equally spaced, p = 48.04", equally_spaced(11), 48.04f, przyczyna::brak},
+      {"a numerator (1e30)^2", parabola, 1e30f, przyczyna::przepelnienie},
+      {"40 nodes 0.001 apart", close, 1.0f, przyczyna::niedomiar},
+      // Node 0's numerator, 3e38 - (-3e38), is finite in double, not in float.
+      {"a numerator factor beyond float", {{-3e38f, 1}, {0, 1}}, 3e38f, przyczyna::przepelnienie},
+      {"equal abscissae", with(parabola, {1, 5}), 0.5f, przyczyna::ta_sama_odcieta},
+      {"equal abscissae, at them", with(parabola, {1, 5}), 1.0f, przyczyna::ta_sama_odcieta},
+      {"zeros of both signs", with(parabola, {-0.0f, 5}), 0.5f, przyczyna::ta_sama_odcieta},
+      {"an infinite ordinate", with(parabola, {3, inf}), 0.5f, przyczyna::dane},
+      {"a NaN abscissa", with(parabola, {nan, 1}), 0.5f, przyczyna::dane},
+      {"an infinite point", parabola, -inf, przyczyna::dane},
+      {"a NaN point", parabola, nan, przyczyna::dane},
+      // One node: no products, L is the ordinate wherever it is taken.
+      {"an infinite point, one node", {{0, 1}}, inf, przyczyna::brak},
+      // -6e38 - 9e38: every product finite, the terms beyond float.
+      {"a value beyond float", {{0, 3e38f}, {1, -3e38f}}, 3.0f, przyczyna::wartosc_poza_zakresem},
+      // Priorities: the data first, then equal abscissae, then overflow.
+      {"equal abscissae and an infinity", with(with(parabola, {1, 5}), {3, -inf}), 0.5f,
+       przyczyna::dane},
+      {"overflow and equal abscissae", with(nodes25, {0, 1}), 50.0f, przyczyna::ta_sama_odcieta},
+      {"no nodes", {}, 1.0f, przyczyna::brak},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(interp::przyczyna_w_punkcie(c.w.data(), static_cast<int>(c.w.size()), c.x),
+              c.expected)
+        << c.name;
+  }
+}
+
+// Random small tables drawn from values that break the products: a cause is
+// named exactly where lagrange is not finite.
+TEST(przyczyna, named_exactly_where_lagrange_is_not_finite) {
+  const float pool[] = {0.0f,   -0.0f, 1.0f,   -1.0f,  2.5f, 1e-30f, -1e-30f, 1e20f,
+                        -1e20f, 3e38f, -3e38f, 1e-45f, inf,  -inf,   nan};
+  std::mt19937 rng(2026);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+  std::uniform_int_distribution<int> size(1, 6);
+  int finite = 0;
+  for (int t = 0; t < 20000; ++t) {
+    std::vector<wezel> w(static_cast<std::size_t>(size(rng)));
+    for (auto& node : w)
+      node = {pool[pick(rng)], pool[pick(rng)]};
+    const float x = pool[pick(rng)];
+    const int n = static_cast<int>(w.size());
+    const bool is_finite = std::isfinite(interp::lagrange(w.data(), x, n));
+    finite += is_finite ? 1 : 0;
+    ASSERT_EQ(interp::przyczyna_w_punkcie(w.data(), n, x) == przyczyna::brak, is_finite)
+        << "table " << t;
+  }
+  // Both outcomes are common, or the comparison says little.
+  EXPECT_GT(finite, 2000);
+  EXPECT_LT(finite, 18000);
+}
+
+}  // namespace
