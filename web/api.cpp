@@ -231,4 +231,39 @@ wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const 
   }
   return numbers_result(liczby);
 }
+
+INTERP_EXPORT(interp_argument)
+wynik* interp_argument(const char* argument, std::size_t argument_bajty) {
+  set_file(eval_program, eval_input_name);
+  const file_ptr in = open_text(argument, argument_bajty);
+  float x = 0.0f;
+  if (const read_result r = read_number(in.get(), x); r.ec != read_errc::ok)
+    return message_result(eval_program, eval_input_name, plik_argument, r);
+  return numbers_result({static_cast<double>(x)});
+}
+
+INTERP_EXPORT(interp_odchylenia)
+wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n) {
+  const std::size_t n = std::min(a_n, b_n);
+  std::vector<double> liczby(n + 1);
+  double najwiekszy = n == 0 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+  for (std::size_t k = 0; k < n; ++k) {
+    liczby[k] = std::fabs(a[k] - b[k]);
+    // A NaN or an infinity anywhere makes the largest NaN: no number stands
+    // for a row that has none.
+    najwiekszy = std::isfinite(liczby[k]) && std::isfinite(najwiekszy)
+                     ? std::max(najwiekszy, liczby[k])
+                     : std::numeric_limits<double>::quiet_NaN();
+  }
+  liczby[n] = najwiekszy;
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_g)
+wynik* interp_g(const double* v, std::size_t n) {
+  std::string tekst;
+  for (std::size_t k = 0; k < n; ++k)
+    tekst += format_g(v[k]) + '\n';
+  return text_result(tekst);
+}
 }

@@ -103,4 +103,18 @@ wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double*
 // point at 60 nodes (meant for the table's rows, not for every pixel).
 wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double* xs,
                         std::size_t n);
+
+// The argument text (as standard input) as interp_eval reads it: one double,
+// the float it reads, widened; or interp_eval's message about it.
+wynik* interp_argument(const char* argument, std::size_t argument_bajty);
+
+// |a[k] - b[k]| for k < min(a_n, b_n), in double, then one more: the largest
+// of them, NaN when any is not finite (or when there are none). For the
+// errors the page shows, which are computed here so that the page does no
+// arithmetic of its own.
+wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n);
+
+// The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
+// its sign), each followed by a line feed.
+wynik* interp_g(const double* v, std::size_t n);
 }

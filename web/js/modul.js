@@ -126,5 +126,15 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // zero, 5 the value itself beyond float (web/api.h); or a message.
     przyczyny: (wezly, xs) =>
       wywolaj('interp_przyczyny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // { liczby: [x] }: the argument as interp_eval reads it (its float), or
+    // interp_eval's message.
+    argument: (argument) =>
+      wywolaj('interp_argument', [argument], ['interp_eval: standardowe wejscie']),
+    // { liczby }: |a[k] - b[k]| for each k, then the largest (NaN when any is
+    // not finite).
+    odchylenia: (a, b) => wywolaj('interp_odchylenia', [a, b], [TABELA, TABELA]),
+    // { tekst }: each of the doubles v as the programs print numbers (%g),
+    // one a line.
+    g: (v) => wywolaj('interp_g', [v], [TABELA]),
   };
 }

@@ -78,6 +78,7 @@ function pokazWynik(wynik, stan) {
   przelicz(wynik);
   zapiszAdres(stan);
   narysuj();
+  pokazObjasnienia(wynik);
   performance.clearMeasures('interp-przerysowanie');
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   strona.gotowa = true;
@@ -149,7 +150,7 @@ function narysuj() {
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
   strona.uklad = strona.przeciagany ?? uklad(strona.szerokosc, strona.wysokosc, strona.dane);
-  strona.lista = lista(strona.dane, strona.uklad);
+  strona.lista = lista(strona.dane, strona.uklad, opcjeListy());
   maluj(ctx, strona.lista);
 }
 
@@ -285,6 +286,8 @@ function podlaczKontrolki() {
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();
   podlaczWezly();
+  podlaczObjasnienia();
+  podlaczDruk();
 }
 
 // The state from the address; what it does not give, from the shipped example.

@@ -227,6 +227,8 @@ test('the generator at 2 and 60 nodes of each kind gives the nodes of the formul
       await page.selectOption('#gen-rodzaj', kind);
       await page.click('#generator button[type=submit]');
       await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
+      // The new text's result, not the previous one.
+      await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
       const text = (await outputs(page)).wezly;
       const values = text.trim().split(/\s+/).map(Number);
       assert.equal(values.length, 2 * n, `${kind} ${n}`);
