@@ -303,7 +303,7 @@ for (const { name, hash, width } of axeStates) {
       (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
     assert.deepEqual(violations, []);
     const { borders, colours, background } = await page.evaluate(() => ({
-      background: getComputedStyle(document.body).backgroundColor,
+      background: getComputedStyle(document.documentElement).backgroundColor,
       borders: [...document.querySelectorAll('button, textarea, input[type=text], input[type=number], .wczytaj')]
         .map((e) => getComputedStyle(e).borderTopColor),
       colours: Object.entries(KOLOR).filter(([k]) => !['siatka', 'pasek'].includes(k)),
