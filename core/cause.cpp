@@ -1,67 +1,92 @@
 #include "cause.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace interp {
 
 namespace {
 
-// What the products of one point went through.
-struct zdarzenia {
+// What the denominators went through: they do not depend on the point, so
+// this holds for every point of the table.
+struct zdarzenia_tablicy {
   bool dane = false;
   bool ta_sama_odcieta = false;
   bool przepelnienie = false;
   bool niedomiar = false;
 };
 
-// factor * product rounded to float, as lagrange forms it, noting an overflow
-// and, for a denominator, an underflow to zero. An infinite operand also gives
-// an infinity, but then an earlier overflow or the data is to blame, and both
-// are found first.
-float iloczyn(double factor, float product, bool mianownik, zdarzenia& z) {
-  const auto wynik = static_cast<float>(factor * product);
-  z.przepelnienie |= std::isinf(wynik);
-  z.niedomiar |= mianownik && wynik == 0.0f && factor != 0.0 && product != 0.0f;
-  return wynik;
-}
-
-}  // namespace
-
-przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x) {
-  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
-  zdarzenia z;
-  z.dane = !std::isfinite(x);
-  // The two loops as lagrange's results are defined: j ascending, each update
-  // from its float operands in double, rounded to float once.
-  float y = 0.0f;
+// The denominators as lagrange forms them: j ascending, each update from its
+// float operands in double, rounded to float once.
+zdarzenia_tablicy tablica(const wezel* wartxy, std::size_t n) {
+  zdarzenia_tablicy z;
   for (std::size_t i = 0; i < n; ++i) {
     const float xi = wartxy[i][0];
     z.dane |= !std::isfinite(xi) || !std::isfinite(wartxy[i][1]);
-    float licznik = 1.0f;
     float mianownik = 1.0f;
     for (std::size_t j = 0; j < n; ++j) {
       if (j == i)
         continue;
-      const double xj = wartxy[j][0];
-      const double roznica = static_cast<double>(xi) - xj;
+      const double roznica = static_cast<double>(xi) - wartxy[j][0];
       z.ta_sama_odcieta |= roznica == 0.0;
-      licznik = iloczyn(static_cast<double>(x) - xj, licznik, false, z);
-      mianownik = iloczyn(roznica, mianownik, true, z);
+      const auto nowy = static_cast<float>(roznica * mianownik);
+      // An infinite operand also gives an infinity, but then the data or an
+      // earlier overflow is to blame, and both come first.
+      z.przepelnienie |= std::isinf(nowy);
+      z.niedomiar |= nowy == 0.0f && roznica != 0.0 && mianownik != 0.0f;
+      mianownik = nowy;
     }
-    y = static_cast<float>(static_cast<double>(wartxy[i][1]) * licznik / mianownik + y);
   }
-  if (std::isfinite(y))
-    return przyczyna::brak;
-  if (z.dane)
-    return przyczyna::dane;
-  if (z.ta_sama_odcieta)
-    return przyczyna::ta_sama_odcieta;
-  if (z.przepelnienie)
-    return przyczyna::przepelnienie;
-  if (z.niedomiar)
-    return przyczyna::niedomiar;
-  return przyczyna::wartosc_poza_zakresem;
+  return z;
+}
+
+// Whether a numerator overflows at x, formed as lagrange forms it.
+bool licznik_przepelniony(const wezel* wartxy, std::size_t n, float x) {
+  for (std::size_t i = 0; i < n; ++i) {
+    float licznik = 1.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i)
+        continue;
+      licznik = static_cast<float>((static_cast<double>(x) - wartxy[j][0]) * licznik);
+      if (std::isinf(licznik))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, przyczyna* wyniki,
+                     std::size_t ile) {
+  std::vector<float> wartosc(ile);
+  lagrange_wiele(wartxy, ilosc, punkty, wartosc.data(), ile);
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  const bool wszystkie_skonczone =
+      std::all_of(wartosc.begin(), wartosc.end(), [](float v) { return std::isfinite(v); });
+  const zdarzenia_tablicy z = wszystkie_skonczone ? zdarzenia_tablicy{} : tablica(wartxy, n);
+  for (std::size_t p = 0; p < ile; ++p) {
+    if (std::isfinite(wartosc[p]))
+      wyniki[p] = przyczyna::brak;
+    else if (z.dane || !std::isfinite(punkty[p]))
+      wyniki[p] = przyczyna::dane;
+    else if (z.ta_sama_odcieta)
+      wyniki[p] = przyczyna::ta_sama_odcieta;
+    else if (z.przepelnienie || licznik_przepelniony(wartxy, n, punkty[p]))
+      wyniki[p] = przyczyna::przepelnienie;
+    else if (z.niedomiar)
+      wyniki[p] = przyczyna::niedomiar;
+    else
+      wyniki[p] = przyczyna::wartosc_poza_zakresem;
+  }
+}
+
+przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x) {
+  przyczyna wynik = przyczyna::brak;
+  przyczyny_wiele(wartxy, ilosc, &x, &wynik, 1);
+  return wynik;
 }
 
 }  // namespace interp

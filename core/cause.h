@@ -1,13 +1,18 @@
 // Why lagrange is not finite at a point: the first thing to mend, named.
 //
-// A separate pass beside lagrange, never on its path: it repeats the direct
-// form's float products in the same order (so it sees the very values that
-// lagrange forms) and notes what went wrong in them.
+// A separate pass beside lagrange, never on its path: where lagrange_wiele's
+// value is not finite, it repeats the direct form's float products in the
+// same order (so it sees the very values that lagrange forms) and notes what
+// went wrong in them.
 //
-// Cost: ilosc * (ilosc - 1) updates of each product per point, as the plain
-// two loops; no memory.
+// Cost: lagrange_wiele at the points; then, if any value is not finite, the
+// ilosc * (ilosc - 1) denominator updates once, and at each such point no
+// more than the ilosc * (ilosc - 1) numerator updates, and none when the data,
+// equal abscissae or a denominator's overflow already name the cause. Memory:
+// a float per point.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "interp.h"
@@ -16,8 +21,11 @@ namespace interp {
 
 // The cause, one byte. When several apply, the first in this order is given:
 // what lies in the data comes before what the arithmetic made of it, and a
-// product's overflow before a product's underflow, since overflow alone shows
-// that the table is too wide for float whatever happens to the other products.
+// product's overflow before a product's underflow and before the value's own
+// size, since overflow alone shows that the table is too wide for float
+// whatever happens to the other products. A denominator does not depend on the
+// point: its overflow or underflow is named at every point whose value is not
+// finite, even where another node's term made it so.
 enum class przyczyna : std::uint8_t {
   brak = 0,  // lagrange at the point is finite
   // an infinity or NaN already in the data: a node's abscissa or ordinate, or
@@ -39,5 +47,10 @@ enum class przyczyna : std::uint8_t {
 // The cause for lagrange(wartxy, x, ilosc): brak exactly when that value is
 // finite. ilosc <= 0 gives brak (lagrange gives 0).
 przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x);
+
+// The same at `ile` points: wyniki[p] is przyczyna_w_punkcie(wartxy, ilosc,
+// punkty[p]), the denominators examined once.
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, przyczyna* wyniki,
+                     std::size_t ile);
 
 }  // namespace interp

@@ -48,6 +48,10 @@ TEST(przyczyna, worked_cases) {
   std::vector<wezel> close(40);
   for (std::size_t k = 0; k < close.size(); ++k)
     close[k] = {0.001f * static_cast<float>(k), 1.0f};
+  // The same and two nodes at 1e15 and 2e15, whose denominators reach
+  // (1e15)^40. At p = 1 no numerator passes 1e30.
+  auto close_and_far = close;
+  close_and_far.insert(close_and_far.end(), {{1e15f, 1.0f}, {2e15f, 1.0f}});
   const std::vector<wezel> parabola = {{0, 1}, {1, 3}, {2, 2}};
   struct case_ {
     const char* name;
@@ -78,6 +82,7 @@ TEST(przyczyna, worked_cases) {
       // Priorities: the data first, then equal abscissae, then overflow.
       {"equal abscissae and an infinity", with(with(parabola, {1, 5}), {3, -inf}), 0.5f,
        przyczyna::dane},
+      {"overflow and underflow", close_and_far, 1.0f, przyczyna::przepelnienie},
       {"overflow and equal abscissae", with(nodes25, {0, 1}), 50.0f, przyczyna::ta_sama_odcieta},
       {"no nodes", {}, 1.0f, przyczyna::brak},
   };
@@ -86,6 +91,28 @@ TEST(przyczyna, worked_cases) {
               c.expected)
         << c.name;
   }
+}
+
+// Several causes in one call: the denominators are examined once for all.
+TEST(przyczyna, at_many_points) {
+  const auto nodes25 = equally_spaced(25);
+  const float points[] = {0.0f, -50.0f, inf, 50.0f, 12.5f};
+  przyczyna causes[std::size(points)];
+  interp::przyczyny_wiele(nodes25.data(), 25, points, causes, std::size(points));
+  for (std::size_t p = 0; p < std::size(points); ++p)
+    EXPECT_EQ(causes[p], interp::przyczyna_w_punkcie(nodes25.data(), 25, points[p])) << points[p];
+  EXPECT_EQ(causes[2], przyczyna::dane);
+  const wezel same[] = {{0, 1}, {0, 2}};
+  interp::przyczyny_wiele(same, 2, points, causes, 2);
+  EXPECT_EQ(causes[0], przyczyna::ta_sama_odcieta);
+  EXPECT_EQ(causes[1], przyczyna::ta_sama_odcieta);
+  // Node 2's denominator is 1e40. L(0) = 3e38; L(-1) = 3e38 (-2)(-1 - 1e20) / 1e20,
+  // about 6e38, with no numerator beyond 2e20: the overflow comes first.
+  const wezel wide[] = {{0, 3e38f}, {1, 0}, {1e20f, 0}};
+  const float at[] = {0.0f, -1.0f};
+  interp::przyczyny_wiele(wide, 3, at, causes, 2);
+  EXPECT_EQ(causes[0], przyczyna::brak);
+  EXPECT_EQ(causes[1], przyczyna::przepelnienie);
 }
 
 // Random small tables drawn from values that break the products: a cause is

@@ -1,7 +1,6 @@
 #include "api.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,18 +216,13 @@ wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const 
   std::vector<wezel> wezly;
   if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
-  const int ilosc = static_cast<int>(wezly.size());
   std::vector<float> punkty(n);
   std::transform(xs, xs + n, punkty.begin(), to_float);
-  std::vector<float> wartosc(n);
-  lagrange_wiele(wezly.data(), ilosc, punkty.data(), wartosc.data(), n);
-  // The cause is sought only where the fast kernel's value is not finite: it
-  // is brak exactly where that value is finite.
-  std::vector<double> liczby(n, 0.0);
-  for (std::size_t k = 0; k < n; ++k) {
-    if (!std::isfinite(wartosc[k]))
-      liczby[k] = static_cast<int>(przyczyna_w_punkcie(wezly.data(), ilosc, punkty[k]));
-  }
+  std::vector<przyczyna> przyczyny(n);
+  przyczyny_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), przyczyny.data(), n);
+  std::vector<double> liczby(n);
+  std::transform(przyczyny.begin(), przyczyny.end(), liczby.begin(),
+                 [](przyczyna p) { return static_cast<double>(static_cast<int>(p)); });
   return numbers_result(liczby);
 }
 

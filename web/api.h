@@ -98,9 +98,9 @@ wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double*
 //   4  a denominator product underflowed to zero
 //   5  the products finite, the value itself beyond float
 // When several apply, the smallest code but 0 is given. A fault in the node
-// text gives interp_table's message. Cost: nothing beyond interp_krzywa's
-// where the value is finite; elsewhere the two loops once more, about 13 us a
-// point at 60 nodes (meant for the table's rows, not for every pixel).
+// text gives interp_table's message. Cost: interp_krzywa's, and where a value
+// is not finite the denominators once more, then at most the numerators of
+// each such point (core/cause.h).
 wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double* xs,
                         std::size_t n);
 

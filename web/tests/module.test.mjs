@@ -1,6 +1,6 @@
 // The page's module under node, through the page's own boundary script: what
-// it imports, running out of memory, a long session in bounded memory, the
-// exact polynomial and the cause of a row that is not a number.
+// it imports, running out of memory on each input, a long session in bounded
+// memory, the exact polynomial and the cause of a row that is not a number.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -49,21 +49,6 @@ for (const { name, call, message } of tooLarge) {
     assert.equal(m.tabela(wezly, ppodzialu).tekst, table(wezly, ppodzialu).stdout);
   });
 }
-
-// A long drag session commits thousands of times, each commit running every
-// export the page calls: every block the module hands out must come back.
-test('thousands of commits in bounded memory', async () => {
-  const m = await utworzModul(wasm);
-  const stan = { wezly: example('wezly.txt'), ppodzialu: example('ppodzialu.txt'), x: '12.5' };
-  const commit = (k) => policz(m, { ...stan, wezly: stan.wezly.replace(/^-50/, String(-50 - k / 1000)) });
-  for (let k = 0; k < 50; ++k)
-    commit(k);
-  const settled = m.bajtyPamieci();
-  for (let k = 0; k < 3000; ++k)
-    assert.notEqual(commit(k), null);
-  assert.ok(m.bajtyPamieci() - settled <= 1 << 20,
-            `memory grew from ${settled} to ${m.bajtyPamieci()} bytes`);
-});
 
 // n equally spaced nodes of f on [-50, 50], ordinates to 9 digits as the
 // examples give them.
@@ -160,4 +145,19 @@ test('a fault in the nodes: the message interp_table prints', async () => {
     assert.equal(r.komunikat + '\n', stderr);
     assert.deepEqual([r.plik, r.linia, r.kolumna], [1, 2, 3]);
   }
+});
+
+// A long drag session commits thousands of times, each commit running every
+// export the page calls: every block the module hands out must come back.
+test('thousands of commits in bounded memory', async () => {
+  const m = await utworzModul(wasm);
+  const stan = { wezly: example('wezly.txt'), ppodzialu: example('ppodzialu.txt'), x: '12.5' };
+  const commit = (k) => policz(m, { ...stan, wezly: stan.wezly.replace(/^-50/, String(-50 - k / 1000)) });
+  for (let k = 0; k < 50; ++k)
+    commit(k);
+  const settled = m.bajtyPamieci();
+  for (let k = 0; k < 3000; ++k)
+    assert.notEqual(commit(k), null);
+  assert.ok(m.bajtyPamieci() - settled <= 1 << 20,
+            `memory grew from ${settled} to ${m.bajtyPamieci()} bytes`);
 });
