@@ -105,6 +105,7 @@ function pokazObjasnienia(wynik) {
   const bledy = o ? `interpolacja=${o.teksty.interpolacja} zaokraglenie=${o.teksty.zaokraglenie} ` +
                     `razem=${o.teksty.razem}` : '';
   ustaw('bledy', bledy);
+  document.querySelector('.bledy').hidden = !bledy;
   ustaw('przewaga', o ? zdaniePrzewagi(dane) : '');
   const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
   ustaw('przyczyna', przyczyna);
