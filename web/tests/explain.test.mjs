@@ -28,11 +28,13 @@ before(async () => (browser = await launch()));
 after(() => browser?.close());
 
 const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
-// n equally spaced nodes of f on [-50, 50], as the page's generator writes
-// them: 9 significant digits.
-const equallySpaced = (n) => Array.from({ length: n }, (_, k) => {
+// n equally spaced nodes of f on [-50, 50], each value written so that it
+// reads back as the float interp_accuracy stores (float(x), float(f(x))): at
+// 21 nodes a change of one ulp in an ordinate moves the errors in their
+// second digit.
+const floatNodes = (n) => Array.from({ length: n }, (_, k) => {
   const x = -50 + (100 * k) / (n - 1);
-  return `${Number(x.toPrecision(9))} ${Number(f(x).toPrecision(9))}\n`;
+  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
 }).join('');
 
 // interp_accuracy's largest errors (3 digits) for n nodes of a kind, from
@@ -65,15 +67,21 @@ const shown = (page) => page.evaluate(() => {
 });
 
 const overflow = 'iloczyn przekroczyl zakres float (3.4e38)';
+// `dominates`: the start of the sentence on which error dominates, as
+// interp_accuracy's figures (or the rows' being no numbers) say.
 const cases = [
   { name: 'the main example: every row a number', wezly: example('wezly.txt'),
-    accuracy: ['rownoodlegle', 11], cause: null },
+    accuracy: ['rownoodlegle', 11], cause: null, dominates: 'Przewaza blad interpolacji:' },
   { name: '9 Chebyshev nodes', wezly: example('czebyszew/wezly.txt'),
-    accuracy: ['Czebyszewa', 9], cause: null },
-  { name: '25 equally spaced nodes: the products overflow', wezly: equallySpaced(25),
-    accuracy: ['rownoodlegle', 25], cause: overflow },
+    accuracy: ['Czebyszewa', 9], cause: null, dominates: 'Przewaza blad interpolacji:' },
+  { name: '21 equally spaced nodes: rounding overtakes', wezly: floatNodes(21),
+    accuracy: ['rownoodlegle', 21], cause: null, dominates: 'Przewaza blad zaokraglen:' },
+  { name: '25 equally spaced nodes: the products overflow', wezly: floatNodes(25),
+    accuracy: ['rownoodlegle', 25], cause: overflow,
+    dominates: 'Przewaza blad zaokraglen (w wierszach, gdzie L jest liczba):' },
   { name: 'two nodes with one abscissa', wezly: '0 1\n1 2\n1 3\n',
-    accuracy: null, cause: 'dwa wezly maja te sama odcieta (mianownik rowny 0)' },
+    accuracy: null, cause: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
+    dominates: 'L nie jest liczba w zadnym wierszu' },
 ];
 for (const c of cases) {
   test(`${c.name}: the cause, the marks, the largest errors and the error column`, async () => {
@@ -111,7 +119,7 @@ for (const c of cases) {
     } else {
       assert.deepEqual([interpolacja, zaokraglenie], ['nan', 'nan'], 'no polynomial passes the nodes');
     }
-    assert.notEqual(s.przewaga, '');
+    assert.ok(s.przewaga.startsWith(c.dominates), s.przewaga);
     const nodes = c.wezly.trim().split('\n').length;
     assert.match(s.opis, new RegExp(`${nodes} wezlow.*${s.bledy}.*nie sa liczba: ${notNumbers}\\.`));
     assert.deepEqual(errors, []);
