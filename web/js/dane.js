@@ -87,7 +87,7 @@ function* liczStan(m, { wezly, ppodzialu, x }, { gestosc = GESTOSC_KRZYWEJ, szki
     return null;
   return {
     tabela, wartosc, pary, objasnienia,
-    punkt: blad ? null : wPunkcie(m, wezly, x),
+    punkt: wPunkcie(m, wezly, x),
     dane: daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad)),
   };
 }

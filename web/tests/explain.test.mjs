@@ -183,6 +183,10 @@ test('f, P and the errors beside the result at the argument', async () => {
   assert.ok(Math.abs(Number(Px) - L) < 1e-5 && Number(rounding) < 1e-5, beside);
   assert.ok(Math.abs(Number(interpolation) - Math.abs(Number(Px) - Number(fx))) < 1e-5, beside);
   assert.doesNotMatch(await page.locator('#wynik').textContent(), /P\(x\)/);
+  // interp_eval reads no points: a fault in them leaves the value and its parts.
+  await page.fill('#ppodzialu', '1\n2\n');
+  await page.waitForFunction(() => document.getElementById('komunikat').textContent !== '');
+  assert.equal(await page.locator('#wynik-obok').textContent(), beside);
   assert.deepEqual(errors, []);
   await context.close();
 });
