@@ -266,7 +266,7 @@ for (const scale of [1, 2]) {
   });
 }
 
-test('one polite announcement when a drag ends, none while it goes on', async () => {
+test('one polite announcement when a drag or an edit ends, none while it goes on', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   assert.equal(await page.locator('#wynik').getAttribute('aria-live'), null);
   assert.equal(await page.locator('#ogloszenie').getAttribute('aria-live'), 'polite');
@@ -286,6 +286,15 @@ test('one polite announcement when a drag ends, none while it goes on', async ()
   await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
   const wynik = await page.locator('#wynik').textContent();
   await page.waitForFunction((w) => document.getElementById('ogloszenie').textContent.startsWith(w), wynik);
+
+  // An edit: announced once the typing pauses, not at each key.
+  const dragged = await page.locator('#ogloszenie').textContent();
+  await page.fill('#argument', '');
+  await page.type('#argument', '-7.25', { delay: 20 });
+  const expected = evaluate(await page.evaluate(() => strona.stan.wezly), '-7.25').stdout.slice(PROMPT.length).trimEnd();
+  await page.waitForFunction((l) => document.getElementById('wynik').textContent === l, expected);
+  assert.equal(await page.locator('#ogloszenie').textContent(), dragged);
+  await page.waitForFunction((w) => document.getElementById('ogloszenie').textContent.startsWith(w), expected);
   assert.deepEqual(errors, []);
   await context.close();
 });
