@@ -193,10 +193,12 @@ wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
     return blad;
   if (dokladnie == 0)
     p = std::strtod(format_g(p).c_str(), nullptr);
-  const float L = lagrange(wezly.data(), to_float(p), static_cast<int>(wezly.size()));
+  const int ilosc = static_cast<int>(wezly.size());
+  const float L = lagrange(wezly.data(), to_float(p), ilosc);
   const double f = funkcja(p);
   return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) +
-                     " blad=" + format_g(std::fabs(static_cast<double>(L) - f)));
+                     " blad=" + format_g(std::fabs(static_cast<double>(L) - f)) +
+                     " P=" + format_g(dokladny(wezly.data(), ilosc, to_float(p))));
 }
 
 INTERP_EXPORT(interp_argument)
@@ -250,5 +252,30 @@ wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const 
   std::transform(przyczyny.begin(), przyczyny.end(), liczby.begin(),
                  [](przyczyna p) { return static_cast<double>(static_cast<int>(p)); });
   return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_odchylenia)
+wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n) {
+  const std::size_t n = std::min(a_n, b_n);
+  std::vector<double> liczby(n + 1);
+  double najwiekszy = n == 0 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+  for (std::size_t k = 0; k < n; ++k) {
+    liczby[k] = std::fabs(a[k] - b[k]);
+    // A NaN or an infinity anywhere makes the largest NaN: no number stands
+    // for a row that has none.
+    najwiekszy = std::isfinite(liczby[k]) && std::isfinite(najwiekszy)
+                     ? std::max(najwiekszy, liczby[k])
+                     : std::numeric_limits<double>::quiet_NaN();
+  }
+  liczby[n] = najwiekszy;
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_g)
+wynik* interp_g(const double* v, std::size_t n) {
+  std::string tekst;
+  for (std::size_t k = 0; k < n; ++k)
+    tekst += format_g(v[k]) + '\n';
+  return text_result(tekst);
 }
 }

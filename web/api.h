@@ -74,11 +74,11 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 // compute the values in parts and still print the program's bytes.
 wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n);
 
-// The read-out at the point p: "p=... L=... f=... blad=..." (no line feed),
-// each number printed as the programs print numbers; L is the interpolated
-// value at p rounded to float, as the table computes it, and blad is
-// |L - f(p)|. With `dokladnie` 0 the point is first rounded to its printed
-// text, so that the values are those at the point the read-out names. A
+// The read-out at the point p: "p=... L=... f=... blad=... P=..." (no line
+// feed), each number printed as the programs print numbers; L is the
+// interpolated value at p rounded to float, as the table computes it, blad is
+// |L - f(p)|, and P the exact polynomial there (dokladny). With `dokladnie` 0 the point is first
+// rounded to its printed text, so that the values are those at the point the read-out names. A
 // fault in the node text gives interp_table's message.
 wynik* interp_odczyt(const char* wezly, std::size_t wezly_bajty, double p, std::uint32_t dokladnie);
 
@@ -115,4 +115,14 @@ wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double*
 // each such point (core/cause.h).
 wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double* xs,
                         std::size_t n);
+
+// |a[k] - b[k]| for k < min(a_n, b_n), in double, then one more: the largest
+// of them, NaN when any is not finite (or when there are none). For the
+// errors the page shows, which are computed here so that the page does no
+// arithmetic of its own.
+wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n);
+
+// The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
+// its sign), each followed by a line feed.
+wynik* interp_g(const double* v, std::size_t n);
 }

@@ -14,27 +14,32 @@ function probki([x0, x1], g) {
   return Float64Array.from({ length: g }, (_, k) => x0 + ((x1 - x0) * k) / (g - 1));
 }
 
-// The picture's data from L and f at the dense samples and at the rows.
-function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze) {
+// The picture's data from L, P and f at the dense samples and at the rows,
+// and the rows' three errors (bledyRazem's arrays). `usterka`: a text is at
+// fault, so there is no table and the picture shows f alone.
+function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze, bledy = bezBledow, usterka = false) {
   return {
-    wezlyX, wezlyY, punkty, krzywa, wiersze,
-    bledy: wiersze.L.map((l, k) => Math.abs(l - wiersze.f[k])),
+    wezlyX, wezlyY, punkty, krzywa, wiersze, usterka,
+    bledy: bledy.razem,
+    bledyInterpolacji: bledy.interpolacja,
+    bledyZaokraglen: bledy.zaokraglenie,
   };
 }
 
-// The argument as interp_eval reads it, with L there and its read-out
-// (interp_odczyt), or null when it reads no number.
+// The argument as interp_eval reads it, with L there, or null when it reads
+// no number.
 function argumentNaObrazie(m, wezly, tekst) {
   const x = m.argument(tekst).liczby?.[0];
   if (x === undefined)
     return null;
-  const L = m.krzywa(wezly, Float64Array.of(x)).liczby?.[0] ?? NaN;
-  return { x, L, opis: m.odczyt(wezly, x, true).tekst ?? '' };
+  return { x, L: m.krzywa(wezly, Float64Array.of(x)).liczby?.[0] ?? NaN };
 }
+
+const bezBledow = { razem: [], interpolacja: [], zaokraglenie: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`), and
-// returns { tabela, wartosc, pary, dane } as policz does, or null when the
+// returns { tabela, wartosc, pary, objasnienia, punkt, dane } as policz does, or null when the
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
 // picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points.
@@ -53,20 +58,24 @@ function* liczStan(m, { wezly, ppodzialu, x },
 
   // L (the point rounded to float, as the table does) and f at xs, in parts.
   // With a fault in the nodes there is no polynomial, but f is still drawn.
+  // P, the exact polynomial, beside L.
   function* wartosci(xs, etap) {
     const L = new Float64Array(xs.length);
+    const P = new Float64Array(xs.length);
     const f = new Float64Array(xs.length);
     for (let k = 0; k < xs.length; k += naCzesc) {
       const czesc = xs.subarray(k, k + naCzesc);
       const krzywa = m.krzywa(wezly, czesc).liczby;
       const liczby = krzywa ?? m.krzywa('', czesc).liczby;
-      if (!liczby)
+      const dokladny = krzywa && m.dokladny(wezly, czesc).liczby;
+      if (!liczby || (krzywa && !dokladny))
         return null;
       L.set(krzywa ? krzywa.subarray(0, czesc.length) : czesc.map(() => NaN), k);
+      P.set(dokladny ?? czesc.map(() => NaN), k);
       f.set(liczby.subarray(czesc.length), k);
       yield { etap, zrobione: k + czesc.length, wszystkie: xs.length };
     }
-    return { xs, L, f };
+    return { xs, L, P, f };
   }
 
   if (szkic > 0) {
@@ -83,9 +92,63 @@ function* liczStan(m, { wezly, ppodzialu, x },
     return null;
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
-  const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze);
+  const bledy = bledyRazem(m, wiersze);
+  const objasnienia = blad ? null : objasnij(m, wezly, punkty, bledy);
+  if (!blad && !objasnienia)
+    return null;
+  const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
   dane.argument = argumentNaObrazie(m, wezly, x);
-  return { tabela, wartosc, pary, dane };
+  return { tabela, wartosc, pary, objasnienia, punkt: wPunkcie(m, wezly, x), dane };
+}
+
+// The rows' errors, computed by the module: interpolation |P - f|, rounding
+// |L - P| and the total |L - f|, each an array with its largest (NaN when a
+// row's is not finite) in `najwieksze`.
+function bledyRazem(m, { L, P, f }) {
+  const bledy = { najwieksze: {} };
+  for (const [nazwa, a, b] of [['interpolacja', P, f], ['zaokraglenie', L, P], ['razem', L, f]]) {
+    const liczby = m.odchylenia(a, b).liczby ?? new Float64Array(1).fill(NaN);
+    bledy[nazwa] = liczby.subarray(0, liczby.length - 1);
+    bledy.najwieksze[nazwa] = liczby[liczby.length - 1];
+  }
+  return bledy;
+}
+
+// Lines of doubles as the programs print them.
+function tekstyG(m, liczby) {
+  return (m.g(Float64Array.from(liczby)).tekst ?? '').split('\n').slice(0, liczby.length);
+}
+
+// What the page says of the table: the largest errors as printed, the total
+// error of each row as printed, and why each row that is not a number is
+// not one (przyczyny: web/api.h's codes).
+function objasnij(m, wezly, punkty, bledy) {
+  const { interpolacja, zaokraglenie, razem } = bledy.najwieksze;
+  const [tInterpolacja, tZaokraglenie, tRazem] = tekstyG(m, [interpolacja, zaokraglenie, razem]);
+  const przyczyny = m.przyczyny(wezly, punkty).liczby;
+  if (!przyczyny)
+    return null;
+  return {
+    najwieksze: bledy.najwieksze,
+    teksty: { interpolacja: tInterpolacja, zaokraglenie: tZaokraglenie, razem: tRazem },
+    kolumna: tekstyG(m, bledy.razem).join('\n'),
+    przyczyny,
+  };
+}
+
+// At the argument as interp_eval reads it: f, P and the two errors, each as
+// printed; null when the argument or the nodes are at fault.
+function wPunkcie(m, wezly, x) {
+  const argument = m.argument(x).liczby;
+  const krzywa = argument && m.krzywa(wezly, argument).liczby;
+  const P = krzywa && m.dokladny(wezly, argument).liczby;
+  if (!P)
+    return null;
+  const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
+  const interpolacja = m.odchylenia(P, f).liczby[0];
+  const zaokraglenie = m.odchylenia(L, P).liczby[0];
+  const [tf, tP, ti, tz] = tekstyG(m, [f[0], P[0], interpolacja, zaokraglenie]);
+  return { f: tf, P: tP, interpolacja: ti, zaokraglenie: tz };
 }
 
 // The programs' outputs and the picture's data for the state, all at once,

@@ -2,10 +2,21 @@
 // and the canvas size, with no drawing in it. The canvas code (rysunek.js)
 // only paints the list, and the tests read it.
 //
-// The upper panel holds f, the polynomial, the table's rows and the nodes;
-// the lower one |L(p) - f(p)| of each row on a log axis, with rows of zero
-// error and rows whose value is not finite marked at its foot.
+// The upper panel holds f, the polynomial L, the exact polynomial P (dashed,
+// under L), the table's rows and the nodes; the lower one the rows' errors on
+// a log axis: the total |L(p) - f(p)|, interpolation |P - f| and rounding
+// |L - P|. Rows whose total error is zero or not a number are marked in a
+// strip of their own under the axis, never at a labelled value. With a text
+// at fault there is no table: f alone, no marks.
 'use strict';
+
+// Height of the strip under the log axis, in CSS pixels.
+const PASEK = 24;
+
+// The rows' positive finite errors of all three kinds.
+const bledyDodatnie = (dane) =>
+  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyZaokraglen ?? []].map(
+      (b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
 
 // The view that frames the data: the p range of the nodes and the points,
 // and a value range for f and the nodes. The polynomial's rows widen it, but
@@ -32,15 +43,16 @@ function uklad(w, h, dane, widok = dopasowanie(dane)) {
 
   // The log axis spans the positive finite errors only; zero and non-finite
   // ones have their marks at its foot.
-  const bledy = zakres(dane.bledy.filter((e) => e > 0)) ?? [1e-7, 1e-6];
+  const bledy = zakres(...bledyDodatnie(dane)) ?? [1e-7, 1e-6];
   const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - 1);
   const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + 1e-9);
 
   return {
     w, h, lewy, prawy, gora, dol, podloga,
+    pasek: { y0: dol.y1 - PASEK, y1: dol.y1 },
     x: skala(widok.x0, widok.x1, lewy, prawy),
     y: skala(widok.y0, widok.y1, gora.y1, gora.y0),
-    e: skala(podloga / 2, szczyt, dol.y1, dol.y0, true),
+    e: skala(podloga, szczyt, dol.y1 - PASEK, dol.y0, true),
   };
 }
 
@@ -66,17 +78,19 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
 }
 
 // The display list for the data in layout u (from uklad); `wybrany` is the
-// node chosen from the keyboard, or -1.
-function lista(dane, u, { wybrany = -1 } = {}) {
+// node chosen from the keyboard, or -1; `ukryjP` leaves the exact
+// polynomial's curve out.
+function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
   const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);
   const panel = (p) => ({ x0: u.lewy, x1: u.prawy, y0: p.y0, y1: p.y1 });
-  const stopa = u.e.naPiksel(u.podloga);
+  const stopa = (u.pasek.y0 + u.pasek.y1) / 2;
+  const usterka = Boolean(dane.usterka);
 
   const { punkty, wiersze, bledy } = dane;
   const znaczniki = [];
-  for (let k = 0; k < punkty.length; ++k) {
+  for (let k = 0; k < (usterka ? 0 : punkty.length); ++k) {
     const px = u.x.naPiksel(punkty[k]);
     if (Number.isFinite(wiersze.L[k]))
       znaczniki.push({ rodzaj: 'wiersz', k, p: punkty[k], L: wiersze.L[k], px,
@@ -86,11 +100,11 @@ function lista(dane, u, { wybrany = -1 } = {}) {
     znaczniki.push({ rodzaj, k, p: punkty[k], L: wiersze.L[k], f: wiersze.f[k], blad: e, px,
                      py: rodzaj === 'blad' ? u.e.naPiksel(e) : stopa });
   }
-  const argument = dane.argument;
+  const argument = usterka ? null : dane.argument;
   if (argument)
     znaczniki.push({ rodzaj: 'argument', x: argument.x, L: argument.L, px: przytnij(u.x.naPiksel(argument.x)),
                      py: Number.isFinite(argument.L) ? przytnij(u.y.naPiksel(argument.L)) : NaN });
-  for (let i = 0; i < dane.wezlyX.length; ++i) {
+  for (let i = 0; i < (usterka ? 0 : dane.wezlyX.length); ++i) {
     const [x, y] = [dane.wezlyX[i], dane.wezlyY[i]];
     const wezel = { rodzaj: 'wezel', i, x, y, px: u.x.naPiksel(x), py: przytnij(u.y.naPiksel(y)) };
     znaczniki.push(wezel);
@@ -98,19 +112,36 @@ function lista(dane, u, { wybrany = -1 } = {}) {
       znaczniki.push({ ...wezel, rodzaj: 'wybrany' });
   }
 
+  const dodatni = (e) => (e > 0 ? e : NaN);
+  const krzywe = [
+    krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
+    ukryjP ? null : krzywa('P', 'gora', dane.krzywa.xs, dane.krzywa.P ?? [], u.x, u.y),
+    krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
+    krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
+    krzywa('interpolacja', 'dol', punkty, Array.from(dane.bledyInterpolacji ?? [], dodatni), u.x, u.e),
+    krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
+  ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
+
+  // Words where a panel would show an empty axis.
+  const napisy = [];
+  const jestBlad = bledyDodatnie(dane).some((b) => b.length > 0);
+  if (usterka)
+    napisy.push({ panel: 'dol', tekst: 'Brak tabeli: blad w pliku, komunikat nad wykresem' });
+  else if (!jestBlad)
+    napisy.push({ panel: 'dol', tekst: punkty.length === 0 ? 'Brak wierszy tabeli'
+                                     : 'Zaden blad nie jest skonczona liczba wieksza od 0' });
+
   return {
     szerokosc: u.w, wysokosc: u.h,
     panele: { gora: panel(u.gora), dol: panel(u.dol) },
     osie: {
       x: os(u.x, ticksX, etykieta),
       y: os(u.y, ticksY, etykieta),
-      blad: { ...os(u.e, dekady, (v) => '1e' + Math.round(Math.log10(v))), stopa },
+      blad: { ...os(u.e, jestBlad && !usterka ? dekady : [], (v) => '1e' + Math.round(Math.log10(v))),
+              stopa, pasek: u.pasek },
     },
-    krzywe: [
-      krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
-      krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
-      krzywa('blad', 'dol', punkty, bledy.map((e) => (e > 0 ? e : NaN)), u.x, u.e),
-    ],
+    krzywe,
     znaczniki,
+    napisy,
   };
 }

@@ -118,7 +118,7 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
     wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
-    // { tekst: 'p=... L=... f=... blad=...' } at p (see interp_odczyt).
+    // { tekst: 'p=... L=... f=... blad=... P=...' } at p (see interp_odczyt).
     odczyt: (wezly, p, dokladnie) =>
       wywolaj('interp_odczyt', [wezly, p, dokladnie ? 1 : 0], [TABELA + ': wezly.txt']),
     // { liczby: [x] }: the argument as interp_eval reads it, or its message.
@@ -136,5 +136,11 @@ async function utworzModul(bajty, onOdnowiony = () => {}) {
     // zero, 5 the value itself beyond float (web/api.h); or a message.
     przyczyny: (wezly, xs) =>
       wywolaj('interp_przyczyny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // { liczby }: |a[k] - b[k]| for each k, then the largest (NaN when any is
+    // not finite).
+    odchylenia: (a, b) => wywolaj('interp_odchylenia', [a, b], [TABELA, TABELA]),
+    // { tekst }: each of the doubles v as the programs print numbers (%g),
+    // one a line.
+    g: (v) => wywolaj('interp_g', [v], [TABELA]),
   };
 }

@@ -1,5 +1,5 @@
 // The read-out under the pointer: the module's line "p=... L=... f=...
-// blad=..." at the point under it, or at a table row whose marker it rests
+// blad=... P=..." at the point under it, or at a table row whose marker it rests
 // on (that row then stands out in the table). One question to the worker at
 // a time; a newer position replaces one still waiting.
 'use strict';

@@ -2,12 +2,18 @@
 // CSS pixels. Nothing here decides what is drawn or where.
 'use strict';
 
+// Every colour that carries meaning stands at 3:1 or more against the white
+// canvas, and the three curves of the upper panel differ in brightness and
+// dash pattern as well, so that they stay apart in greyscale.
 const KOLOR = {
-  f: '#1f77b4', L: '#d62728', blad: '#9467bd', zero: '#2ca02c', wezel: '#000',
-  wybrany: '#e66100', argument: '#6a3d9a',
-  nieskonczony: '#000', siatka: '#e6e6e6', osie: '#555', tekst: '#222',
+  f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
+  zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
+  siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
+  wybrany: '#c45100', argument: '#6a3d9a',
 };
-const GRUBOSC = { f: 2.5, L: 1.5, blad: 1.5 };
+const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5 };
+const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
+                 zaokraglenie: [2, 3] };
 
 // A polyline through the pixels; a NaN leaves a gap.
 function linia(ctx, px, py) {
@@ -76,7 +82,7 @@ function podpisy(ctx, l) {
     ctx.fillText(t.etykieta, t.piksel, dol.y1 + 5);
   ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
-  ctx.fillText('blad |L(p) - f(p)| w skali logarytmicznej', srodek, dol.y0 - 3);
+  ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
 }
 
 function znacznik(ctx, z) {
@@ -146,12 +152,41 @@ function panel(ctx, l, nazwa, osY) {
   for (const k of l.krzywe.filter((k) => k.panel === nazwa)) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
+    ctx.setLineDash(KRESKI[k.nazwa]);
     linia(ctx, k.px, k.py);
   }
+  ctx.setLineDash([]);
   for (const z of l.znaczniki)
     if ((PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol') === nazwa)
       znacznik(ctx, z);
   ctx.restore();
+}
+
+// The strip under the log axis where rows of zero or non-finite error sit.
+function pasek(ctx, l) {
+  const p = l.panele.dol;
+  const { y0, y1 } = l.osie.blad.pasek;
+  ctx.fillStyle = KOLOR.pasek;
+  ctx.fillRect(p.x0, y0, p.x1 - p.x0, y1 - y0);
+  ctx.strokeStyle = KOLOR.osie;
+  ctx.beginPath();
+  ctx.moveTo(p.x0, Math.round(y0) + 0.5);
+  ctx.lineTo(p.x1, Math.round(y0) + 0.5);
+  ctx.stroke();
+  ctx.fillStyle = KOLOR.tekst;
+  ctx.textAlign = 'right';
+  ctx.textBaseline = 'middle';
+  ctx.fillText('0, nan', p.x0 - 5, (y0 + y1) / 2);
+}
+
+function napisy(ctx, l) {
+  ctx.fillStyle = KOLOR.tekst;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  for (const n of l.napisy) {
+    const p = l.panele[n.panel];
+    ctx.fillText(n.tekst, (p.x0 + p.x1) / 2, (p.y0 + p.y1) / 2);
+  }
 }
 
 function maluj(ctx, l) {
@@ -159,6 +194,8 @@ function maluj(ctx, l) {
   ctx.fillRect(0, 0, l.szerokosc, l.wysokosc);
   ctx.font = '12px system-ui, sans-serif';
   panel(ctx, l, 'gora', l.osie.y);
+  pasek(ctx, l);
   panel(ctx, l, 'dol', l.osie.blad);
+  napisy(ctx, l);
   podpisy(ctx, l);
 }

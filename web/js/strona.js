@@ -93,6 +93,7 @@ function pokazWynik(wynik, stan, opcje) {
   }
   zapiszAdres(stan);
   narysuj();
+  pokazObjasnienia(wynik);
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   strona.gotowa = true;
@@ -158,8 +159,6 @@ function przelicz(wynik) {
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
   strona.pary = wynik.pary;
   strona.dane = wynik.dane;
-  const opis = wynik.dane.argument?.opis ?? '';
-  el('wartosc-opis').textContent = opis.replace(/^p=\S* L=\S* f=(\S*) blad=(\S*)$/, 'f(x)=$1, |L(x) - f(x)|=$2');
   odczyt.wiersz = -1;
 }
 
@@ -172,7 +171,7 @@ function narysuj() {
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
   strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz());
-  strona.lista = lista(strona.dane, strona.uklad, { wybrany: strona.wybrany });
+  strona.lista = lista(strona.dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
   performance.measure('interp-rysowanie', 'interp-rysunek');
 }
@@ -399,6 +398,8 @@ function podlaczKontrolki() {
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();
   podlaczWezly();
+  podlaczObjasnienia();
+  podlaczDruk();
 }
 
 // The state from the address; what it does not give, from the shipped example.

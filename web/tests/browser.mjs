@@ -3,6 +3,7 @@
 // on PATH and started headless with nothing that reaches the network in the
 // background. INTERP_BROWSER names the engine (chromium when unset).
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { chromium, firefox } from 'playwright-core';
 
 // Debian's program for each engine.
@@ -100,4 +101,32 @@ export async function openPage(browser, url, { width = 1280, height = 900, scale
   await page.goto(url);
   await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
   return { context, page, errors };
+}
+
+// The file a click saves: its name and bytes. playwright-core reports no
+// download from Firefox (over WebDriver BiDi), so there the page's link is
+// watched instead: the Blob it points to and the name it offers.
+export async function saved(page, click) {
+  if (engine !== 'firefox') {
+    const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  }
+  await page.evaluate(() => {
+    window.zapisane = null;
+    const bloby = new Map();
+    const utworz = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = utworz(blob);
+      bloby.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = async function () {
+      const bajty = new Uint8Array(await bloby.get(this.href).arrayBuffer());
+      window.zapisane = { name: this.download, bytes: Array.from(bajty) };
+    };
+  });
+  await click();
+  await page.waitForFunction(() => window.zapisane !== null);
+  const { name, bytes } = await page.evaluate(() => window.zapisane);
+  return { name, bytes: Buffer.from(bytes) };
 }

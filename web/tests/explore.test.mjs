@@ -106,7 +106,7 @@ test('the read-out at a row shows the printed row and marks it; between rows it 
   await page.waitForFunction(() => document.getElementById('odczyt').textContent !== '');
   const shown = await page.textContent('#odczyt');
   const [p, L, f] = native[20];
-  assert.match(shown, new RegExp(`^p=${p} L=${L} f=${f} blad=\\S+$`));
+  assert.match(shown, new RegExp(`^p=${p} L=${L} f=${f} blad=\\S+ P=\\S+$`));
   assert.equal(await page.textContent('#tabela mark'), table(example('wezly.txt'), points).stdout.split('\n')[20] + '\n');
   assert.equal(await page.textContent('#tabela'), table(example('wezly.txt'), points).stdout);
 
@@ -114,7 +114,7 @@ test('the read-out at a row shows the printed row and marks it; between rows it 
   const [a, b] = [lista.znaczniki.find((z) => z.rodzaj === 'wiersz' && z.k === 30),
                   lista.znaczniki.find((z) => z.rodzaj === 'wiersz' && z.k === 31)];
   await page.mouse.move(left + (a.px + b.px) / 2, top + lista.panele.gora.y0 + 5);
-  await page.waitForFunction(() => /^p=\S+ L=\S+ f=\S+ blad=\S+$/.test(document.getElementById('odczyt').textContent) &&
+  await page.waitForFunction(() => /^p=\S+ L=\S+ f=\S+ blad=\S+ P=\S+$/.test(document.getElementById('odczyt').textContent) &&
                                    !document.querySelector('#tabela mark'));
   const free = Object.fromEntries((await page.textContent('#odczyt')).split(' ').map((t) => t.split('=')));
   const e = evaluate(example('wezly.txt'), free.p);

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import vm from 'node:vm';
-import { table } from './native.mjs';
+import { PROMPT, evaluate, formatG, table } from './native.mjs';
 
 for (const script of ['modul.js', 'skale.js', 'dane.js'])
   vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
@@ -160,4 +160,34 @@ test('thousands of commits in bounded memory', async () => {
     assert.notEqual(commit(k), null);
   assert.ok(m.bajtyPamieci() - settled <= 1 << 20,
             `memory grew from ${settled} to ${m.bajtyPamieci()} bytes`);
+});
+
+// What the page shows beside the programs' words: numbers printed as the
+// programs print them, the argument as interp_eval reads it, and errors
+// whose largest is NaN once any is not finite.
+test('the page\'s numbers: %g, the argument, the errors and their largest', async () => {
+  const m = await utworzModul(wasm);
+  const values = [0, 0.5, 1e-5, 123456789, -2.5e-300, 1 / 3, Infinity, 0.0001, 999999.5];
+  assert.deepEqual(m.g(Float64Array.from(values)).tekst, values.map((v) => formatG(v) + '\n').join(''));
+  const nodes = example('wezly.txt');
+  for (const x of ['12.5', '12,5', ' -3e1x', 'abc', '']) {
+    const e = evaluate(nodes, x);
+    const r = m.argument(x);
+    if (e.status === 0) {
+      // The value interp_eval prints at the argument, at the point read.
+      const L = m.krzywa(nodes, r.liczby).liczby[0];
+      assert.equal(e.stdout, `${PROMPT}W podanym punkcie wartosc funkcji wynosi: ${formatG(L)}\n`, x);
+    } else {
+      assert.equal(r.komunikat + '\n', e.stderr, x);
+    }
+  }
+  assert.deepEqual(Array.from(m.argument('12,5').liczby), [12]);
+  const cases = [
+    [[1, -2, 0.25], [0.5, 1, 0.25], [0.5, 3, 0, 3]],
+    [[1, NaN, 3], [0, 0, 0], [1, NaN, 3, NaN]],
+    [[Infinity, 1], [1, 1], [Infinity, 0, NaN]],
+    [[], [], [NaN]],
+  ];
+  for (const [a, b, expected] of cases)
+    assert.deepEqual(Array.from(m.odchylenia(Float64Array.from(a), Float64Array.from(b)).liczby), expected);
 });

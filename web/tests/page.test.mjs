@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { engine, launch, openPage } from './browser.mjs';
+import { engine, launch, openPage, saved } from './browser.mjs';
 import { PROMPT, evaluate, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -230,6 +230,8 @@ test('the generator at 2 and 60 nodes of each kind gives the nodes of the formul
       await page.selectOption('#gen-rodzaj', kind);
       await page.click('#generator button[type=submit]');
       await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
+      // The new text's result, not the previous one.
+      await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
       const { wezly: text, ppodzialu } = await page.evaluate(() => strona.stan);
       const values = text.trim().split(/\s+/).map(Number);
       assert.equal(values.length, 2 * n, `${kind} ${n}`);
@@ -263,34 +265,6 @@ test('each preset sets its nodes and the points of the example, whatever was edi
   assert.deepEqual(errors, []);
   await context.close();
 });
-
-// The file a click saves: its name and bytes. playwright-core reports no
-// download from Firefox (over WebDriver BiDi), so there the page's link is
-// watched instead: the Blob it points to and the name it offers.
-async function saved(page, click) {
-  if (engine !== 'firefox') {
-    const [download] = await Promise.all([page.waitForEvent('download'), click()]);
-    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-  }
-  await page.evaluate(() => {
-    window.zapisane = null;
-    const bloby = new Map();
-    const utworz = URL.createObjectURL;
-    URL.createObjectURL = (blob) => {
-      const url = utworz(blob);
-      bloby.set(url, blob);
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = async function () {
-      const bajty = new Uint8Array(await bloby.get(this.href).arrayBuffer());
-      window.zapisane = { name: this.download, bytes: Array.from(bajty) };
-    };
-  });
-  await click();
-  await page.waitForFunction(() => window.zapisane !== null);
-  const { name, bytes } = await page.evaluate(() => window.zapisane);
-  return { name, bytes: Buffer.from(bytes) };
-}
 
 // Texts with a byte order mark and CR LF line ends, kept to the byte by a
 // saved file, by a loaded one and by the address.

@@ -150,3 +150,57 @@ for (const [name, bledy] of errorSets) {
     assert.equal(new Set(heights.values()).size, new Set(finite).size);
   });
 }
+
+// Rows of zero or non-finite error sit in a strip of their own under the log
+// axis: below its lowest labelled value and away from every label.
+for (const [name, bledy] of errorSets) {
+  test(`the strip under the log axis with ${name}`, () => {
+    const punkty = Float64Array.from(bledy, (_, k) => k);
+    const dane = {
+      wezlyX: [], wezlyY: [], punkty,
+      krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
+      wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
+      bledy: Float64Array.from(bledy),
+    };
+    const l = lista(dane, uklad(800, 600, dane));
+    const { stopa, pasek, ticks } = l.osie.blad;
+    assert.ok(stopa > pasek.y0 && stopa < pasek.y1 && pasek.y1 <= l.panele.dol.y1);
+    for (const t of ticks)
+      assert.ok(t.piksel <= pasek.y0 && stopa - t.piksel > 6, `${t.etykieta} at ${t.piksel}`);
+    const shown = bledy.some((e) => e > 0 && Number.isFinite(e));
+    assert.equal(ticks.length > 0, shown);
+    assert.deepEqual(l.napisy.map((n) => n.panel), shown ? [] : ['dol']);
+  });
+}
+
+test('a fault in the nodes: f alone, no marks, the lower panel in words', () => {
+  const l = picture('0 1\n1 3 x\n');
+  assert.deepEqual(l.krzywe.map((k) => k.nazwa), ['f']);
+  assert.deepEqual([l.znaczniki, l.osie.blad.ticks, l.napisy.map((n) => n.panel)], [[], [], ['dol']]);
+});
+
+test('P beside L, hidden by the switch; the three errors of each row obey the triangle inequality', () => {
+  const wezly = example('wezly.txt');
+  const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
+  const u = uklad(1000, 700, dane);
+  const l = lista(dane, u);
+  const curve = (name) => l.krzywe.find((k) => k.nazwa === name);
+  assert.deepEqual(l.krzywe.map((k) => k.nazwa), ['f', 'P', 'L', 'blad', 'interpolacja', 'zaokraglenie']);
+  assert.deepEqual(lista(dane, u, { ukryjP: true }).krzywe.map((k) => k.nazwa).includes('P'), false);
+  const P = curve('P');
+  assert.deepEqual(P.x, curve('f').x);
+  // P is the polynomial interp_eval evaluates in float: the same to its
+  // rounding (interp_accuracy's 1.61e-6 on the rows) and its 6 printed digits.
+  for (let k = 0; k < P.x.length; k += 37) {
+    const e = evaluate(wezly, String(Math.fround(P.x[k])));
+    const L = Number(e.stdout.slice(PROMPT.length).split(': ')[1]);
+    assert.ok(Math.abs(P.y[k] - L) <= 2e-6 + 5e-6 * Math.abs(L), `P(${P.x[k]}) = ${P.y[k]}, interp_eval ${L}`);
+  }
+  const [total, interpolation, rounding] = [dane.bledy, dane.bledyInterpolacji, dane.bledyZaokraglen];
+  assert.deepEqual(curve('zaokraglenie').y, Array.from(rounding, (e) => (e > 0 ? e : NaN)));
+  total.forEach((t, k) => {
+    const [i, r] = [interpolation[k], rounding[k]];
+    assert.ok([t, i, r].every(Number.isFinite), `row ${k}`);
+    assert.ok(t <= (i + r) * (1 + 1e-12) && Math.abs(i - r) <= t * (1 + 1e-12), `row ${k}: ${t} ${i} ${r}`);
+  });
+});

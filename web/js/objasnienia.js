@@ -1,0 +1,172 @@
+// What the page says about what it shows, from a result of the worker: the
+// largest errors (#bledy) and which of them dominates (#przewaga), why rows
+// are not numbers (#przyczyna), the error column and the table's columns,
+// f, P and the errors at the argument (#wynik-obok), the note on a decimal
+// comma, the picture's description, the texts for printing, and one polite
+// announcement once a drag or an edit ends. Every number here is a text the
+// module formatted; the page only counts rows and compares.
+'use strict';
+
+// The causes of web/api.h, by code.
+const PRZYCZYNY = {
+  1: 'nieskonczonosc lub nan w danych',
+  2: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
+  3: 'iloczyn przekroczyl zakres float (3.4e38)',
+  4: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
+  5: 'wartosc przekroczyla zakres float (3.4e38)',
+};
+
+// After an edit, the announcement waits this long for the next keystroke.
+const CISZA_EDYCJI = 1000;  // ms
+
+const objasnienia = {
+  opis: '',           // the picture's description, also drawn in a saved PNG
+  stanWykresu: '',    // node count and largest errors, for a saved PNG
+  ogloszenie: '',     // what the live region says once an edit ends
+  czeka: false,       // an edit or a drag has ended: announce the next result
+  zegar: 0,
+};
+
+// "28 z 52 wierszy: ..." for each cause that occurs, or '' when every row is
+// a number.
+function zdaniePrzyczyny(przyczyny) {
+  const ile = new Map();
+  for (const kod of przyczyny)
+    if (kod !== 0)
+      ile.set(kod, (ile.get(kod) ?? 0) + 1);
+  return [...ile.keys()].sort().map(
+      (kod) => `${ile.get(kod)} z ${przyczyny.length} wierszy: ${PRZYCZYNY[kod] ?? 'kod ' + kod}`).join('; ');
+}
+
+// The largest of the finite values, or -1 when there is none.
+function najwiekszySkonczony(wartosci) {
+  let m = -1;
+  for (const v of wartosci)
+    if (Number.isFinite(v) && v > m)
+      m = v;
+  return m;
+}
+
+// Which error dominates, compared over the rows where L is a number.
+function zdaniePrzewagi(dane) {
+  const interpolacja = najwiekszySkonczony(dane.bledyInterpolacji);
+  const zaokraglenie = najwiekszySkonczony(dane.bledyZaokraglen);
+  if (zaokraglenie < 0)
+    return 'L nie jest liczba w zadnym wierszu: nie ma czego porownac.';
+  const czesc = Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
+    ? ' (w wierszach, gdzie L jest liczba)' : '';
+  return interpolacja >= zaokraglenie
+    ? `Przewaza blad interpolacji${czesc}: P odbiega od f bardziej, niz zaokraglenia w float odsuwaja L od P.`
+    : `Przewaza blad zaokraglen${czesc}: rachunek w float odsuwa L od P bardziej, niz P odbiega od f.`;
+}
+
+// The table's text with each number in a box of its own, for the columns
+// to line up; the element's text stays exactly the program's.
+function ulozTabele(tabela, tekst) {
+  const czesci = document.createDocumentFragment();
+  // split with a capturing group keeps every character: the numbers (with
+  // their trailing spaces) at odd places, what lies between at even ones.
+  tekst.split(/([^ \n]+ *)/).forEach((czesc, i) => {
+    if (i % 2 === 0) {
+      if (czesc !== '')
+        czesci.append(czesc);
+    } else {
+      const s = document.createElement('span');
+      s.className = 'pole';
+      s.textContent = czesc;
+      czesci.append(s);
+    }
+  });
+  tabela.replaceChildren(czesci);
+}
+
+// "12,5": the program reads 12 and stops at the comma.
+function uwagaPrzecinka(argument) {
+  const m = /^(\s*[+-]?\d+),(\d)/.exec(argument);
+  if (!m)
+    return '';
+  const przeczytane = m[1].trim();
+  const kropka = argument.replace(',', '.').trim();
+  return `Przecinek nie jest tu znakiem dziesietnym: program czyta ${przeczytane} i na przecinku konczy. ` +
+         `Chodzi o ${kropka}? Wpisz kropke: ${kropka}`;
+}
+
+function ustaw(id, tekst) {
+  const e = document.getElementById(id);
+  if (e.textContent !== tekst)
+    e.textContent = tekst;
+}
+
+// Called once a result is shown (strona.js).
+function pokazObjasnienia(wynik) {
+  const { objasnienia: o, punkt, dane, tabela, wartosc } = wynik;
+  const stan = strona.stan;
+  const wezly = dane.wezlyX.length;
+  const bledy = o ? `interpolacja=${o.teksty.interpolacja} zaokraglenie=${o.teksty.zaokraglenie} ` +
+                    `razem=${o.teksty.razem}` : '';
+  ustaw('bledy', bledy);
+  document.querySelector('.bledy').hidden = !bledy;
+  ustaw('przewaga', o ? zdaniePrzewagi(dane) : '');
+  const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
+  ustaw('przyczyna', przyczyna);
+  ulozTabele(document.getElementById('tabela'), tabela.tekst ?? '');
+  ustaw('kolumna-bledu', o && tabela.tekst ? o.kolumna : '');
+  document.querySelector('.tabela-przewijana').hidden = !tabela.tekst;
+  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P(x) - f(x)|=${punkt.interpolacja} ` +
+                              `zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
+  ustaw('argument-przecinek', uwagaPrzecinka(stan.x));
+  ustaw('druk-wezly', stan.wezly);
+  ustaw('druk-ppodzialu', stan.ppodzialu);
+
+  const nieLiczby = o ? Array.prototype.filter.call(o.przyczyny, (k) => k !== 0).length : 0;
+  objasnienia.stanWykresu = o ? `${wezly} wezlow; najwieksze bledy: ${bledy}` : '';
+  objasnienia.opis = o
+    ? `Wykres: ${wezly} wezlow, ${dane.punkty.length} wierszy tabeli. Gora: funkcja f, wielomian L, ` +
+      `wielomian P i wezly. Dol: bledy w wierszach w skali logarytmicznej. Najwieksze bledy: ${bledy}. ` +
+      `Wiersze, ktore nie sa liczba: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : '')
+    : `Wykres: tylko funkcja f, bez tabeli. ${tabela.komunikat ?? ''}`;
+  document.getElementById('wykres').setAttribute('aria-label', objasnienia.opis);
+  objasnienia.ogloszenie = [wartosc.tekst ?? wartosc.komunikat, tabela.komunikat,
+                            bledy && 'Najwieksze bledy: ' + bledy, przyczyna].filter(Boolean).join('. ');
+  if (objasnienia.czeka)
+    oglos();
+}
+
+function oglos() {
+  objasnienia.czeka = false;
+  ustaw('ogloszenie', objasnienia.ogloszenie);
+}
+
+// An edit or a drag has ended: the result it leads to is announced, once.
+function zapowiedz() {
+  objasnienia.czeka = true;
+  // After this frame's commit, which may send the last change to the worker.
+  requestAnimationFrame(() => {
+    if (objasnienia.czeka && liczySie() === null)
+      oglos();
+  });
+}
+
+function podlaczObjasnienia() {
+  const el = (id) => document.getElementById(id);
+  el('wykres').addEventListener('pointerup', zapowiedz);
+  for (const id of ['wezly', 'ppodzialu', 'argument']) {
+    el(id).addEventListener('input', () => {
+      clearTimeout(objasnienia.zegar);
+      objasnienia.zegar = setTimeout(zapowiedz, CISZA_EDYCJI);
+    });
+  }
+  // These always change a text, so a result for them is on its way.
+  const czekaj = () => (objasnienia.czeka = true);
+  for (const przycisk of document.querySelectorAll('[data-przyklad]'))
+    przycisk.addEventListener('click', czekaj);
+  el('generator').addEventListener('submit', czekaj);
+  for (const wybor of document.querySelectorAll('input[data-plik]'))
+    wybor.addEventListener('change', czekaj);
+  el('pokaz-p').addEventListener('change', () => zaplanuj(false));
+}
+
+// What the display list leaves out, by the page's switches.
+function opcjeListy() {
+  return { ukryjP: !document.getElementById('pokaz-p').checked };
+}

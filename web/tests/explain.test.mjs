@@ -1,0 +1,345 @@
+// What the page says about what it shows, in Debian's chromium, against
+// truths found without the page: the largest errors against interp_accuracy,
+// the causes and marks of rows that are not numbers against the native
+// table, the error column against the rows' values, the decimal comma
+// against interp_eval, the print layout, the saved picture's PNG header and
+// pixels, and axe-core.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { inflateSync } from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+import { launch, openPage, saved } from './browser.mjs';
+import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
+
+const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
+const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
+const points = example('ppodzialu.txt');
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const fragment = (state) =>
+  '#' + Object.entries(state).map(([k, v]) => `${k}=${encodeURIComponent(v)}`).join('&');
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+// n equally spaced nodes of f on [-50, 50], each value written so that it
+// reads back as the float interp_accuracy stores (float(x), float(f(x))): at
+// 21 nodes a change of one ulp in an ordinate moves the errors in their
+// second digit.
+const floatNodes = (n) => Array.from({ length: n }, (_, k) => {
+  const x = -50 + (100 * k) / (n - 1);
+  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
+}).join('');
+
+// interp_accuracy's largest errors (3 digits) for n nodes of a kind, from
+// the build's bench folder beside interp_table.
+function accuracy(kind, n) {
+  const program = join(dirname(process.env.INTERP_TABLE), '..', 'bench', 'interp_accuracy');
+  const r = spawnSync(program, ['--dane', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
+                      { encoding: 'utf8' });
+  if (r.status !== 0)
+    return null;
+  const block = r.stdout.split(/^# /m).find((b) => b.startsWith(`wezly ${kind}`));
+  const row = block.split('\n').find((l) => l.startsWith(`${n} `));
+  const [, interpolacja, zaokraglenie, razem] = row.split(' ');
+  return { interpolacja, zaokraglenie, razem };
+}
+
+// The shown state of the explanations.
+const shown = (page) => page.evaluate(() => {
+  const text = (id) => document.getElementById(id).textContent;
+  const blad = strona.lista.osie.blad;
+  return {
+    przyczyna: text('przyczyna'), bledy: text('bledy'), przewaga: text('przewaga'),
+    kolumna: text('kolumna-bledu'), tabela: text('tabela'), komunikat: text('komunikat'),
+    opis: document.getElementById('wykres').getAttribute('aria-label'),
+    krzywe: strona.lista.krzywe.map((k) => k.nazwa),
+    znaczniki: strona.lista.znaczniki.filter((z) => z.k !== undefined && z.rodzaj !== 'wiersz')
+      .map(({ rodzaj, k, L, f, py }) => ({ rodzaj, k, L, f, py })),
+    ticks: blad.ticks.map((t) => t.piksel), pasek: blad.pasek, napisy: strona.lista.napisy,
+  };
+});
+
+const overflow = 'iloczyn przekroczyl zakres float (3.4e38)';
+// `dominates`: the start of the sentence on which error dominates, as
+// interp_accuracy's figures (or the rows' being no numbers) say.
+const cases = [
+  { name: 'the main example: every row a number', wezly: example('wezly.txt'),
+    accuracy: ['rownoodlegle', 11], cause: null, dominates: 'Przewaza blad interpolacji:' },
+  { name: '9 Chebyshev nodes', wezly: example('czebyszew/wezly.txt'),
+    accuracy: ['Czebyszewa', 9], cause: null, dominates: 'Przewaza blad interpolacji:' },
+  { name: '21 equally spaced nodes: rounding overtakes', wezly: floatNodes(21),
+    accuracy: ['rownoodlegle', 21], cause: null, dominates: 'Przewaza blad zaokraglen:' },
+  { name: '25 equally spaced nodes: the products overflow', wezly: floatNodes(25),
+    accuracy: ['rownoodlegle', 25], cause: overflow,
+    dominates: 'Przewaza blad zaokraglen (w wierszach, gdzie L jest liczba):' },
+  { name: 'two nodes with one abscissa', wezly: '0 1\n1 2\n1 3\n',
+    accuracy: null, cause: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
+    dominates: 'L nie jest liczba w zadnym wierszu' },
+];
+for (const c of cases) {
+  test(`${c.name}: the cause, the marks, the largest errors and the error column`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: c.wezly, ppodzialu: points }));
+    const s = await shown(page);
+    const native = rows(table(c.wezly, points).stdout);
+    const notNumbers = native.filter((r) => !Number.isFinite(Number(r[1]))).length;
+
+    assert.equal(s.przyczyna, c.cause ? `${notNumbers} z 52 wierszy: ${c.cause}` : '');
+    assert.equal(notNumbers > 0, c.cause !== null, 'the case holds rows that are not numbers');
+
+    // Each row's mark: L and f as the native row prints them; zero and
+    // non-finite errors in the strip, under every labelled value.
+    assert.equal(s.znaczniki.length, 52);
+    const column = s.kolumna.split('\n');
+    for (const z of s.znaczniki) {
+      assert.deepEqual([formatG(z.L ?? NaN), formatG(z.f)], native[z.k].slice(1), `row ${z.k}`);
+      const error = Math.abs(z.L - z.f);
+      assert.equal(column[z.k], formatG(error), `error column, row ${z.k}`);
+      const inStrip = z.py > s.pasek.y0 && z.py < s.pasek.y1;
+      assert.equal(inStrip, !(error > 0 && Number.isFinite(error)), `row ${z.k} at ${z.py}`);
+      if (inStrip)
+        assert.ok(s.ticks.every((t) => t <= s.pasek.y0 && Math.abs(t - z.py) > 6), `row ${z.k}`);
+    }
+
+    const [interpolacja, zaokraglenie, razem] = s.bledy.match(/^interpolacja=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
+    const exactTotal = notNumbers > 0 ? 'nan'
+      : formatG(Math.max(...s.znaczniki.map((z) => Math.abs(z.L - z.f))));
+    assert.equal(razem, exactTotal);
+    const three = (v) => (v === 'nan' ? v : formatG(Number(Number(v).toPrecision(3))));
+    if (c.accuracy) {
+      const a = accuracy(...c.accuracy);
+      assert.deepEqual([three(interpolacja), three(zaokraglenie), three(razem)],
+                       [a.interpolacja, a.zaokraglenie, a.razem].map(three));
+    } else {
+      assert.deepEqual([interpolacja, zaokraglenie], ['nan', 'nan'], 'no polynomial passes the nodes');
+    }
+    assert.ok(s.przewaga.startsWith(c.dominates), s.przewaga);
+    const nodes = c.wezly.trim().split('\n').length;
+    assert.match(s.opis, new RegExp(`${nodes} wezlow.*${s.bledy}.*nie sa liczba: ${notNumbers}\\.`));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test('a fault in a text: the message above the picture, in view, and f alone', async () => {
+  const wezly = '0 1\n1 3 x\n';
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }),
+                                                   { width: 1400, height: 900 });
+  const s = await shown(page);
+  assert.equal(s.komunikat + '\n', table(wezly, points).stderr);
+  const box = await page.locator('#komunikat').boundingBox();
+  const canvas = await page.locator('#wykres').boundingBox();
+  assert.ok(box.y >= 0 && box.y + box.height <= 900 && box.y + box.height <= canvas.y, JSON.stringify(box));
+  assert.deepEqual([s.krzywe, s.znaczniki, s.ticks.length], [['f'], [], 0]);
+  assert.equal(s.napisy.length, 1);
+  assert.deepEqual([s.przyczyna, s.bledy, s.kolumna, s.tabela], ['', '', '', '']);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A comma where a decimal point could stand: the note, and interp_eval's
+// result all the same.
+const commas = [
+  { x: '12,5', note: ['czyta 12 ', '12.5'] },
+  { x: ' -3,25', note: ['czyta -3 ', '-3.25'] },
+  { x: '12.5', note: null },
+  { x: '1,x', note: null },
+];
+test('the decimal comma: a note under the field, the value as interp_eval gives it', async () => {
+  const wezly = example('wezly.txt');
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }));
+  for (const { x, note } of commas) {
+    const expected = evaluate(wezly, x);
+    const line = expected.status === 0 ? expected.stdout.slice(PROMPT.length).trimEnd() : expected.stderr.trimEnd();
+    await page.fill('#argument', x);
+    await page.waitForFunction((l) => document.getElementById('wynik').textContent === l, line);
+    const shownNote = await page.locator('#argument-przecinek').textContent();
+    if (note === null)
+      assert.equal(shownNote, '', x);
+    else
+      for (const part of note)
+        assert.ok(shownNote.includes(part), `${x}: ${shownNote}`);
+  }
+  const describedBy = await page.locator('#argument').getAttribute('aria-describedby');
+  assert.ok(describedBy.split(' ').includes('argument-przecinek'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('f, P and the errors beside the result at the argument', async () => {
+  const wezly = example('wezly.txt');
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x: '12.5' }));
+  const beside = await page.locator('#wynik-obok').textContent();
+  const [fx, Px, interpolation, rounding] = beside.match(/^f\(x\)=(\S+) P\(x\)=(\S+) .*=(\S+) .*=(\S+)$/).slice(1);
+  assert.equal(fx, formatG(f(Math.fround(12.5))));
+  // P differs from interp_eval's L by the float form's rounding only.
+  const L = Number(evaluate(wezly, '12.5').stdout.slice(PROMPT.length).split(': ')[1]);
+  assert.ok(Math.abs(Number(Px) - L) < 1e-5 && Number(rounding) < 1e-5, beside);
+  assert.ok(Math.abs(Number(interpolation) - Math.abs(Number(Px) - Number(fx))) < 1e-5, beside);
+  assert.doesNotMatch(await page.locator('#wynik').textContent(), /P\(x\)/);
+  // interp_eval reads no points: a fault in them leaves the value and its parts.
+  await page.fill('#ppodzialu', '1\n2\n');
+  await page.waitForFunction(() => document.getElementById('komunikat').textContent !== '');
+  assert.equal(await page.locator('#wynik-obok').textContent(), beside);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the copy button copies exactly the table', async () => {
+  const wezly = example('wezly.txt');
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async (t) => (window.skopiowane = t);
+  });
+  await page.click('#kopiuj-tabele');
+  await page.waitForFunction(() => window.skopiowane !== undefined);
+  assert.equal(await page.evaluate(() => window.skopiowane), table(wezly, points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('printed: the picture, the 52 rows with their headings, both texts, no controls', async () => {
+  const wezly = example('wezly.txt');
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.emulateMedia({ media: 'print' });
+  const layout = await page.evaluate(() => {
+    const region = document.querySelector('.tabela-przewijana');
+    const tabela = document.getElementById('tabela').getBoundingClientRect();
+    const r = region.getBoundingClientRect();
+    const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+    return {
+      clipped: region.scrollHeight > region.clientHeight + 1 || tabela.bottom > r.bottom + 1,
+      lines: document.getElementById('tabela').textContent.split('\n').length - 1,
+      tableHeight: tabela.height,
+      lineHeight: parseFloat(getComputedStyle(document.getElementById('tabela')).lineHeight) || 0,
+      headings: visible(document.querySelector('.naglowki')),
+      canvas: visible(document.getElementById('wykres')),
+      texts: ['druk-wezly', 'druk-ppodzialu'].map((id) => visible(document.getElementById(id)) &&
+                                                   document.getElementById(id).textContent),
+      controls: [...document.querySelectorAll('button, input, textarea, select')].filter(visible).length,
+    };
+  });
+  assert.equal(layout.lines, 52);
+  assert.equal(layout.clipped, false);
+  assert.ok(layout.tableHeight >= 52 * 10, `${layout.tableHeight} px for 52 rows`);
+  assert.deepEqual([layout.headings, layout.canvas, layout.controls], [true, true, 0]);
+  assert.deepEqual(layout.texts, [wezly, points]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The chunks of a PNG file, and its pixels inflated.
+function readPng(bytes) {
+  assert.deepEqual([...bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    chunks.push({ type: bytes.toString('latin1', at + 4, at + 8), data: bytes.subarray(at + 8, at + 8 + length) });
+    at += 12 + length;
+  }
+  const ihdr = chunks[0].data;
+  const pixels = inflateSync(Buffer.concat(chunks.filter((c) => c.type === 'IDAT').map((c) => c.data)));
+  return { type: chunks[0].type, last: chunks.at(-1).type, width: ihdr.readUInt32BE(0),
+           height: ihdr.readUInt32BE(4), depth: ihdr[8], colour: ihdr[9], pixels };
+}
+
+for (const scale of [1, 2]) {
+  test(`the saved picture at pixel ratio ${scale}: a PNG of twice the canvas's size`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, { scale });
+    const size = await page.evaluate(() => [document.getElementById('wykres').clientWidth,
+                                            document.getElementById('wykres').clientHeight]);
+    const { name, bytes } = await saved(page, () => page.click('#zapisz-png'));
+    assert.equal(name, 'wykres.png');
+    const png = readPng(bytes);
+    assert.deepEqual([png.type, png.last, png.width, png.height], ['IHDR', 'IEND', 2 * size[0], 2 * size[1]]);
+    assert.equal(png.depth, 8);
+    const channels = { 2: 3, 6: 4 }[png.colour];
+    assert.equal(png.pixels.length, png.height * (1 + png.width * channels));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test('one polite announcement when a drag or an edit ends, none while it goes on', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  assert.equal(await page.locator('#wynik').getAttribute('aria-live'), null);
+  assert.equal(await page.locator('#ogloszenie').getAttribute('aria-live'), 'polite');
+  const box = await page.locator('#wykres').boundingBox();
+  const node = await page.evaluate(() => strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === 3));
+  await page.mouse.move(box.x + node.px, box.y + node.py);
+  await page.mouse.down();
+  const said = new Set();
+  for (let step = 1; step <= 6; ++step) {
+    await page.mouse.move(box.x + node.px, box.y + node.py - 8 * step);
+    const before = await page.locator('#wynik').textContent();
+    await page.waitForFunction((t) => document.getElementById('wynik').textContent !== t || liczySie() === null, before);
+    said.add(await page.locator('#ogloszenie').textContent());
+  }
+  assert.deepEqual([...said], ['']);
+  await page.mouse.up();
+  await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+  const wynik = await page.locator('#wynik').textContent();
+  await page.waitForFunction((w) => document.getElementById('ogloszenie').textContent.startsWith(w), wynik);
+
+  // An edit: announced once the typing pauses, not at each key.
+  const dragged = await page.locator('#ogloszenie').textContent();
+  await page.fill('#argument', '');
+  await page.type('#argument', '-7.25', { delay: 20 });
+  const expected = evaluate(await page.evaluate(() => strona.stan.wezly), '-7.25').stdout.slice(PROMPT.length).trimEnd();
+  await page.waitForFunction((l) => document.getElementById('wynik').textContent === l, expected);
+  assert.equal(await page.locator('#ogloszenie').textContent(), dragged);
+  await page.waitForFunction((w) => document.getElementById('ogloszenie').textContent.startsWith(w), expected);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Contrast of two #rrggbb colours, as WCAG defines it.
+function contrast(a, b) {
+  const lum = (h) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16) / 255)
+      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+}
+const hex = (rgb) => '#' + rgb.match(/\d+/g).slice(0, 3).map((v) => Number(v).toString(16).padStart(2, '0')).join('');
+
+const axeStates = [
+  { name: 'the default state', hash: '', width: 1280 },
+  { name: 'a fault showing', hash: fragment({ wezly: '0 1\n1 3 x\n' }), width: 1280 },
+  { name: 'the phone layout', hash: '', width: 360 },
+];
+for (const { name, hash, width } of axeStates) {
+  test(`axe-core finds nothing in ${name}; borders and the picture's colours at 3:1`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + hash, { width, height: 800 });
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () =>
+      (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+    assert.deepEqual(violations, []);
+    const { borders, colours, background } = await page.evaluate(() => ({
+      background: getComputedStyle(document.documentElement).backgroundColor,
+      borders: [...document.querySelectorAll('button, textarea, input[type=text], input[type=number], .wczytaj')]
+        .map((e) => getComputedStyle(e).borderTopColor),
+      colours: Object.entries(KOLOR).filter(([k]) => !['siatka', 'pasek'].includes(k)),
+    }));
+    for (const b of new Set(borders))
+      assert.ok(contrast(hex(b), hex(background)) >= 3, `border ${b}`);
+    for (const [k, c] of colours) {
+      const full = c.length === 4 ? '#' + [...c.slice(1)].map((d) => d + d).join('') : c;
+      assert.ok(contrast(full, '#ffffff') >= 3, `${k} ${c}`);
+    }
+    const fileButtons = await page.locator('label.wczytaj').allTextContents();
+    assert.deepEqual(fileButtons.map((t) => t.trim()), ['wczytaj wezly.txt', 'wczytaj ppodzialu.txt']);
+    for (const field of ['wezly', 'ppodzialu'])
+      assert.equal(await page.locator('#' + field).getAttribute('aria-describedby'), field + '-miejsce');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
