@@ -420,7 +420,10 @@ function pokazStan() {
 
 async function start() {
   pokazStan();
-  const spakowany = Uint8Array.from(atob(el('modul-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+  const base64 = el('modul-wasm').textContent.trim();
+  // fromBase64 decodes in a millisecond what atob and a copy take tens for.
+  const spakowany = Uint8Array.fromBase64?.(base64) ??
+                    Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   try {
     const bajty = await new Response(
       new Blob([spakowany]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();

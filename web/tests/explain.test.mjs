@@ -208,6 +208,16 @@ test('printed: the picture, the 52 rows with their headings, both texts, no cont
   const wezly = example('wezly.txt');
   const { page, errors, context } = await openPage(browser, pageUrl);
   await page.emulateMedia({ media: 'print' });
+  // playwright-core cannot emulate print media in Firefox (over WebDriver
+  // BiDi): there the page's print rules are made to apply to the screen.
+  await page.evaluate(() => {
+    if (matchMedia('print').matches)
+      return;
+    for (const arkusz of document.styleSheets)
+      for (const regula of arkusz.cssRules)
+        if (regula instanceof CSSMediaRule && regula.media.mediaText === 'print')
+          regula.media.mediaText = 'all';
+  });
   const layout = await page.evaluate(() => {
     const region = document.querySelector('.tabela-przewijana');
     const tabela = document.getElementById('tabela').getBoundingClientRect();
