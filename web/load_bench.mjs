@@ -2,8 +2,8 @@
 // by the page's own clock (from the start of the navigation), over several
 // fresh loads, in the engine INTERP_BROWSER names (chromium when unset); then,
 // in the loaded page, how long each step of the start takes when done again:
-// reading the module out of its base64 text, compiling it, starting an
-// instance. A measurement, not a test.
+// reading the module out of its base64 text, inflating it, compiling it,
+// starting an instance. A measurement, not a test.
 //   node web/load_bench.mjs build/page/interp.html [RUNS]
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -57,12 +57,11 @@ try {
   const span = (from, to) => median(loads.map((l) => l[to] - l[from])).toFixed(1);
   console.log(`${engine}, ${runs} loads: data-gotowe at ${column('gotowe')} ms (median; all: ` +
               `${loads.map((l) => l.gotowe.toFixed(0)).join(' ')}). Medians of each step: ` +
-              `the file read ${column('plik')} ms; to the script's atob ${span('plik', 'atobOd')} ms; ` +
-              `atob ${span('atobOd', 'atobDo')} ms; Uint8Array.from ${span('atobDo', 'kompilacjaOd')} ms; ` +
-              `WebAssembly.compile ${span('kompilacjaOd', 'kompilacjaDo')} ms; instance ` +
-              `${span('instancjaOd', 'instancjaDo')} ms; then to the first commit ` +
-              `${span('instancjaDo', 'zmiana')} ms; the commit ${span('zmiana', 'gotowe')} ms ` +
-              `(HTML parsed at ${column('dom')} ms)`);
+              `the file read ${column('plik')} ms; to the module's compilation (decoded and ` +
+              `inflated) ${span('plik', 'kompilacjaOd')} ms; WebAssembly.compile ` +
+              `${span('kompilacjaOd', 'kompilacjaDo')} ms; then to the first state handed to the worker ` +
+              `${span('kompilacjaDo', 'zmiana')} ms; the worker's first result drawn ` +
+              `${span('zmiana', 'gotowe')} ms (HTML parsed at ${column('dom')} ms)`);
 
   // The start's steps again in a loaded page, each timed alone.
   const context = await browser.newContext();
@@ -70,7 +69,8 @@ try {
   await page.goto(url);
   await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
   const steps = await page.evaluate(async (runs) => {
-    const czasy = { tekst: [], atob: [], bajty: [], fromBase64: [], kompilacja: [], instancja: [] };
+    const czasy = { tekst: [], atob: [], bajty: [], fromBase64: [], rozpakowanie: [], kompilacja: [],
+                    instancja: [] };
     for (let k = 0; k < runs; ++k) {
       let t = performance.now();
       const tekst = document.getElementById('modul-wasm').textContent.trim();
@@ -88,7 +88,11 @@ try {
         czasy.fromBase64.push(performance.now() - t);
       }
       t = performance.now();
-      const modul = await WebAssembly.compile(bajty);
+      const wasm = await new Response(
+        new Blob([bajty]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      czasy.rozpakowanie.push(performance.now() - t);
+      t = performance.now();
+      const modul = await WebAssembly.compile(wasm);
       czasy.kompilacja.push(performance.now() - t);
       t = performance.now();
       const wasi = {};
@@ -105,7 +109,7 @@ try {
   console.log(`${engine}, the start's steps again (${steps.rozmiar} base64 characters), medians: ` +
               `textContent ${step('tekst')} ms, atob ${step('atob')} ms, ` +
               `Uint8Array.from per character ${step('bajty')} ms (Uint8Array.fromBase64 on the text ` +
-              `${step('fromBase64')} ms), WebAssembly.compile ` +
+              `${step('fromBase64')} ms), inflating ${step('rozpakowanie')} ms, WebAssembly.compile ` +
               `${step('kompilacja')} ms, instantiate and _initialize ${step('instancja')} ms`);
   await context.close();
 } finally {
