@@ -15,3 +15,18 @@ finish() {
   echo "$1: $failures failed"
   [ "$failures" -eq 0 ]
 }
+
+# check_desktop_entry FILE BINDIR: the menu entry validates (where
+# desktop-file-validate is installed) and runs a command that BINDIR holds.
+check_desktop_entry() {
+  local validated exec_command bindir=$2
+  if command -v desktop-file-validate >/dev/null; then
+    validated=$(desktop-file-validate "$1" 2>&1)
+    check "the menu entry validates: $validated" '[ $? -eq 0 ] && [ -z "$validated" ]'
+  else
+    echo "note: desktop-file-validate not installed (Debian package desktop-file-utils): the menu entry is not validated"
+  fi
+  exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$1")
+  check "the menu entry runs an installed command ($exec_command)" \
+    '[ -n "$exec_command" ] && [ -x "$bindir/$exec_command" ]'
+}

@@ -44,14 +44,7 @@ check "nothing the commands need under share/doc" '[ -z "$(find "$doc" -name "*.
 
 desktop=$prefix/share/applications/interp.desktop
 check "share/applications/interp.desktop" '[ -f "$desktop" ]'
-if command -v desktop-file-validate >/dev/null; then
-  validated=$(desktop-file-validate "$desktop" 2>&1)
-  check "the menu entry validates: $validated" '[ $? -eq 0 ] && [ -z "$validated" ]'
-else
-  echo "note: desktop-file-validate not installed (Debian package desktop-file-utils): the menu entry is not validated"
-fi
-exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-check "the menu entry runs an installed command ($exec_command)" '[ -n "$exec_command" ] && [ -x "$prefix/bin/$exec_command" ]'
+check_desktop_entry "$desktop" "$prefix/bin"
 
 # From here on, only the prefix and the system: no build folder on PATH.
 installed_path=$prefix/bin:/usr/bin:/bin

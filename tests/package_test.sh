@@ -44,15 +44,7 @@ check "the package recommends gnuplot-nox | gnuplot and xdg-utils" \
 
 dpkg-deb -x "$deb" "$work/root"
 desktop=$work/root/usr/share/applications/interp.desktop
-if command -v desktop-file-validate >/dev/null; then
-  validated=$(desktop-file-validate "$desktop" 2>&1)
-  check "the menu entry validates: $validated" '[ $? -eq 0 ] && [ -z "$validated" ]'
-else
-  echo "note: desktop-file-validate not installed (Debian package desktop-file-utils): the menu entry is not validated"
-fi
-exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-check "the menu entry runs a command of the package ($exec_command)" \
-  '[ -n "$exec_command" ] && [ -x "$work/root/usr/bin/$exec_command" ]'
+check_desktop_entry "$desktop" "$work/root/usr/bin"
 check "the unpacked interp_table on the unpacked examples" \
   'diff <(cd "$work/root/usr/share/doc/interp/examples" && "$work/root/usr/bin/interp_table") <(cd "$source_dir/examples" && "$build/table/interp_table")'
 

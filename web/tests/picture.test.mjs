@@ -119,16 +119,20 @@ const errorSets = [
   ['not finite among them', [NaN, Infinity, 1e-3, 0, 1e3]],
   ['no positive error', [0, NaN, 0]],
 ];
+// The picture of rows 0, 1, ... whose L is the given error and f is 0.
+function errorPicture(bledy) {
+  const dane = {
+    wezlyX: [], wezlyY: [], punkty: Float64Array.from(bledy, (_, k) => k),
+    krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
+    wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
+    bledy: Float64Array.from(bledy),
+  };
+  return lista(dane, uklad(800, 600, dane));
+}
+
 for (const [name, bledy] of errorSets) {
   test(`log axis with ${name}`, () => {
-    const punkty = Float64Array.from(bledy, (_, k) => k);
-    const dane = {
-      wezlyX: [], wezlyY: [], punkty,
-      krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
-      wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
-      bledy: Float64Array.from(bledy),
-    };
-    const l = lista(dane, uklad(800, 600, dane));
+    const l = errorPicture(bledy);
     const axis = l.osie.blad;
     const panel = l.panele.dol;
     const finite = bledy.filter((e) => e > 0 && Number.isFinite(e));
@@ -155,14 +159,7 @@ for (const [name, bledy] of errorSets) {
 // axis: below its lowest labelled value and away from every label.
 for (const [name, bledy] of errorSets) {
   test(`the strip under the log axis with ${name}`, () => {
-    const punkty = Float64Array.from(bledy, (_, k) => k);
-    const dane = {
-      wezlyX: [], wezlyY: [], punkty,
-      krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
-      wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
-      bledy: Float64Array.from(bledy),
-    };
-    const l = lista(dane, uklad(800, 600, dane));
+    const l = errorPicture(bledy);
     const { stopa, pasek, ticks } = l.osie.blad;
     assert.ok(stopa > pasek.y0 && stopa < pasek.y1 && pasek.y1 <= l.panele.dol.y1);
     for (const t of ticks)
