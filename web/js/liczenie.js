@@ -62,6 +62,9 @@ function odebrano(w) {
       l.gotowy = true;
       l.dlug &&= performance.now();
       break;
+    case 'blad':
+      console.error('robotnik: ' + w.tekst);
+      break;
     case 'odnowiony':
       l.na.odnowiony();
       break;

@@ -43,18 +43,27 @@ async function licz({ nr, stan, opcje }) {
   if (najnowszy !== nr)
     return;
   wyslij({ typ: 'przyjete', nr });
-  const kroki = liczStan(m, stan, opcje);
-  for (;;) {
-    const { value, done } = kroki.next();
-    if (done) {
-      if (value !== null)
-        wyslij({ typ: 'wynik', nr, wynik: value });
-      return;
+  try {
+    const kroki = liczStan(m, stan, opcje);
+    for (;;) {
+      const { value, done } = kroki.next();
+      if (done) {
+        if (value !== null)
+          wyslij({ typ: 'wynik', nr, wynik: value });
+        return;
+      }
+      // A coarse picture is copied: its arrays are still the computation's.
+      if (value.dane)
+        self.postMessage({ typ: 'szkic', nr, ...value });
+      else
+        wyslij({ typ: 'postep', nr, ...value });
+      await ustap();
+      if (najnowszy !== nr)
+        return;
     }
-    wyslij({ typ: value.dane ? 'szkic' : 'postep', nr, ...value });
-    await ustap();
-    if (najnowszy !== nr)
-      return;
+  } catch (blad) {
+    // A fault in the computation's own code: the page reports it.
+    wyslij({ typ: 'blad', nr, tekst: String(blad?.stack ?? blad) });
   }
 }
 
