@@ -115,6 +115,23 @@ wynik* read_point_text(const char* tekst, std::size_t bajty, std::vector<double>
                                : message_result(table_program, table_points_file, plik_punkty, r);
 }
 
+// Reads the argument text as interp_eval reads standard input; null on
+// success, else its message.
+wynik* read_argument_text(const char* tekst, std::size_t bajty, float& x) {
+  set_file(eval_program, eval_input_name);
+  const file_ptr in = open_text(tekst, bajty);
+  const read_result r = read_number(in.get(), x);
+  return r.ec == read_errc::ok ? nullptr
+                               : message_result(eval_program, eval_input_name, plik_argument, r);
+}
+
+// The points as the table takes them: each rounded to float.
+std::vector<float> as_floats(const double* xs, std::size_t n) {
+  std::vector<float> punkty(n);
+  std::transform(xs, xs + n, punkty.begin(), to_float);
+  return punkty;
+}
+
 }  // namespace
 
 extern "C" {
@@ -149,11 +166,9 @@ wynik* interp_wartosc(const char* wezly_tekst, std::size_t wezly_bajty, const ch
   std::vector<wezel> xy;
   if (wynik* blad = read_node_text(eval_program, eval_nodes_file, wezly_tekst, wezly_bajty, xy))
     return blad;
-  set_file(eval_program, eval_input_name);
-  const file_ptr in = open_text(argument, argument_bajty);
   float x = 0.0f;
-  if (const read_result r = read_number(in.get(), x); r.ec != read_errc::ok)
-    return message_result(eval_program, eval_input_name, plik_argument, r);
+  if (wynik* blad = read_argument_text(argument, argument_bajty, x))
+    return blad;
   return text_result(wynik_linia(lagrange(xy.data(), x, static_cast<int>(xy.size()))));
 }
 
@@ -203,11 +218,9 @@ wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
 
 INTERP_EXPORT(interp_argument)
 wynik* interp_argument(const char* argument, std::size_t argument_bajty) {
-  set_file(eval_program, eval_input_name);
-  const file_ptr in = open_text(argument, argument_bajty);
   float x = 0.0f;
-  if (const read_result r = read_number(in.get(), x); r.ec != read_errc::ok)
-    return message_result(eval_program, eval_input_name, plik_argument, r);
+  if (wynik* blad = read_argument_text(argument, argument_bajty, x))
+    return blad;
   return numbers_result({static_cast<double>(x)});
 }
 
@@ -217,8 +230,7 @@ wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const dou
   std::vector<wezel> wezly;
   if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
-  std::vector<float> punkty(n);
-  std::transform(xs, xs + n, punkty.begin(), to_float);
+  std::vector<float> punkty = as_floats(xs, n);
   lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
   std::vector<double> liczby(punkty.begin(), punkty.end());
   std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
@@ -244,8 +256,7 @@ wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const 
   std::vector<wezel> wezly;
   if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
-  std::vector<float> punkty(n);
-  std::transform(xs, xs + n, punkty.begin(), to_float);
+  std::vector<float> punkty = as_floats(xs, n);
   std::vector<przyczyna> przyczyny(n);
   przyczyny_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), przyczyny.data(), n);
   std::vector<double> liczby(n);

@@ -16,7 +16,6 @@ const KOSZT_SZKICU = 2e7;
 const PROBKI_SZKICU = 64;
 
 const strona = {
-  gotowa: false,  // the first result has come
   stan: { wezly: '', ppodzialu: '', x: '' },
   przeliczyc: true,
   zaplanowane: false,
@@ -96,7 +95,6 @@ function pokazWynik(wynik, stan, opcje) {
   pokazObjasnienia(wynik);
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
-  strona.gotowa = true;
   document.documentElement.dataset.gotowe = 'tak';
 }
 
