@@ -114,8 +114,11 @@ test('the read-out at a row shows the printed row and marks it; between rows it 
   const [a, b] = [lista.znaczniki.find((z) => z.rodzaj === 'wiersz' && z.k === 30),
                   lista.znaczniki.find((z) => z.rodzaj === 'wiersz' && z.k === 31)];
   await page.mouse.move(left + (a.px + b.px) / 2, top + lista.panele.gora.y0 + 5);
-  await page.waitForFunction(() => /^p=\S+ L=\S+ f=\S+ blad=\S+ P=\S+$/.test(document.getElementById('odczyt').textContent) &&
-                                   !document.querySelector('#tabela mark'));
+  // The row's read-out stays until the worker answers for the new position.
+  await page.waitForFunction(([lo, hi]) => {
+    const m = /^p=(\S+) L=\S+ f=\S+ blad=\S+ P=\S+$/.exec(document.getElementById('odczyt').textContent);
+    return m && Number(m[1]) > lo && Number(m[1]) < hi && !document.querySelector('#tabela mark');
+  }, [a.p, b.p]);
   const free = Object.fromEntries((await page.textContent('#odczyt')).split(' ').map((t) => t.split('=')));
   const e = evaluate(example('wezly.txt'), free.p);
   assert.equal(e.stdout, `${PROMPT}W podanym punkcie wartosc funkcji wynosi: ${free.L}\n`);
