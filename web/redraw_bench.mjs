@@ -1,5 +1,6 @@
 // How the page follows a dragged node and a zoom: at 11, 40 and 1000 equally
-// spaced nodes, 600 drag steps, then 60 wheel steps one frame apart. For each:
+// spaced nodes, a node dragged one pixel further at every frame for three
+// seconds, then 60 wheel steps one frame apart. For each:
 // the pictures drawn per second while the node moves (coarse ones included),
 // the time from a change handed to the worker to its exact picture, the
 // time from letting go to the exact picture, and the time one drawing takes.
@@ -47,14 +48,26 @@ try {
       const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i);
       return [r.left + z.px, r.top + z.py];
     }, Math.floor(n / 2));
+    await page.evaluate(() => document.getElementById('wykres').addEventListener(
+      'pointerdown', (z) => (pomiar.wskaznik = z.pointerId), { once: true }));
     await page.mouse.move(x, y);
     await page.mouse.down();
-    // Moves come faster than frames: the pictures per second are what the
-    // page can show, not what the input gives.
-    const start = await page.evaluate(() => performance.now());
-    for (let k = 1; k <= 6; ++k)
-      await page.mouse.move(x + 20 * k, y + 10 * k, { steps: 100 });
-    const end = await page.evaluate(() => performance.now());
+    // The moves come from the page itself, one a frame, as a mouse gives
+    // them: the driver's own round trips are slower than frames, and the
+    // pictures per second would be what it gives, not what the page can show.
+    const [start, end] = await page.evaluate(async ([x, y]) => {
+      const canvas = document.getElementById('wykres');
+      const start = performance.now();
+      for (let k = 1; k <= 180; ++k) {
+        await new Promise(requestAnimationFrame);
+        canvas.dispatchEvent(new PointerEvent('pointermove', {
+          pointerId: pomiar.wskaznik, pointerType: 'mouse', isPrimary: true, buttons: 1,
+          clientX: x + k, clientY: y + k / 2, bubbles: true,
+        }));
+      }
+      return [start, performance.now()];
+    }, [x, y]);
+    await page.mouse.move(x + 180, y + 90);
     await page.mouse.up();
     await page.waitForFunction(() => liczySie() === null);
     const drag = await page.evaluate(([start, end]) => ({

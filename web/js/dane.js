@@ -58,24 +58,26 @@ function* liczStan(m, { wezly, ppodzialu, x },
 
   // L (the point rounded to float, as the table does) and f at xs, in parts.
   // With a fault in the nodes there is no polynomial, but f is still drawn.
-  // P, the exact polynomial, beside L.
+  // P, the exact polynomial, beside L: in one call after the parts, since its
+  // weights cost n^2 products on every call and each point only n.
   function* wartosci(xs, etap) {
     const L = new Float64Array(xs.length);
-    const P = new Float64Array(xs.length);
     const f = new Float64Array(xs.length);
+    let wielomian = true;
     for (let k = 0; k < xs.length; k += naCzesc) {
       const czesc = xs.subarray(k, k + naCzesc);
       const krzywa = m.krzywa(wezly, czesc).liczby;
       const liczby = krzywa ?? m.krzywa('', czesc).liczby;
-      const dokladny = krzywa && m.dokladny(wezly, czesc).liczby;
-      if (!liczby || (krzywa && !dokladny))
+      if (!liczby)
         return null;
+      wielomian &&= Boolean(krzywa);
       L.set(krzywa ? krzywa.subarray(0, czesc.length) : czesc.map(() => NaN), k);
-      P.set(dokladny ?? czesc.map(() => NaN), k);
       f.set(liczby.subarray(czesc.length), k);
       yield { etap, zrobione: k + czesc.length, wszystkie: xs.length };
     }
-    return { xs, L, P, f };
+    const P = wielomian && xs.length > 0 ? m.dokladny(wezly, xs).liczby
+                                         : new Float64Array(xs.length).fill(NaN);
+    return P ? { xs, L, P, f } : null;
   }
 
   if (szkic > 0) {

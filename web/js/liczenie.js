@@ -19,7 +19,10 @@ const liczenie = {
   pilny: 0,        // the number of the last one the page waits on
   potwierdzone: 0, // every message up to this one has been taken up
   dlug: 0,         // since when a message has waited to be taken up, or 0
-  policz: null,    // the newest state sent, until its result: { nr, stan, opcje, od }
+  policz: null,    // the newest state sent, until its result: { nr, stan, opcje, od, obraz }
+  // A state of a drag held back while the one before it has shown no picture
+  // yet: sent at once, each would stop the one before, and none would show.
+  wstrzymany: null,  // { stan, opcje }
   zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
   // What the page does with what comes back.
   na: { wynik() {}, szkic() {}, postep() {}, odnowiony() {} },
@@ -85,25 +88,42 @@ function odebrano(w) {
         l.na.postep(w);
       break;
     case 'szkic':
-      if (biezacy)
+      if (biezacy) {
         l.na.szkic(w.dane, l.policz.stan);
+        l.policz.obraz = true;
+        wyslijWstrzymany();
+      }
       break;
     case 'wynik':
       if (biezacy) {
         const { stan, opcje } = l.policz;
         l.policz = null;
         l.na.wynik(w.wynik, stan, opcje);
+        wyslijWstrzymany();
       }
       break;
   }
 }
 
 // Computes the state (a copy is kept): the worker drops whatever it was
-// computing before.
+// computing before. A state of a drag (`opcje.ruch`) waits instead while the
+// drag's state before it has shown nothing yet; a newer one replaces it.
 function liczWTle(stan, opcje) {
-  const nr = ++liczenie.nr;
-  liczenie.policz = { nr, stan: { ...stan }, opcje, od: performance.now() };
-  wyslijRobotnikowi({ typ: 'policz', nr, stan: liczenie.policz.stan, opcje });
+  const p = liczenie.policz;
+  liczenie.wstrzymany = { stan: { ...stan }, opcje };
+  if (!(opcje.ruch && p?.opcje.ruch && !p.obraz))
+    wyslijWstrzymany();
+}
+
+function wyslijWstrzymany() {
+  const l = liczenie;
+  if (l.wstrzymany === null)
+    return;
+  const { stan, opcje } = l.wstrzymany;
+  l.wstrzymany = null;
+  const nr = ++l.nr;
+  l.policz = { nr, stan, opcje, od: performance.now(), obraz: false };
+  wyslijRobotnikowi({ typ: 'policz', nr, stan, opcje });
 }
 
 // One call of the module's boundary (modul.js), by name: a promise of its
@@ -134,13 +154,14 @@ function zapytanie(pilne, nazwa, argumenty) {
 // Whether a state is being computed, and for how long.
 function liczySie() {
   const p = liczenie.policz;
-  return p === null ? null : performance.now() - p.od;
+  return p === null ? (liczenie.wstrzymany === null ? null : 0) : performance.now() - p.od;
 }
 
 // Stops the computation of the newest state: its worker is ended and a fresh
 // one takes the calls still waiting.
 function zatrzymajLiczenie() {
   liczenie.policz = null;
+  liczenie.wstrzymany = null;
   uruchomRobotnika();
 }
 

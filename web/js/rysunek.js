@@ -15,20 +15,52 @@ const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglen
 const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                  zaokraglenie: [2, 3] };
 
-// A polyline through the pixels; a NaN leaves a gap.
-function linia(ctx, px, py) {
-  ctx.beginPath();
-  let wDrodze = false;
-  for (let k = 0; k < px.length; ++k) {
-    if (Number.isNaN(py[k])) {
-      wDrodze = false;
-      continue;
+// The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
+// [x0, y0, x1, y1], or null (Liang-Barsky).
+function odcinekW(x0, y0, x1, y1, r) {
+  const dx = x1 - x0;
+  const dy = y1 - y0;
+  let t0 = 0;
+  let t1 = 1;
+  for (const [p, q] of [[-dx, x0 - r.x0], [dx, r.x1 - x0], [-dy, y0 - r.y0], [dy, r.y1 - y0]]) {
+    if (p === 0) {
+      if (q < 0)
+        return null;
+    } else if (p < 0) {
+      t0 = Math.max(t0, q / p);
+    } else {
+      t1 = Math.min(t1, q / p);
     }
-    if (wDrodze)
-      ctx.lineTo(px[k], py[k]);
-    else
-      ctx.moveTo(px[k], py[k]);
-    wDrodze = true;
+  }
+  if (t0 > t1)
+    return null;
+  // An end inside stays exactly where it was, so that the next segment
+  // starts where this one ends.
+  const [a, b] = t0 === 0 ? [x0, y0] : [x0 + t0 * dx, y0 + t0 * dy];
+  const [c, d] = t1 === 1 ? [x1, y1] : [x0 + t1 * dx, y0 + t1 * dy];
+  return [a, b, c, d];
+}
+
+// A polyline through the pixels, cut to the rectangle `ramka`; a value that
+// is not finite leaves a gap. Only what can show is handed to the canvas:
+// a dashed curve that runs far off the panel (a polynomial away from its
+// nodes, held at 1e5 px by the list) took the canvas hundreds of
+// milliseconds to dash.
+function linia(ctx, px, py, ramka) {
+  ctx.beginPath();
+  let koniec = null;  // where the path last ended
+  for (let k = 1; k < px.length; ++k) {
+    if (!Number.isFinite(py[k - 1]) || !Number.isFinite(py[k]))
+      continue;
+    const odcinek = odcinekW(px[k - 1], py[k - 1], px[k], py[k], ramka);
+    if (odcinek === null)
+      continue;
+    const [x0, y0, x1, y1] = odcinek;
+    // A segment that goes on from the last one keeps the dashes' phase.
+    if (koniec === null || koniec[0] !== x0 || koniec[1] !== y0)
+      ctx.moveTo(x0, y0);
+    ctx.lineTo(x1, y1);
+    koniec = [x1, y1];
   }
   ctx.stroke();
 }
@@ -85,7 +117,7 @@ function podpisy(ctx, l) {
   ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
 }
 
-function znacznik(ctx, z) {
+function znacznik(ctx, z, l) {
   switch (z.rodzaj) {
     case 'wiersz':
       ctx.strokeStyle = KOLOR.L;
@@ -106,8 +138,8 @@ function znacznik(ctx, z) {
       ctx.lineWidth = 1.5;
       ctx.setLineDash([4, 4]);
       ctx.beginPath();
-      ctx.moveTo(z.px, -1e5);
-      ctx.lineTo(z.px, 1e5);
+      ctx.moveTo(z.px, l.panele.gora.y0);
+      ctx.lineTo(z.px, l.panele.gora.y1);
       ctx.stroke();
       ctx.setLineDash([]);
       if (!Number.isNaN(z.py)) {
@@ -153,12 +185,13 @@ function panel(ctx, l, nazwa, osY) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
     ctx.setLineDash(KRESKI[k.nazwa]);
-    linia(ctx, k.px, k.py);
+    // A line's width beyond the panel, so that its ends are cut by the clip.
+    linia(ctx, k.px, k.py, { x0: p.x0 - 4, x1: p.x1 + 4, y0: p.y0 - 4, y1: p.y1 + 4 });
   }
   ctx.setLineDash([]);
   for (const z of l.znaczniki)
     if ((PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol') === nazwa)
-      znacznik(ctx, z);
+      znacznik(ctx, z, l);
   ctx.restore();
 }
 

@@ -11,9 +11,14 @@ const ZASIEG_CHWYTU = { mysz: 14, dotyk: 24 };
 // Above this many characters of fragment the address stops holding the
 // texts: longer links are cut by browsers and chat programs.
 const LIMIT_ADRESU = 32 * 1024;
-// A coarse picture first, when a state costs at least this many pair-updates.
+// A coarse picture first, when a state costs at least this many pair-updates:
+// at most 64 samples, fewer for many nodes (16 at a thousand, some 20 ms with
+// P's weights), so that a dragged node's picture follows at 20 or more a
+// second. 16 at least: fewer do not show the curve's shape.
 const KOSZT_SZKICU = 2e7;
-const PROBKI_SZKICU = 64;
+const PRACA_SZKICU = 1.6e7;
+const PROBKI_SZKICU = { najwiecej: 64, najmniej: 16 };
+const POLE_W_RUCHU = 200;  // ms
 
 const strona = {
   stan: { wezly: '', ppodzialu: '', x: '' },
@@ -32,6 +37,8 @@ const strona = {
   dopasuj: true,
   przesuwanyOd: null,  // the view when the background started to move
   wybrany: -1,  // the node chosen from the keyboard
+  ciagniety: false,  // a node is being dragged
+  poleOd: 0,  // when the node field was last written
   edytowane: null,  // { pary, tekst } last written by an edit on the picture
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
@@ -61,9 +68,11 @@ function zatwierdz() {
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
+    const { najwiecej, najmniej } = PROBKI_SZKICU;
+    const probki = Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     performance.mark('interp-zmiana');
-    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? PROBKI_SZKICU : 0,
+    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety,
                             zakres: w && [w.x0, w.x1], dopasuj: strona.dopasuj });
   } else if (strona.dane !== null) {
     narysuj();
@@ -78,11 +87,15 @@ function zapiszAdres(stan) {
   el('adres').hidden = !zaDlugi;
 }
 
-// A result of the worker for `stan`, shown only while it is still the state.
+// A result of the worker for `stan`, shown only while it is still the state;
+// during a drag, one of the drag's earlier states is drawn as a coarse
+// picture is.
 function pokazWynik(wynik, stan, opcje) {
   const s = strona.stan;
-  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x)
+  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x) {
+    pokazSzkic(wynik.dane, stan);
     return;
+  }
   pokazPostep(null);
   el('przerwano').hidden = true;
   przelicz(wynik);
@@ -98,9 +111,12 @@ function pokazWynik(wynik, stan, opcje) {
   document.documentElement.dataset.gotowe = 'tak';
 }
 
-// A coarse picture of the state being computed.
+// A coarse picture of the state being computed, or while a node is dragged,
+// of the drag's state before it: the picture follows the pointer a step
+// behind rather than not at all.
 function pokazSzkic(dane, stan) {
-  if (stan.wezly === strona.stan.wezly && stan.ppodzialu === strona.stan.ppodzialu) {
+  const s = strona.stan;
+  if ((stan.wezly === s.wezly || strona.ciagniety) && stan.ppodzialu === s.ppodzialu) {
     strona.dane = dane;
     narysuj();
   }
@@ -202,9 +218,21 @@ function sledzGestosc() {
 // when nodes are moved on the picture).
 function ustawTekst(pole, tekst, dopasuj = true) {
   strona.stan[pole] = tekst;
-  el(pole).value = tekst;
+  pokazTekst(pole, !strona.ciagniety);
   strona.dopasuj ||= dopasuj;
   zaplanuj(true);
+}
+
+// The field shows its text; while a node is dragged, at most every
+// POLE_W_RUCHU ms and once more when it is let go: laying out a field of a
+// thousand lines at every step took the page's thread half of each frame.
+function pokazTekst(pole, zaraz = true) {
+  const teraz = performance.now();
+  if (zaraz || teraz - strona.poleOd >= POLE_W_RUCHU) {
+    if (el(pole).value !== strona.stan[pole])
+      el(pole).value = strona.stan[pole];
+    strona.poleOd = teraz;
+  }
 }
 
 // A change of nodes or texts that undo can take back.
@@ -251,17 +279,25 @@ function biezacePary() {
 }
 
 // The node text of the pairs, as an edit on the picture writes it.
-function tekstEdycji(pary) {
-  strona.edytowane = { pary, tekst: tekstWezlow(pary, liczbaFloat) };
-  return strona.edytowane.tekst;
+function tekstEdycji(pary, tekst = tekstWezlow(pary, liczbaFloat)) {
+  strona.edytowane = { pary, tekst };
+  return tekst;
 }
 
-// Node i moved to the pixel (px, py), kept inside the upper panel.
-function przesunWezel(i, px, py, pary = biezacePary()) {
+// The lines around node i's, written once for a whole drag: at a thousand
+// nodes, writing every line at every step took most of a frame.
+function linieWokol(pary, i) {
+  return [tekstWezlow(pary.subarray(0, 2 * i), liczbaFloat),
+          tekstWezlow(pary.subarray(2 * i + 2), liczbaFloat)];
+}
+
+// Node i of `pary` moved to the pixel (px, py), kept inside the upper panel.
+function przesunWezel(i, px, py, pary = biezacePary(), [przed, po] = linieWokol(pary, i)) {
   const u = strona.uklad;
   const x = zaokraglij(u.x.naWartosc(Math.min(Math.max(px, u.lewy), u.prawy)), u.x);
   const y = zaokraglij(u.y.naWartosc(Math.min(Math.max(py, u.gora.y0), u.gora.y1)), u.y);
-  ustawTekst('wezly', tekstEdycji(zmienPary(pary, i, x, y)), false);
+  const tekst = przed + tekstWezlow(Float64Array.of(x, y), liczbaFloat) + po;
+  ustawTekst('wezly', tekstEdycji(zmienPary(pary, i, x, y), tekst), false);
 }
 
 // The node whose marker is nearest to (px, py) within reach, or -1.
@@ -280,20 +316,27 @@ function wezelPod(px, py, zasieg) {
 
 function podlaczWezly() {
   let paryPrzedRuchem = null;
+  let linie = null;  // the text around the dragged node's line
   podlaczWejscie(el('wykres'), {
     chwyc(px, py, dotyk) {
       return wezelPod(px, py, dotyk ? ZASIEG_CHWYTU.dotyk : ZASIEG_CHWYTU.mysz);
     },
     ciagnij(i, px, py) {
       if (paryPrzedRuchem === null) {
+        strona.ciagniety = true;
         paryPrzedRuchem = biezacePary();
+        linie = linieWokol(paryPrzedRuchem, i);
         zapamietaj(strona.stan);
         pokazHistorie();
       }
-      przesunWezel(i, px, py, paryPrzedRuchem);
+      przesunWezel(i, px, py, paryPrzedRuchem, linie);
     },
     pusc() {
       paryPrzedRuchem = null;
+      strona.ciagniety = false;
+      pokazTekst('wezly');
+      // The last position, held back, is what matters now.
+      wyslijWstrzymany();
     },
     przesuwaj(dx, dy) {
       strona.przesuwanyOd ??= widokTeraz();
@@ -308,7 +351,12 @@ function podlaczWezly() {
         ustawWidok(przybliz(widokTeraz(), u, px, py, k, py <= u.gora.y1));
     },
     najedz(px, py) {
-      if (strona.lista !== null)
+      // The read-out waits for the drag to end: at many nodes each one costs
+      // the worker as much as a coarse picture, and under a dragged node it
+      // would read the picture a step behind.
+      if (strona.ciagniety)
+        schowajOdczyt();
+      else if (strona.lista !== null)
         pokazOdczyt(strona.lista, strona.uklad, strona.stan.wezly, px, py);
     },
     opusc: schowajOdczyt,

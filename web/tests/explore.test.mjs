@@ -28,6 +28,9 @@ const picture = (page) => page.evaluate(() => {
   const r = document.getElementById('wykres').getBoundingClientRect();
   return { left: r.left, top: r.top, lista: strona.lista };
 });
+// Nothing waits to be computed: no change waits for its frame, no state for
+// its result.
+const settled = (page) => page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
 const tableShows = (page, text) =>
   page.waitForFunction((t) => document.getElementById('tabela').textContent === t, text);
 // The value at pixel p of an axis of the display list.
@@ -47,7 +50,7 @@ test('the wheel zooms about the pointer, the background pans, a node drag keeps 
   await page.mouse.move(left + node.px + 20, top + node.py + 150, { steps: 4 });
   await page.mouse.up();
   await page.waitForFunction((w) => strona.stan.wezly !== w, example('wezly.txt'));
-  await page.waitForFunction(() => liczySie() === null);
+  await settled(page);
   assert.deepEqual(await axes(page), fitted);
   assert.doesNotMatch(page.url(), /widok=/);
 
@@ -75,6 +78,8 @@ test('the wheel zooms about the pointer, the background pans, a node drag keeps 
   await page.mouse.down();
   await page.mouse.move(left + 300, top + 110, { steps: 4 });
   await page.mouse.up();
+  // The address is written once the panned view's picture is computed.
+  await settled(page);
   const panned = await axes(page);
   near(panned.x[0], zoomed.x[0] - 100 * perPixel(lista.osie.x), fitted.x[1] - fitted.x[0], 'x after the pan');
   near(panned.y[0], zoomed.y[0] - 50 * perPixel(lista.osie.y), fitted.y[1] - fitted.y[0], 'y after the pan');
@@ -173,7 +178,7 @@ test('undo and redo restore the exact bytes after a drag, an addition, a preset 
   await page.mouse.up();
   await changed();
   texts.push(await state(page));
-  await page.waitForFunction(() => liczySie() === null);
+  await settled(page);
   await page.mouse.dblclick(left + lista.panele.gora.x0 + 40, top + lista.panele.gora.y0 + 30);
   await changed();
   texts.push(await state(page));

@@ -9,7 +9,7 @@ import { before, test } from 'node:test';
 import vm from 'node:vm';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 
-for (const script of ['modul.js', 'skale.js', 'dane.js', 'lista.js'])
+for (const script of ['modul.js', 'skale.js', 'dane.js', 'lista.js', 'rysunek.js'])
   vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 const points = example('ppodzialu.txt');
@@ -201,3 +201,46 @@ test('P beside L, hidden by the switch; the three errors of each row obey the tr
     assert.ok(t <= (i + r) * (1 + 1e-12) && Math.abs(i - r) <= t * (1 + 1e-12), `row ${k}: ${t} ${i} ${r}`);
   });
 });
+
+// What the painter hands the canvas, recorded: every point a path goes to.
+function painted(l) {
+  const points = [];
+  const ctx = new Proxy({}, {
+    get: (_, name) => name === 'measureText' ? () => ({ width: 10 })
+      : name === 'moveTo' || name === 'lineTo' ? (x, y) => points.push({ name, x, y })
+      : () => {},
+    set: () => true,
+  });
+  maluj(ctx, l);
+  return points;
+}
+
+// 40 equally spaced nodes: L and P run far off the panel near the ends.
+const runge = Array.from({ length: 40 }, (_, k) => {
+  const p = -50 + (100 * k) / 39;
+  return `${p} ${Math.fround(f(p))}\n`;
+}).join('');
+for (const [name, view] of [['framed', undefined], ['zoomed in', { x0: -10, x1: 12, y0: -0.5, y1: 1.5 }]]) {
+  test(`the painter keeps every path on the canvas and every segment inside a panel, ${name}`, () => {
+    const { dane } = policz(modul, { wezly: runge, ppodzialu: points, x: '49' });
+    const l = lista(dane, uklad(1000, 700, dane, view));
+    const drawn = painted(l);
+    // Across the canvas at most: a curve left to the canvas' clip runs to the
+    // list's 1e5 px, which the canvas then dashes all the way.
+    for (const { x, y } of drawn)
+      assert.ok(y >= -10 && y <= 710 && (view || (x >= -10 && x <= 1010)), `a path to (${x}, ${y})`);
+    const reached = new Set(drawn.filter((p) => p.name === 'lineTo').map((p) => `${p.x},${p.y}`));
+    let inside = 0;
+    for (const k of l.krzywe) {
+      const p = l.panele[k.panel];
+      const within = (j) => k.px[j] >= p.x0 && k.px[j] <= p.x1 && k.py[j] >= p.y0 && k.py[j] <= p.y1;
+      for (let j = 1; j < k.px.length; ++j) {
+        if (within(j - 1) && within(j)) {
+          ++inside;
+          assert.ok(reached.has(`${k.px[j]},${k.py[j]}`), `${k.nazwa}: segment ${j} drawn`);
+        }
+      }
+    }
+    assert.ok(inside > 100);
+  });
+}
