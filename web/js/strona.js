@@ -490,7 +490,13 @@ async function start() {
     pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);
   }, 100);
   podlaczKontrolki();
-  zaplanuj(true);
+  // The first state goes to the worker now, not at the next frame, and the
+  // canvas's context is made while the worker computes: the page's first
+  // layout and painting, and the context, then no longer come before the
+  // computation and after it.
+  strona.przeliczyc = true;
+  zatwierdz();
+  el('wykres').getContext('2d');
 }
 
 start();
