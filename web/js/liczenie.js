@@ -67,8 +67,10 @@ function odebrano(w) {
       break;
     case 'blad':
       console.error('robotnik: ' + w.tekst);
+      odpuscWstrzymany();
       break;
     case 'odnowiony':
+      odpuscWstrzymany();
       l.na.odnowiony();
       break;
     case 'przyjete':
@@ -113,6 +115,14 @@ function liczWTle(stan, opcje) {
   liczenie.wstrzymany = { stan: { ...stan }, opcje };
   if (!(opcje.ruch && p?.opcje.ruch && !p.obraz))
     wyslijWstrzymany();
+}
+
+// The state sent will bring no picture (its computation failed, or the
+// module was started afresh): a drag's state held back for it goes now.
+function odpuscWstrzymany() {
+  if (liczenie.policz !== null)
+    liczenie.policz.obraz = true;
+  wyslijWstrzymany();
 }
 
 function wyslijWstrzymany() {
