@@ -490,12 +490,13 @@ async function start() {
     pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);
   }, 100);
   podlaczKontrolki();
-  // The first state goes to the worker now, not at the next frame, and the
-  // canvas's context is made while the worker computes: the page's first
-  // layout and painting, and the context, then no longer come before the
-  // computation and after it.
+  // The first state goes to the worker now, not at the next frame; the page's
+  // first layout (forced here, for the canvas's size, which the first result
+  // must not be drawn without) and the canvas's context are made while the
+  // worker computes, not before it and after it.
   strona.przeliczyc = true;
   zatwierdz();
+  dopasujPlotno();
   el('wykres').getContext('2d');
 }
 
