@@ -58,7 +58,7 @@ function* liczStan(m, { wezly, ppodzialu, x },
 
   // L (the point rounded to float, as the table does) and f at xs, in parts.
   // With a fault in the nodes there is no polynomial, but f is still drawn.
-  // P, the exact polynomial, beside L: in one call after the parts, since its
+  // P, the exact polynomial, beside L: in one call for all of xs, since its
   // weights cost n^2 products on every call and each point only n.
   function* wartosci(xs, etap) {
     const L = new Float64Array(xs.length);
