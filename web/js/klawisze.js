@@ -50,6 +50,8 @@ function klawiszWykresu(z) {
       pokazHistorie();
       klawiszWykresu.ruszany = i;
     }
+    // A held arrow key moves the node as a drag does, until it is let go.
+    strona.ciagniety ||= z.repeat;
     przesunWezel(i, px, py);
     wybierz(i);
   } else if (z.key === 'Insert' || z.key === '+') {

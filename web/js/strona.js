@@ -300,6 +300,16 @@ function przesunWezel(i, px, py, pary = biezacePary(), [przed, po] = linieWokol(
   ustawTekst('wezly', tekstEdycji(zmienPary(pary, i, x, y), tekst), false);
 }
 
+// The end of a drag, or of an arrow key held: the field shows the last
+// position, and the last position, held back, is what the worker computes.
+function koniecRuchu() {
+  if (!strona.ciagniety)
+    return;
+  strona.ciagniety = false;
+  pokazTekst('wezly');
+  wyslijWstrzymany();
+}
+
 // The node whose marker is nearest to (px, py) within reach, or -1.
 function wezelPod(px, py, zasieg) {
   let najblizszy = -1;
@@ -333,10 +343,7 @@ function podlaczWezly() {
     },
     pusc() {
       paryPrzedRuchem = null;
-      strona.ciagniety = false;
-      pokazTekst('wezly');
-      // The last position, held back, is what matters now.
-      wyslijWstrzymany();
+      koniecRuchu();
     },
     przesuwaj(dx, dy) {
       strona.przesuwanyOd ??= widokTeraz();
@@ -439,7 +446,11 @@ function podlaczKontrolki() {
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
   el('wykres').addEventListener('keydown', klawiszWykresu);
-  el('wykres').addEventListener('blur', () => wybierz(-1));
+  el('wykres').addEventListener('keyup', (z) => STRZALKI[z.key] && koniecRuchu());
+  el('wykres').addEventListener('blur', () => {
+    koniecRuchu();
+    wybierz(-1);
+  });
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(dopasujPlotno).observe(el('wykres'));
   sledzGestosc();

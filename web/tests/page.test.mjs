@@ -401,56 +401,87 @@ test('a slow text shows its progress, and stopping keeps the last picture', asyn
   await context.close();
 });
 
-// A node of a thousand dragged at the pace of frames (the moves come from the
-// page itself, one a frame, as a mouse gives them): coarse pictures follow it
-// while it moves, and once it is let go the exact picture of the last
-// position, with the native table, replaces them.
-test('a node dragged among a thousand: pictures follow it, then the exact one', async () => {
-  const n = 1000;
-  const spread = Array.from({ length: n }, (_, k) => `${-50 + (100 * k) / (n - 1)} ${k % 7 / 7}\n`).join('');
-  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: spread }));
-  await idle(page);
-  const i = 500;
-  const { x, y } = await page.evaluate((i) => {
-    const r = document.getElementById('wykres').getBoundingClientRect();
-    const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i);
-    document.getElementById('wykres').addEventListener('pointerdown', (e) => (window.wskaznik = e.pointerId), { once: true });
-    return { x: r.left + z.px, y: r.top + z.py };
-  }, i);
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  const seen = await page.evaluate(async ([x, y, i]) => {
-    const canvas = document.getElementById('wykres');
-    const positions = new Set();
-    for (let k = 1; k <= 60; ++k) {
-      await new Promise(requestAnimationFrame);
-      positions.add(strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i).py);
-      canvas.dispatchEvent(new PointerEvent('pointermove', {
-        pointerId: window.wskaznik, pointerType: 'mouse', isPrimary: true, buttons: 1,
-        clientX: x, clientY: y + 2 * k, bubbles: true }));
-    }
-    return positions.size;
-  }, [x, y, i]);
-  await page.mouse.move(x, y + 120);
-  await page.mouse.up();
-  await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
-  // Pictures drawn while it moved, each with the node further down: here
-  // some 30 in the 60 frames; when each move stops the computation before,
-  // two or three.
-  assert.ok(seen >= 8, `${seen} positions of the node drawn while it moved`);
-  const final = await page.evaluate(() => strona.stan);
-  assert.notEqual(final.wezly, spread);
-  await assertSameAsNative(page, final);
-  assert.equal(await page.inputValue('#wezly'), final.wezly);
-  const drawn = await page.evaluate((i) => ({
-    node: strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i),
-    samples: strona.lista.krzywe.find((k) => k.nazwa === 'L').x.length,
-  }), i);
-  assert.deepEqual([drawn.node.x, drawn.node.y], floats(final.wezly).slice(2 * i, 2 * i + 2));
-  assert.equal(drawn.samples, 600, 'the exact picture, not a coarse one');
-  assert.deepEqual(errors, []);
-  await context.close();
-});
+// A node of a thousand moved at the pace of frames, dragged or by a held
+// arrow key (the moves come from the page itself, one a frame, as a mouse or
+// a key repeat gives them): coarse pictures follow it while it moves, and
+// once it is let go the exact picture of the last position, with the native
+// table, replaces them.
+const heldMoves = {
+  'dragged': {
+    async start(page, { x, y }) {
+      await page.evaluate(() => document.getElementById('wykres').addEventListener(
+        'pointerdown', (e) => (window.wskaznik = e.pointerId), { once: true }));
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+    },
+    async end(page, { x, y }) {
+      await page.mouse.move(x, y + 120);
+      await page.mouse.up();
+    },
+  },
+  'moved by a held arrow key': {
+    key: true,
+    async start(page, { i }) {
+      await page.focus('#wykres');
+      await page.evaluate((i) => wybierz(i), i);
+    },
+    end: (page) => page.evaluate(() => document.getElementById('wykres').dispatchEvent(
+      new KeyboardEvent('keyup', { key: 'ArrowRight', bubbles: true }))),
+  },
+};
+for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
+  test(`a node ${how} among a thousand: pictures follow it, then the exact one`, async () => {
+    const n = 1000;
+    const spread = Array.from({ length: n }, (_, k) => `${-50 + (100 * k) / (n - 1)} ${k % 7 / 7}\n`).join('');
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: spread }));
+    await idle(page);
+    const i = 500;
+    const at = await page.evaluate((i) => {
+      const r = document.getElementById('wykres').getBoundingClientRect();
+      const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i);
+      return { i, x: r.left + z.px, y: r.top + z.py };
+    }, i);
+    await start(page, at);
+    const seen = await page.evaluate(async ([key, at]) => {
+      // The k-th move: the key repeating, or the pointer 2 px further down.
+      const move = (k) => key
+        ? new KeyboardEvent('keydown', { key: 'ArrowRight', repeat: k > 1, bubbles: true })
+        : new PointerEvent('pointermove', {
+          pointerId: window.wskaznik, pointerType: 'mouse', isPrimary: true, buttons: 1,
+          clientX: at.x, clientY: at.y + 2 * k, bubbles: true });
+      const canvas = document.getElementById('wykres');
+      const positions = new Set();
+      for (let k = 1; k <= 60; ++k) {
+        await new Promise(requestAnimationFrame);
+        const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === at.i);
+        positions.add(`${z.px} ${z.py}`);
+        canvas.dispatchEvent(move(k));
+      }
+      return positions.size;
+    }, [key, at]);
+    await end(page, at);
+    await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+    // Pictures drawn while it moved, each with the node further on: here
+    // some 30 in the 60 frames; when each move stops the computation before,
+    // two or three.
+    assert.ok(seen >= 8, `${seen} positions of the node drawn while it moved`);
+    const final = await page.evaluate(() => strona.stan);
+    assert.notEqual(final.wezly, spread);
+    await assertSameAsNative(page, final);
+    assert.equal(await page.inputValue('#wezly'), final.wezly);
+    const drawn = await page.evaluate((i) => ({
+      node: strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i),
+      samples: strona.lista.krzywe.find((k) => k.nazwa === 'L').x.length,
+    }), i);
+    assert.deepEqual([drawn.node.x, drawn.node.y], floats(final.wezly).slice(2 * i, 2 * i + 2));
+    assert.equal(drawn.samples, 600, 'the exact picture, not a coarse one');
+    // The move is over: the read-out answers the pointer again.
+    await page.mouse.move(at.x + 7, at.y - 30);
+    await page.waitForFunction(() => document.getElementById('odczyt').textContent !== '');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 test('a megabyte of nodes never blocks the page: a preset at once replaces it', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
