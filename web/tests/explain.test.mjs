@@ -12,7 +12,7 @@ import { dirname, join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage, saved } from './browser.mjs';
+import { launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -293,7 +293,7 @@ test('one polite announcement when a drag or an edit ends, none while it goes on
   }
   assert.deepEqual([...said], ['']);
   await page.mouse.up();
-  await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+  await settled(page);
   const wynik = await page.locator('#wynik').textContent();
   await page.waitForFunction((w) => document.getElementById('ogloszenie').textContent.startsWith(w), wynik);
 

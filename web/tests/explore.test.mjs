@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { launch, openPage, settled } from './browser.mjs';
 import { PROMPT, evaluate, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -28,9 +28,6 @@ const picture = (page) => page.evaluate(() => {
   const r = document.getElementById('wykres').getBoundingClientRect();
   return { left: r.left, top: r.top, lista: strona.lista };
 });
-// Nothing waits to be computed: no change waits for its frame, no state for
-// its result.
-const settled = (page) => page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
 const tableShows = (page, text) =>
   page.waitForFunction((t) => document.getElementById('tabela').textContent === t, text);
 // The value at pixel p of an axis of the display list.

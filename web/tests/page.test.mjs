@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { engine, launch, openPage, saved } from './browser.mjs';
+import { engine, launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -231,7 +231,7 @@ test('the generator at 2 and 60 nodes of each kind gives the nodes of the formul
       await page.click('#generator button[type=submit]');
       await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
       // The new text's result, not the previous one.
-      await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+      await settled(page);
       const { wezly: text, ppodzialu } = await page.evaluate(() => strona.stan);
       const values = text.trim().split(/\s+/).map(Number);
       assert.equal(values.length, 2 * n, `${kind} ${n}`);
@@ -460,7 +460,7 @@ for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
       return positions.size;
     }, [key, at]);
     await end(page, at);
-    await page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+    await settled(page);
     // Pictures drawn while it moved, each with the node further on: here
     // some 30 in the 60 frames; when each move stops the computation before,
     // two or three.
