@@ -144,9 +144,11 @@ test('dragging a node moves it under the pointer and keeps every other node', as
   await page.mouse.down();
   await page.mouse.move(x, y, { steps: 5 });
   await page.mouse.up();
-  await page.waitForFunction((t) => document.getElementById('tabela').textContent !== t,
-                             before.tabela);
+  // The table of the node where it was let go: tables of earlier positions of
+  // the drag may show on the way.
+  await settled(page);
   const now = await outputs(page);
+  assert.notEqual(now.tabela, before.tabela);
   assert.equal(await page.inputValue('#wezly'), now.wezly);
   const [old, moved] = [floats(before.wezly), floats(now.wezly)];
   assert.equal(moved.length, old.length);
