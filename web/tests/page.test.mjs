@@ -438,11 +438,8 @@ for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
     const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: spread }));
     await idle(page);
     const i = 500;
-    const at = await page.evaluate((i) => {
-      const r = document.getElementById('wykres').getBoundingClientRect();
-      const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === i);
-      return { i, x: r.left + z.px, y: r.top + z.py };
-    }, i);
+    const node = await nodeMarker(page, i);
+    const at = { i, x: node.pageX, y: node.pageY };
     await start(page, at);
     const seen = await page.evaluate(async ([key, at]) => {
       // The k-th move: the key repeating, or the pointer 2 px further down.
