@@ -50,6 +50,7 @@ if(WIN32)
   # commands need bash and gnuplot.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/web/README.md DESTINATION web)
 else()
   # The scripts, installed as commands in the programs' style; what the plot
   # commands share is found beside the page, in share/interp.
@@ -81,6 +82,10 @@ else()
   install(FILES ${generated}/copyright ${generated}/changelog.gz ${generated}/README.md.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  # The page's guide, where the README's link to web/README.md leads.
+  interp_gzip(${PROJECT_SOURCE_DIR}/web/README.md ${generated}/web-README.md.gz)
+  install(FILES ${generated}/web-README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/web
+          RENAME README.md.gz)
 endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})

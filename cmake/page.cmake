@@ -2,13 +2,14 @@
 # build/page/interp.html, for the page's tests and for the packages: the
 # Debian package puts it in /usr/share/interp, where interp_page and the menu
 # entry open it (nothing under /usr/share/doc may be needed to work), the zip
-# at its top level. Without that toolchain the page is left out, and its
-# tests are skipped.
+# at its top level. Without that toolchain, or without esbuild (which bundles
+# the page's scripts), the page is left out, and its tests are skipped.
 set(interp_page ${PROJECT_BINARY_DIR}/page/interp.html)
 find_program(INTERP_WASM_CLANG clang++-14)
 find_path(INTERP_WASM_LIBCXX wasm32-wasi/c++/v1/vector PATHS /usr/include /usr/lib/llvm-14/include
           NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
-if(INTERP_WASM_CLANG AND INTERP_WASM_LIBCXX)
+find_program(INTERP_PAGE_ESBUILD esbuild)
+if(INTERP_WASM_CLANG AND INTERP_WASM_LIBCXX AND INTERP_PAGE_ESBUILD)
   include(ExternalProject)
   ExternalProject_Add(interp_page
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -25,5 +26,5 @@ if(INTERP_WASM_CLANG AND INTERP_WASM_LIBCXX)
   install(FILES ${interp_page} DESTINATION ${interp_page_dir})
 else()
   set(interp_page "")
-  message(STATUS "The page is not built: no clang-14 with libc++ for wasm32-wasi")
+  message(STATUS "The page is not built: it needs clang-14 with libc++ for wasm32-wasi, and esbuild")
 endif()

@@ -37,6 +37,8 @@ for file in wezly.txt ppodzialu.txt plik.txt wykres.png rownoodlegle/wezly.txt c
   check "share/doc/interp/examples/$file" 'cmp -s "$source_dir/examples/$file" "$doc/examples/$file"'
 done
 check "share/doc/interp/README.md.gz" 'cmp -s "$source_dir/README.md" <(gzip -dc "$doc/README.md.gz")'
+check "share/doc/interp/web/README.md.gz, where the README's link leads" \
+  'cmp -s "$source_dir/web/README.md" <(gzip -dc "$doc/web/README.md.gz")'
 if [ -n "$page" ]; then
   check "share/interp/interp.html" 'cmp -s "$page" "$prefix/share/interp/interp.html"'
 fi

@@ -2,6 +2,10 @@
 // nothing else, calls. Every text crosses as UTF-8 bytes given as (pointer,
 // byte length) in the module's memory; the texts are read by the project's
 // own reader, exactly as the programs read their files.
+// Implemented by concern: api_programs.cpp (the programs' outputs and the
+// texts as they read them), api_picture.cpp (the picture and the read-out),
+// api_explanations.cpp (why values are not finite, differences, numbers as
+// printed), over api_support.h.
 //
 // Memory: the caller puts its inputs in blocks from interp_alloc and frees
 // them with interp_free. Every function that computes returns a new wynik

@@ -1,30 +1,27 @@
 # Assembles the one self-contained page: the template with the style, the
-# page's scripts, the worker's scripts (as text, started from a blob), the
-# module (gzipped, in base64) and the shipped examples put in its place. The Content
-# Security Policy names the page's one script by its sha256 hash.
+# page's script and the worker's (each one bundle; the worker's as text,
+# started from a blob), the module (gzipped, in base64) and the shipped
+# examples put in its place. The Content Security Policy names the page's one
+# script by its sha256 hash.
 #
-#   cmake -DOUT=... -DWASM=... -DTEMPLATE=... -DSTYLE=... -DSCRIPTS=a.js;b.js
-#         -DWORKER=c.js;d.js -DEXAMPLES=wezly;ppodzialu;rownoodlegle;czebyszew
+#   cmake -DOUT=... -DWASM=... -DTEMPLATE=... -DSTYLE=... -DSCRIPT=page.js
+#         -DWORKER=worker.js -DEXAMPLES=wezly;ppodzialu;rownoodlegle;czebyszew
 #         -P assemble.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 
-function(read_scripts files out)
-  set(script "")
-  foreach(file IN LISTS files)
-    file(READ ${file} text)
-    string(APPEND script "${text}\n")
-  endforeach()
+function(read_script file out)
+  file(READ ${file} script)
   string(FIND "${script}" "</script" closing)
   string(FIND "${script}" "<!--" comment)
   if(NOT closing EQUAL -1 OR NOT comment EQUAL -1)
-    message(FATAL_ERROR "a script holds </script or <!--, which would end it early")
+    message(FATAL_ERROR "${file} holds </script or <!--, which would end it early")
   endif()
   set(${out} "${script}" PARENT_SCOPE)
 endfunction()
-read_scripts("${SCRIPTS}" script)
-read_scripts("${WORKER}" worker)
+read_script(${SCRIPT} script)
+read_script(${WORKER} worker)
 
 # The base64 text of the bytes that a string of hex digits spells.
 function(hex_to_base64 hex out)

@@ -29,7 +29,7 @@ try {
     }).join('');
     const { page, context } = await openPage(browser, `${url}#wezly=${encodeURIComponent(nodes)}`,
                                              { width: 1400, height: 900 });
-    await page.waitForFunction(() => liczySie() === null);
+    await page.waitForFunction(() => strona.liczySie() === null);
     await page.evaluate(() => {
       window.pomiar = { rysowanie: [], przerysowanie: [], obrazy: [] };
       new PerformanceObserver((lista) => {
@@ -69,7 +69,7 @@ try {
     }, [x, y]);
     await page.mouse.move(x + 180, y + 90);
     await page.mouse.up();
-    await page.waitForFunction(() => liczySie() === null);
+    await page.waitForFunction(() => strona.liczySie() === null);
     const drag = await page.evaluate(([start, end]) => ({
       fps: (pomiar.obrazy.filter((t) => t >= start && t <= end).length * 1000) / (end - start),
       doKonca: Math.max(0, performance.getEntriesByName('interp-przerysowanie').at(-1).startTime +
@@ -86,7 +86,7 @@ try {
       await page.mouse.wheel(0, k < 30 ? -40 : 40);
       await frame(page);
     }
-    await page.waitForFunction(() => liczySie() === null);
+    await page.waitForFunction(() => strona.liczySie() === null);
     const zoom = await page.evaluate(() => ({ rysowanie: pomiar.rysowanie, przerysowanie: pomiar.przerysowanie }));
     console.log(`${n} nodes, dragging: ${drag.fps.toFixed(1)} pictures/s; change to exact picture ` +
                 `${summary(drag.przerysowanie)}; let go to exact picture ${drag.doKonca.toFixed(0)} ms; ` +

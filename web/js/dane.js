@@ -2,8 +2,10 @@
 // the two programs' outputs, the nodes and points as read, and the samples
 // of the curves that the picture draws. The computation runs in parts, so
 // that whoever runs it (the page's worker) can report progress between them,
-// give way to a newer state, and show a coarse picture first.
-'use strict';
+// give way to a newer state, and show a coarse picture first. Touches only
+// the module's boundary it is given.
+
+import { GESTOSC_KRZYWEJ, zakresOsiX } from './skale.js';
 
 // About how many pair-updates of the direct form one part may take: a few
 // milliseconds of the module's work.
@@ -43,7 +45,7 @@ const bezBledow = { razem: [], interpolacja: [], zaokraglenie: [] };
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
 // picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points.
-function* liczStan(m, { wezly, ppodzialu, x },
+export function* liczStan(m, { wezly, ppodzialu, x },
                    { gestosc = GESTOSC_KRZYWEJ, szkic = 0, zakres = null } = {}) {
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
@@ -157,7 +159,7 @@ function wPunkcie(m, wezly, x) {
 // or null while the module is not ready. Every value comes from the module:
 // L and f at the dense samples and at the rows, the nodes and the points as
 // the reader reads them, the table's text.
-function policz(m, stan, opcje) {
+export function policz(m, stan, opcje) {
   const kroki = liczStan(m, stan, opcje);
   for (;;) {
     const { value, done } = kroki.next();

@@ -1,7 +1,13 @@
 // Taking the page's results away: the table copied exactly as interp_table
 // prints it, and the picture saved as a PNG at twice the screen's resolution
 // with its legend and the state (node count, largest errors) drawn in it.
-'use strict';
+// Reads the state; touches only what it makes.
+
+import { lista, uklad } from './lista.js';
+import { objasnienia } from './objasnienia.js';
+import { opcjeListy, widokTeraz } from './plotno.js';
+import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
+import { strona } from './stan.js';
 
 const SKALA_PNG = 2;
 
@@ -116,7 +122,7 @@ function zapiszObraz() {
   }, 'image/png');
 }
 
-function podlaczDruk() {
+export function podlaczDruk() {
   document.getElementById('kopiuj-tabele').addEventListener('click', kopiujTabele);
   document.getElementById('zapisz-png').addEventListener('click', zapiszObraz);
 }

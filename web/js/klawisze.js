@@ -5,12 +5,21 @@
 // chosen one, = and - zoom in and out, 0 shows everything, Escape lets the
 // node go. Anywhere but in a text field: Ctrl+Z undoes, Ctrl+Shift+Z or
 // Ctrl+Y redoes. The chosen node's values are announced once it stops.
-'use strict';
+// Touches the state through edycja.js and zmiany.js, and the announcement.
+
+import { biezacePary, przesunWezel, tekstEdycji, zaokraglij, zmienPary } from './edycja.js';
+import { zapamietaj } from './historia.js';
+import { widokTeraz } from './plotno.js';
+import { el, strona } from './stan.js';
+import { przybliz } from './widok.js';
+import { liczbaFloat, tekstWezlow } from './wezly.js';
+import { zaplanuj } from './zatwierdzenie.js';
+import { cofnijZmiane, pokazHistorie, pokazWszystko, ustawWidok, zmien } from './zmiany.js';
 
 const KROK_KLAWISZA = { maly: 0.01, duzy: 0.1 };
-const STRZALKI = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+export const STRZALKI = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
 
-function wybierz(i) {
+export function wybierz(i) {
   strona.wybrany = i;
   zaplanuj(false);
   clearTimeout(wybierz.ogloszenie);
@@ -26,7 +35,7 @@ function oglosWybrany() {
     ? '' : `wezel ${i + 1} z ${pary.length / 2}: x=${liczby[0]}, y=${liczby[1]}`;
 }
 
-function klawiszWykresu(z) {
+export function klawiszWykresu(z) {
   const pary = biezacePary();
   const ile = pary.length / 2;
   const u = strona.uklad;
@@ -77,7 +86,7 @@ function klawiszWykresu(z) {
   z.preventDefault();
 }
 
-function klawiszStrony(z) {
+export function klawiszStrony(z) {
   if (!(z.ctrlKey || z.metaKey) || z.target.matches('input, textarea'))
     return;
   const klawisz = z.key.toLowerCase();

@@ -3,12 +3,13 @@
 // pictures. The newest state wins: the worker drops an older one between its
 // parts, and a worker that leaves a message unanswered for longer than
 // CIERPLIWOSC (deep in one long part) is ended and a fresh one started, so
-// the page never waits on a computation that no longer matters.
-'use strict';
+// the page never waits on a computation that no longer matters. Touches only
+// its own state below and the workers; what comes back goes to the page's
+// callbacks (`na`).
 
 const CIERPLIWOSC = 500;  // ms
 // A computation shows its progress once it has run this long.
-const PROG_POSTEPU = 200;  // ms
+export const PROG_POSTEPU = 200;  // ms
 
 const liczenie = {
   zrodlo: '',      // the worker's script, as a blob: address
@@ -110,7 +111,7 @@ function odebrano(w) {
 // Computes the state (a copy is kept): the worker drops whatever it was
 // computing before. A state of a drag (`opcje.ruch`) waits instead while the
 // drag's state before it has shown nothing yet; a newer one replaces it.
-function liczWTle(stan, opcje) {
+export function liczWTle(stan, opcje) {
   const p = liczenie.policz;
   liczenie.wstrzymany = { stan: { ...stan }, opcje };
   if (!(opcje.ruch && p?.opcje.ruch && !p.obraz))
@@ -125,7 +126,7 @@ function odpuscWstrzymany() {
   wyslijWstrzymany();
 }
 
-function wyslijWstrzymany() {
+export function wyslijWstrzymany() {
   const l = liczenie;
   if (l.wstrzymany === null)
     return;
@@ -139,13 +140,13 @@ function wyslijWstrzymany() {
 // One call of the module's boundary (modul.js), by name: a promise of its
 // result. The page waits on it: a worker that leaves it unanswered is
 // replaced.
-function zapytaj(nazwa, ...argumenty) {
+export function zapytaj(nazwa, ...argumenty) {
   return zapytanie(true, nazwa, argumenty);
 }
 
 // The same for a call the page can do without for a while (a read-out): it
 // waits for a part of a long computation to end rather than stop it.
-function zapytajBezPospiechu(nazwa, ...argumenty) {
+export function zapytajBezPospiechu(nazwa, ...argumenty) {
   return zapytanie(false, nazwa, argumenty);
 }
 
@@ -161,15 +162,20 @@ function zapytanie(pilne, nazwa, argumenty) {
   });
 }
 
+// Whether a worker has been started (the module is compiled).
+export function maRobotnika() {
+  return liczenie.robotnik !== null;
+}
+
 // Whether a state is being computed, and for how long.
-function liczySie() {
+export function liczySie() {
   const p = liczenie.policz;
   return p === null ? (liczenie.wstrzymany === null ? null : 0) : performance.now() - p.od;
 }
 
 // Stops the computation of the newest state: its worker is ended and a fresh
 // one takes the calls still waiting.
-function zatrzymajLiczenie() {
+export function zatrzymajLiczenie() {
   liczenie.policz = null;
   liczenie.wstrzymany = null;
   uruchomRobotnika();
@@ -177,7 +183,7 @@ function zatrzymajLiczenie() {
 
 // The worker's script and the compiled module; checks the worker every tenth
 // of a second.
-function przygotujLiczenie(zrodlo, modul, na) {
+export function przygotujLiczenie(zrodlo, modul, na) {
   liczenie.zrodlo = URL.createObjectURL(new Blob([zrodlo], { type: 'text/javascript' }));
   liczenie.modul = modul;
   liczenie.na = na;

@@ -7,8 +7,9 @@
 // a log axis: the total |L(p) - f(p)|, interpolation |P - f| and rounding
 // |L - P|. Rows whose total error is zero or not a number are marked in a
 // strip of their own under the axis, never at a labelled value. With a text
-// at fault there is no table: f alone, no marks.
-'use strict';
+// at fault there is no table: f alone, no marks. Touches nothing.
+
+import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX } from './skale.js';
 
 // Height of the strip under the log axis, in CSS pixels.
 const PASEK = 24;
@@ -22,7 +23,7 @@ const bledyDodatnie = (dane) =>
 // and a value range for f and the nodes. The polynomial's rows widen it, but
 // no further than a few times that span, so that one row far out does not
 // flatten everything else.
-function dopasowanie(dane) {
+export function dopasowanie(dane) {
   const [x0, x1] = zakresOsiX(dane.wezlyX, dane.punkty);
   const podstawa = zakres(dane.krzywa.f, dane.wezlyY) ?? [-1, 1];
   const rozpietosc = podstawa[1] - podstawa[0] || 1;
@@ -35,7 +36,7 @@ function dopasowanie(dane) {
 // Scales of both panels for a canvas of w x h CSS pixels showing the view
 // { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
 // one shares p).
-function uklad(w, h, dane, widok = dopasowanie(dane)) {
+export function uklad(w, h, dane, widok = dopasowanie(dane)) {
   const lewy = 62;
   const prawy = Math.max(w - 12, lewy + 10);
   const gora = { y0: 10, y1: Math.round(h * 0.6) };
@@ -80,7 +81,7 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
 // The display list for the data in layout u (from uklad); `wybrany` is the
 // node chosen from the keyboard, or -1; `ukryjP` leaves the exact
 // polynomial's curve out.
-function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
+export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
   const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);

@@ -1,8 +1,8 @@
 // The boundary to the WebAssembly module (web/api.h): the only code that
 // touches its memory. Texts go in as UTF-8, numbers as Float64Array; every
 // block is freed in `finally`, and views of the memory are made afresh after
-// each allocation, which may grow (and so detach) the buffer.
-'use strict';
+// each allocation, which may grow (and so detach) the buffer. Runs in the
+// worker and under node; touches no DOM.
 
 // The module ran out of memory: its message, as the program would print it.
 class BrakPamieci extends Error {}
@@ -10,7 +10,7 @@ class BrakPamieci extends Error {}
 // The WASI functions the C library links but the page never reaches (they
 // serve the standard streams): each answers EBADF.
 const EBADF = 8;
-const WASI_ZASLEPKI = ['fd_close', 'fd_fdstat_get', 'fd_seek', 'fd_write'];
+export const WASI_ZASLEPKI = ['fd_close', 'fd_fdstat_get', 'fd_seek', 'fd_write'];
 
 const WYNIK_NAGLOWEK = 24;
 const RODZAJ = ['tekst', 'komunikat', 'liczby'];
@@ -18,7 +18,7 @@ const RODZAJ = ['tekst', 'komunikat', 'liczby'];
 // Starts one instance of the module (its bytes, or a WebAssembly.Module
 // compiled already). onOdnowiony is called when, after running out of
 // memory, a fresh instance is ready.
-async function utworzModul(bajty, onOdnowiony = () => {}) {
+export async function utworzModul(bajty, onOdnowiony = () => {}) {
   const modul = bajty instanceof WebAssembly.Module ? bajty : await WebAssembly.compile(bajty);
   const koder = new TextEncoder();
   const dekoder = new TextDecoder();

@@ -4,8 +4,11 @@
 // f, P and the errors at the argument (#wynik-obok), the note on a decimal
 // comma, the picture's description, the texts for printing, and one polite
 // announcement once a drag or an edit ends. Every number here is a text the
-// module formatted; the page only counts rows and compares.
-'use strict';
+// module formatted; the page only counts rows and compares. Touches those
+// elements and reads the state (stan.js).
+
+import { liczySie } from './liczenie.js';
+import { strona } from './stan.js';
 
 // The causes of web/api.h, by code.
 const PRZYCZYNY = {
@@ -19,7 +22,7 @@ const PRZYCZYNY = {
 // After an edit, the announcement waits this long for the next keystroke.
 const CISZA_EDYCJI = 1000;  // ms
 
-const objasnienia = {
+export const objasnienia = {
   opis: '',           // the picture's description, also drawn in a saved PNG
   stanWykresu: '',    // node count and largest errors, for a saved PNG
   ogloszenie: '',     // what the live region says once an edit ends
@@ -98,7 +101,7 @@ function ustaw(id, tekst) {
 }
 
 // Called once a result is shown (strona.js).
-function pokazObjasnienia(wynik) {
+export function pokazObjasnienia(wynik) {
   const { objasnienia: o, punkt, dane, tabela, wartosc } = wynik;
   const stan = strona.stan;
   const wezly = dane.wezlyX.length;
@@ -147,7 +150,7 @@ function zapowiedz() {
   });
 }
 
-function podlaczObjasnienia() {
+export function podlaczObjasnienia() {
   const el = (id) => document.getElementById(id);
   el('wykres').addEventListener('pointerup', zapowiedz);
   for (const id of ['wezly', 'ppodzialu', 'argument']) {
@@ -163,10 +166,4 @@ function podlaczObjasnienia() {
   el('generator').addEventListener('submit', czekaj);
   for (const wybor of document.querySelectorAll('input[data-plik]'))
     wybor.addEventListener('change', czekaj);
-  el('pokaz-p').addEventListener('change', () => zaplanuj(false));
-}
-
-// What the display list leaves out, by the page's switches.
-function opcjeListy() {
-  return { ukryjP: !document.getElementById('pokaz-p').checked };
 }

@@ -1,13 +1,15 @@
 // The read-out under the pointer: the module's line "p=... L=... f=...
 // blad=... P=..." at the point under it, or at a table row whose marker it rests
 // on (that row then stands out in the table). One question to the worker at
-// a time; a newer position replaces one still waiting.
-'use strict';
+// a time; a newer position replaces one still waiting. Touches the read-out
+// and the table's marked row.
+
+import { zapytajBezPospiechu } from './liczenie.js';
 
 // How close, in CSS pixels, the pointer must come to a row's marker.
 const ZASIEG_WIERSZA = 8;
 
-const odczyt = { pytanie: null, czeka: false, wiersz: -1 };
+export const odczyt = { pytanie: null, czeka: false, wiersz: -1 };
 
 // The row whose marker is at (px, py), or -1.
 function wierszPod(l, px, py) {
@@ -57,7 +59,7 @@ async function zadajOdczyt() {
 }
 
 // The read-out at (px, py) of the picture last painted.
-function pokazOdczyt(l, u, wezly, px, py) {
+export function pokazOdczyt(l, u, wezly, px, py) {
   const k = wierszPod(l, px, py);
   if (k !== odczyt.wiersz)
     podswietlWiersz(k);
@@ -67,7 +69,7 @@ function pokazOdczyt(l, u, wezly, px, py) {
   zadajOdczyt();
 }
 
-function schowajOdczyt() {
+export function schowajOdczyt() {
   odczyt.pytanie = null;
   odczyt.wyczyszczony = true;
   document.getElementById('odczyt').textContent = '';

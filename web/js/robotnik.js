@@ -6,9 +6,13 @@
 //   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module
 // and posts { typ: 'przyjete' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
 // 'odnowiony', nr, ... }: 'odnowiony' when the module, out of memory, has
-// been started afresh and what was asked must be asked again. Between the parts of a computation it gives way to
-// the messages waiting, so a newer state stops an older one there.
-'use strict';
+// been started afresh and what was asked must be asked again. Between the
+// parts of a computation it gives way to the messages waiting, so a newer
+// state stops an older one there. The worker's entry point: it touches only
+// its own messages and the module.
+
+import { liczStan } from './dane.js';
+import { utworzModul } from './modul.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
 let najnowszy = 0;

@@ -1,18 +1,18 @@
 // Painting the display list (lista.js) on a canvas context already scaled to
-// CSS pixels. Nothing here decides what is drawn or where.
-'use strict';
+// CSS pixels. Nothing here decides what is drawn or where; it touches only
+// the context it is given.
 
 // Every colour that carries meaning stands at 3:1 or more against the white
 // canvas, and the three curves of the upper panel differ in brightness and
 // dash pattern as well, so that they stay apart in greyscale.
-const KOLOR = {
+export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
   wybrany: '#c45100', argument: '#6a3d9a',
 };
-const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5 };
-const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
+export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5 };
+export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                  zaokraglenie: [2, 3] };
 
 // The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
@@ -117,7 +117,7 @@ function podpisy(ctx, l) {
   ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
 }
 
-function znacznik(ctx, z, l) {
+export function znacznik(ctx, z, l) {
   switch (z.rodzaj) {
     case 'wiersz':
       ctx.strokeStyle = KOLOR.L;
@@ -222,7 +222,7 @@ function napisy(ctx, l) {
   }
 }
 
-function maluj(ctx, l) {
+export function maluj(ctx, l) {
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, l.szerokosc, l.wysokosc);
   ctx.font = '12px system-ui, sans-serif';

@@ -1,9 +1,8 @@
 // Scales from data to pixels, linear and log10, and their ticks. No DOM.
-'use strict';
 
 // Maps [d0, d1] onto [p0, p1]; `log` maps log10 of the data. A degenerate
 // domain maps to the middle of the range.
-function skala(d0, d1, p0, p1, log = false) {
+export function skala(d0, d1, p0, p1, log = false) {
   const t = log ? Math.log10 : (v) => v;
   const a = t(d0);
   const b = t(d1);
@@ -17,7 +16,7 @@ function skala(d0, d1, p0, p1, log = false) {
 }
 
 // The smallest and largest finite values of the arrays, or null.
-function zakres(...tablice) {
+export function zakres(...tablice) {
   let min = Infinity;
   let max = -Infinity;
   for (const tablica of tablice) {
@@ -33,21 +32,21 @@ function zakres(...tablice) {
 
 // [min, max] widened by a fraction of its span on both sides; a single value
 // gets a span of its own.
-function poszerz([min, max], ulamek) {
+export function poszerz([min, max], ulamek) {
   const rozpietosc = max - min || Math.abs(max) || 1;
   return [min - rozpietosc * ulamek, max + rozpietosc * ulamek];
 }
 
 // Samples of the dense curves of f and of the polynomial.
-const GESTOSC_KRZYWEJ = 600;
+export const GESTOSC_KRZYWEJ = 600;
 
 // The span of the p axis: the nodes and the division points, with a margin.
-function zakresOsiX(wezlyX, punkty) {
+export function zakresOsiX(wezlyX, punkty) {
   return poszerz(zakres(wezlyX, punkty) ?? [-50, 50], 0.03);
 }
 
 // Round ticks (1, 2 or 5 times a power of ten) over [d0, d1], about `ile`.
-function podzialka(d0, d1, ile) {
+export function podzialka(d0, d1, ile) {
   const surowy = (d1 - d0) / Math.max(ile, 1);
   if (!(surowy > 0) || !Number.isFinite(surowy))
     return [d0];
@@ -60,7 +59,7 @@ function podzialka(d0, d1, ile) {
 }
 
 // Powers of ten over [d0, d1] (both positive), at most about `ile` of them.
-function podzialkaLog(d0, d1, ile) {
+export function podzialkaLog(d0, d1, ile) {
   const od = Math.ceil(Math.log10(d0) - 1e-9);
   const doo = Math.floor(Math.log10(d1) + 1e-9);
   const co = Math.max(1, Math.ceil((doo - od + 1) / Math.max(ile, 1)));
@@ -71,6 +70,6 @@ function podzialkaLog(d0, d1, ile) {
 }
 
 // A tick label: short, like %g.
-function etykieta(v) {
+export function etykieta(v) {
   return Number(v.toPrecision(6)).toString();
 }

@@ -1,44 +1,40 @@
-// The page's state: the two texts and the argument, exactly as given (a
-// textarea would turn CR LF into LF, so the texts live here and the
-// textareas only show them), and the address fragment that holds them:
-//   #wezly=...&ppodzialu=...&x=...[&widok=x0,x1,y0,y1]
-// each value encoded as encodeURIComponent does and read as UTF-8; `widok`,
-// the visible p and value ranges, only once the user has moved the view.
-'use strict';
+// The page's state, in one object that the entry point (strona.js) exposes
+// as the page's one global, `strona`, for scripts and tests: the texts, the
+// view, the node chosen or dragged, and the display list last painted. Every
+// module of the page's thread reads and writes it here; nothing else holds
+// state of the page but the worker's side (liczenie.js), the undo history
+// (historia.js) and the read-out (odczyt.js). Touches no DOM but `el`.
 
-const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = [...KLUCZE_STANU, 'widok'];
+export const strona = {
+  // The two texts and the argument, exactly as given: a textarea would turn
+  // CR LF into LF, so the texts live here and the textareas only show them.
+  stan: { wezly: '', ppodzialu: '', x: '' },
+  przeliczyc: true,
+  zaplanowane: false,
+  dane: null,
+  ostatniPostep: null,  // what the worker last said of its progress
+  pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
+  uklad: null,
+  lista: null,  // the display list last painted (lista.js)
+  // The view: the user's once zoomed or panned (then in the address), else
+  // the one that frames the data, refitted only when the texts change other
+  // than by moving nodes on the picture.
+  widok: null,
+  widokDopasowany: null,
+  dopasuj: true,
+  przesuwanyOd: null,  // the view when the background started to move
+  wybrany: -1,  // the node chosen from the keyboard
+  ciagniety: false,  // a node is being dragged
+  poleOd: 0,  // when the node field was last written
+  edytowane: null,  // { pary, tekst } last written by an edit on the picture
+  skala: 1,
+  // The canvas's CSS size, kept from the last resize: reading it in a commit
+  // would force a layout of the whole page just changed.
+  szerokosc: 0,
+  wysokosc: 0,
+};
 
-// The values the fragment gives. A key that is unknown, repeated, or whose
-// value is not valid percent-encoded UTF-8 is ignored.
-function czytajFragment(fragment) {
-  const stan = {};
-  for (const para of fragment.replace(/^#/, '').split('&')) {
-    const rownosc = para.indexOf('=');
-    const klucz = rownosc < 0 ? para : para.slice(0, rownosc);
-    if (rownosc < 0 || !KLUCZE_ADRESU.includes(klucz) || Object.hasOwn(stan, klucz))
-      continue;
-    try {
-      stan[klucz] = decodeURIComponent(para.slice(rownosc + 1));
-    } catch (blad) {
-      if (!(blad instanceof URIError))
-        throw blad;
-    }
-  }
-  return stan;
-}
+export const el = (id) => document.getElementById(id);
 
-function zapiszFragment(stan, widok = null) {
-  const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
-  if (widok !== null)
-    czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
-  return '#' + czesci.join('&');
-}
-
-// The view a `widok` value gives: four finite numbers x0 < x1, y0 < y1, or
-// null.
-function czytajWidok(tekst) {
-  const [x0, x1, y0, y1, ...reszta] = (tekst ?? '').split(',').map((t) => (t.trim() === '' ? NaN : Number(t)));
-  const dobre = reszta.length === 0 && [x0, x1, y0, y1].every(Number.isFinite) && x0 < x1 && y0 < y1;
-  return dobre ? { x0, x1, y0, y1 } : null;
-}
+// A shipped example's text, embedded in the page.
+export const przyklad = (nazwa) => el('przyklad-' + nazwa).textContent;

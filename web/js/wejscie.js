@@ -8,10 +8,12 @@
 //   najedz(x, y), opusc() the pointer resting over the picture, or gone
 //   dwuklik(x, y)        a double click or double tap
 // One finger away from a node is left to the browser, which scrolls the
-// page; a finger on a node, or two fingers, are the picture's.
-'use strict';
+// page; a finger on a node, or two fingers, are the picture's. Touches only
+// the canvas's own events and pointer capture.
 
-function podlaczWejscie(canvas, zwrotne) {
+import { krokKolka } from './widok.js';
+
+export function podlaczWejscie(canvas, zwrotne) {
   const pozycja = (z) => {
     const r = canvas.getBoundingClientRect();
     return [z.clientX - r.left, z.clientY - r.top];

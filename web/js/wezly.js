@@ -1,6 +1,5 @@
 // Node sets and node text: the generator, and writing nodes back as text
-// after a drag.
-'use strict';
+// after an edit on the picture. Pure functions; touches nothing.
 
 // n abscissae on [a, b], ascending: equally spaced, or Chebyshev's
 // x_k = (a+b)/2 - (b-a)/2 cos((2k+1) pi / 2n), which crowd towards the ends.
@@ -18,12 +17,12 @@ function generujOdcieta(n, rodzaj, a, b) {
 }
 
 // v to 9 significant digits, as the shipped examples give their nodes.
-function liczba9(v) {
+export function liczba9(v) {
   return String(Number(v.toPrecision(9)));
 }
 
 // The shortest decimal text that reads back as the float v.
-function liczbaFloat(v) {
+export function liczbaFloat(v) {
   if (Object.is(v, -0))
     return '-0';
   for (let cyfry = 1; cyfry < 9; ++cyfry) {
@@ -35,7 +34,7 @@ function liczbaFloat(v) {
 }
 
 // Node text, one "x y" line per node.
-function tekstWezlow(pary, format) {
+export function tekstWezlow(pary, format) {
   let tekst = '';
   for (let i = 0; i + 1 < pary.length; i += 2)
     tekst += format(pary[i]) + ' ' + format(pary[i + 1]) + '\n';
@@ -46,7 +45,7 @@ function tekstWezlow(pary, format) {
 // text of 52 division points equally spaced over [a, b], 6 decimals as the
 // examples give them, when `zPunktami`), or { blad } with the reason in
 // words, when nothing must change.
-function planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
+export function planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
   const liczba = (t) => (t.trim() === '' ? NaN : Number(t));
   const [n, a, b] = [liczba(tekstN), liczba(tekstA), liczba(tekstB)];
   if (!Number.isInteger(n) || n < 2 || n > 60)

@@ -1,17 +1,17 @@
 // The view: the visible p and value ranges { x0, x1, y0, y1 } of the upper
 // panel (the lower one shares p). Zooming and panning work on values, through
 // the layout's scales, so that the point under the pointer stays there.
-'use strict';
+// Pure functions of a view and a layout; touches nothing.
 
 // How far a wheel turn zooms (a trackpad's pinch comes as a wheel with Ctrl).
-function krokKolka(zdarzenie) {
+export function krokKolka(zdarzenie) {
   const tryb = zdarzenie.deltaMode === 1 ? 0.05 : zdarzenie.deltaMode ? 1 : 0.002;
   return -zdarzenie.deltaY * tryb * (zdarzenie.ctrlKey ? 10 : 1);
 }
 
 // The view zoomed by `k` (above 1 nearer) about the pixel (px, py) of layout
 // u; only along p when `obie` is false (the lower panel).
-function przybliz(widok, u, px, py, k, obie = true) {
+export function przybliz(widok, u, px, py, k, obie = true) {
   const wx = u.x.naWartosc(px);
   const wy = u.y.naWartosc(py);
   const nowy = { ...widok, x0: wx + (widok.x0 - wx) / k, x1: wx + (widok.x1 - wx) / k };
@@ -24,7 +24,7 @@ function przybliz(widok, u, px, py, k, obie = true) {
 
 // The view moved by (dx, dy) pixels of layout u: what was under the pointer
 // follows it.
-function przesun(widok, u, dx, dy) {
+export function przesun(widok, u, dx, dy) {
   const sx = (widok.x1 - widok.x0) / (u.x.p1 - u.x.p0);
   const sy = (widok.y1 - widok.y0) / (u.y.p1 - u.y.p0);
   return { x0: widok.x0 - dx * sx, x1: widok.x1 - dx * sx, y0: widok.y0 - dy * sy, y1: widok.y1 - dy * sy };

@@ -106,7 +106,7 @@ export async function openPage(browser, url, { width = 1280, height = 900, scale
 // Nothing waits to be computed: no change waits for its frame, no state for
 // its result.
 export const settled = (page) =>
-  page.waitForFunction(() => !strona.zaplanowane && liczySie() === null);
+  page.waitForFunction(() => !strona.zaplanowane && strona.liczySie() === null);
 
 // The file a click saves: its name and bytes. playwright-core reports no
 // download from Firefox (over WebDriver BiDi), so there the page's link is

@@ -12,6 +12,7 @@ import { dirname, join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
+import { KOLOR } from '../js/rysunek.js';
 import { launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 
@@ -288,7 +289,7 @@ test('one polite announcement when a drag or an edit ends, none while it goes on
   for (let step = 1; step <= 6; ++step) {
     await page.mouse.move(box.x + node.px, box.y + node.py - 8 * step);
     const before = await page.locator('#wynik').textContent();
-    await page.waitForFunction((t) => document.getElementById('wynik').textContent !== t || liczySie() === null, before);
+    await page.waitForFunction((t) => document.getElementById('wynik').textContent !== t || strona.liczySie() === null, before);
     said.add(await page.locator('#ogloszenie').textContent());
   }
   assert.deepEqual([...said], ['']);
@@ -333,12 +334,12 @@ for (const { name, hash, width } of axeStates) {
     const violations = await page.evaluate(async () =>
       (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
     assert.deepEqual(violations, []);
-    const { borders, colours, background } = await page.evaluate(() => ({
+    const { borders, background } = await page.evaluate(() => ({
       background: getComputedStyle(document.documentElement).backgroundColor,
       borders: [...document.querySelectorAll('button, textarea, input[type=text], input[type=number], .wczytaj')]
         .map((e) => getComputedStyle(e).borderTopColor),
-      colours: Object.entries(KOLOR).filter(([k]) => !['siatka', 'pasek'].includes(k)),
     }));
+    const colours = Object.entries(KOLOR).filter(([k]) => !['siatka', 'pasek'].includes(k));
     for (const b of new Set(borders))
       assert.ok(contrast(hex(b), hex(background)) >= 3, `border ${b}`);
     for (const [k, c] of colours) {

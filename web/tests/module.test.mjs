@@ -5,11 +5,10 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import vm from 'node:vm';
+import { policz } from '../js/dane.js';
+import { utworzModul, WASI_ZASLEPKI } from '../js/modul.js';
 import { PROMPT, evaluate, formatG, table } from './native.mjs';
 
-for (const script of ['modul.js', 'skale.js', 'dane.js'])
-  vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 

@@ -348,7 +348,7 @@ function recordTables(page) {
       .observe(document.getElementById('tabela'), { childList: true, characterData: true, subtree: true });
   });
 }
-const idle = (page) => page.waitForFunction(() => liczySie() === null);
+const idle = (page) => page.waitForFunction(() => strona.liczySie() === null);
 
 test('a newer text supersedes a slow one, and no outdated table is ever shown', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
@@ -425,7 +425,12 @@ const heldMoves = {
     key: true,
     async start(page, { i }) {
       await page.focus('#wykres');
-      await page.evaluate((i) => wybierz(i), i);
+      // Node i chosen as the keys choose it: Home, then ] i times.
+      await page.evaluate((i) => {
+        const canvas = document.getElementById('wykres');
+        for (const key of ['Home', ...Array(i).fill(']')])
+          canvas.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+      }, i);
     },
     end: (page) => page.evaluate(() => document.getElementById('wykres').dispatchEvent(
       new KeyboardEvent('keyup', { key: 'ArrowRight', bubbles: true }))),

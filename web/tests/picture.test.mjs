@@ -6,11 +6,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import vm from 'node:vm';
+import { policz } from '../js/dane.js';
+import { lista, uklad } from '../js/lista.js';
+import { utworzModul } from '../js/modul.js';
+import { maluj } from '../js/rysunek.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 
-for (const script of ['modul.js', 'skale.js', 'dane.js', 'lista.js', 'rysunek.js'])
-  vm.runInThisContext(readFileSync(new URL(`../js/${script}`, import.meta.url), 'utf8'));
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 const points = example('ppodzialu.txt');
 

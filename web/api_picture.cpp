@@ -1,0 +1,64 @@
+// The module's exports that the picture and the read-out draw on: L and f
+// at many points, P (the exact polynomial) at many points, and the read-out
+// line at one (web/api.h).
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "api_support.h"
+#include "console.h"
+#include "exact.h"
+#include "table.h"
+
+using namespace interp;
+using namespace interp::web;
+
+extern "C" {
+
+INTERP_EXPORT(interp_odczyt)
+wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
+                     std::uint32_t dokladnie) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  if (dokladnie == 0)
+    p = std::strtod(format_g(p).c_str(), nullptr);
+  const int ilosc = static_cast<int>(wezly.size());
+  const float L = lagrange(wezly.data(), to_float(p), ilosc);
+  const double f = funkcja(p);
+  return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) +
+                     " blad=" + format_g(std::fabs(static_cast<double>(L) - f)) +
+                     " P=" + format_g(dokladny(wezly.data(), ilosc, to_float(p))));
+}
+
+INTERP_EXPORT(interp_krzywa)
+wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                     std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<float> punkty = as_floats(xs, n);
+  lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
+  std::vector<double> liczby(punkty.begin(), punkty.end());
+  std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_dokladny)
+wynik* interp_dokladny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                       std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> liczby(n);
+  std::transform(xs, xs + n, liczby.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  dokladny_wiele(wezly.data(), static_cast<int>(wezly.size()), liczby.data(), liczby.data(), n);
+  return numbers_result(liczby);
+}
+}

@@ -1,0 +1,103 @@
+// Wiring the page's controls to the state: the text fields and the
+// argument, the presets, the generator, loading and saving files, stopping,
+// undo and redo, the keys, the canvas's size, and the address changed by
+// hand. Touches the controls' elements; changes go through zmiany.js.
+
+import { pokazStan } from './adres.js';
+import { podlaczDruk } from './druk.js';
+import { koniecRuchu } from './edycja.js';
+import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
+import { zapytaj } from './liczenie.js';
+import { podlaczObjasnienia } from './objasnienia.js';
+import { dopasujPlotno, sledzGestosc } from './plotno.js';
+import { el, przyklad, strona } from './stan.js';
+import { liczba9, planGeneratora, tekstWezlow } from './wezly.js';
+import { podlaczWykres } from './wykres.js';
+import { zatrzymaj } from './wynik.js';
+import { zaplanuj } from './zatwierdzenie.js';
+import { cofnijZmiane, pokazWszystko, zmien } from './zmiany.js';
+
+async function generuj(zdarzenie) {
+  zdarzenie.preventDefault();
+  const punkty = el('gen-punkty').checked;
+  const plan = planGeneratora(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
+                              el('gen-b').value, punkty);
+  el('gen-komunikat').textContent = plan.blad ?? '';
+  if (plan.blad)
+    return;
+  const n = plan.xs.length;
+  const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
+  if (!f)
+    return;
+  const pary = new Float64Array(2 * n);
+  plan.xs.forEach((x, k) => {
+    pary[2 * k] = x;
+    pary[2 * k + 1] = f[k];
+  });
+  zmien({ wezly: tekstWezlow(pary, liczba9), ...(punkty ? { ppodzialu: plan.punkty } : {}) });
+}
+
+async function wczytaj(pole, plik) {
+  // The bytes as UTF-8, byte order mark kept, so that the text is the file's.
+  const tekst = new TextDecoder('utf-8', { ignoreBOM: true }).decode(await plik.arrayBuffer());
+  zmien({ [pole]: tekst });
+}
+
+function zapisz(pole) {
+  const url = URL.createObjectURL(new Blob([strona.stan[pole]], { type: 'text/plain' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = pole + '.txt';
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+// The canvas takes its new size, and the picture is drawn at it.
+function zmienRozmiar() {
+  dopasujPlotno();
+  zaplanuj(false);
+}
+
+export function podlaczKontrolki() {
+  for (const pole of ['wezly', 'ppodzialu']) {
+    el(pole).addEventListener('input', () => {
+      strona.stan[pole] = el(pole).value;
+      zaplanuj(true);
+    });
+  }
+  el('argument').addEventListener('input', () => {
+    strona.stan.x = el('argument').value;
+    zaplanuj(true);
+  });
+  for (const przycisk of document.querySelectorAll('[data-przyklad]')) {
+    przycisk.addEventListener('click', () =>
+      zmien({ wezly: przyklad(przycisk.dataset.przyklad), ppodzialu: przyklad('ppodzialu') }));
+  }
+  el('generator').addEventListener('submit', generuj);
+  for (const wybor of document.querySelectorAll('input[data-plik]')) {
+    wybor.addEventListener('change', () => {
+      if (wybor.files.length > 0)
+        wczytaj(wybor.dataset.plik, wybor.files[0]).finally(() => (wybor.value = ''));
+    });
+  }
+  for (const przycisk of document.querySelectorAll('[data-zapisz]'))
+    przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
+  el('zatrzymaj').addEventListener('click', zatrzymaj);
+  el('pokaz-wszystko').addEventListener('click', pokazWszystko);
+  el('pokaz-p').addEventListener('change', () => zaplanuj(false));
+  el('cofnij').addEventListener('click', () => cofnijZmiane(false));
+  el('ponow').addEventListener('click', () => cofnijZmiane(true));
+  document.addEventListener('keydown', klawiszStrony);
+  el('wykres').addEventListener('keydown', klawiszWykresu);
+  el('wykres').addEventListener('keyup', (z) => STRZALKI[z.key] && koniecRuchu());
+  el('wykres').addEventListener('blur', () => {
+    koniecRuchu();
+    wybierz(-1);
+  });
+  window.addEventListener('hashchange', pokazStan);
+  new ResizeObserver(zmienRozmiar).observe(el('wykres'));
+  sledzGestosc(zmienRozmiar);
+  podlaczWykres();
+  podlaczObjasnienia();
+  podlaczDruk();
+}
