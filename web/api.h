@@ -69,6 +69,14 @@ wynik* interp_wartosc(const char* wezly, std::size_t wezly_bajty, const char* ar
 // float), or interp_table's message about them.
 wynik* interp_wezly(const char* wezly, std::size_t wezly_bajty);
 
+// Where each value of the node text stands: for value k, the byte offset of
+// its first character and one past its last (a dangling exponent mark that
+// the reader consumes included), 2 doubles a value in text order, so that an
+// edit can rewrite one value and leave every other byte alone. Offsets count
+// bytes of the text as given, a byte order mark included. A fault in the text
+// gives interp_table's message.
+wynik* interp_miejsca(const char* wezly, std::size_t wezly_bajty);
+
 // The 52 division points of the text as doubles, or interp_table's message.
 wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 

@@ -9,6 +9,8 @@
 
 #include "api_support.h"
 #include "dialog.h"
+#include "read_stream.h"
+#include "scan.h"
 #include "table.h"
 
 using namespace interp;
@@ -61,6 +63,33 @@ wynik* interp_wezly(const char* wezly_tekst, std::size_t wezly_bajty) {
   for (const wezel& w : wezly)
     liczby.insert(liczby.end(), {w[0], w[1]});
   return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_miejsca)
+wynik* interp_miejsca(const char* wezly_tekst, std::size_t wezly_bajty) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  // The text reads without a fault, so every byte outside white space belongs
+  // to a number or to a lone sign or point that the reader skips; the scan is
+  // the reader's own, character by character.
+  std::vector<double> miejsca;
+  std::size_t p = starts_with_bom(wezly_tekst, wezly_bajty) ? 3 : 0;
+  while (p < wezly_bajty) {
+    if (scan::is_space(wezly_tekst[p])) {
+      ++p;
+      continue;
+    }
+    scan::number_state s;
+    while (p + s.length < wezly_bajty && scan::advance(s, wezly_tekst[p + s.length])) {
+    }
+    if (s.length == 0)
+      break;
+    if (s.digit)
+      miejsca.insert(miejsca.end(), {static_cast<double>(p), static_cast<double>(p + s.length)});
+    p += s.length;
+  }
+  return numbers_result(miejsca);
 }
 
 INTERP_EXPORT(interp_punkty)

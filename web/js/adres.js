@@ -1,9 +1,15 @@
-// The address: the fragment that holds the page's texts, read when the page
-// opens or the fragment changes, and rewritten after each result:
-//   #wezly=...&ppodzialu=...&x=...[&widok=x0,x1,y0,y1]
-// each value encoded as encodeURIComponent does and read as UTF-8; `widok`,
-// the visible p and value ranges, only once the user has moved the view.
-// Touches the state (stan.js), the location and the note on a long address.
+// The address: the fragment that holds the page's texts and switches, read
+// when the page opens or the fragment changes, and rewritten after each
+// result:
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&widok=x0,x1,y0,y1]
+// each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
+// comes first, so that a link cut short (by a mail program, a chat) keeps it:
+// the lengths of the three texts and of the rest of the fragment after it,
+// by which the page knows such a link and says so instead of showing what is
+// left as if it were whole. `P=0`: the exact polynomial hidden; `widok`, the
+// visible p and value ranges, once the user has moved the view. An address
+// without `dlugosci` (written by hand) is taken as it is. Touches the state
+// (stan.js), the location, the switch for P and the notes on the address.
 
 import { el, przyklad, strona } from './stan.js';
 import { zaplanuj } from './zatwierdzenie.js';
@@ -13,13 +19,16 @@ import { zaplanuj } from './zatwierdzenie.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = [...KLUCZE_STANU, 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'widok'];
+const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
-// value is not valid percent-encoded UTF-8 is ignored.
+// value is not valid percent-encoded UTF-8 is ignored. `reszta` is the length
+// of what follows a leading `dlugosci` key.
 function czytajFragment(fragment) {
   const stan = {};
-  for (const para of fragment.replace(/^#/, '').split('&')) {
+  const pary = fragment.replace(/^#/, '').split('&');
+  for (const para of pary) {
     const rownosc = para.indexOf('=');
     const klucz = rownosc < 0 ? para : para.slice(0, rownosc);
     if (rownosc < 0 || !KLUCZE_ADRESU.includes(klucz) || Object.hasOwn(stan, klucz))
@@ -31,14 +40,35 @@ function czytajFragment(fragment) {
         throw blad;
     }
   }
+  if (pary[0].startsWith('dlugosci='))
+    stan.reszta = pary.slice(1).join('&').length;
   return stan;
 }
 
-function zapiszFragment(stan, widok = null) {
+function zapiszFragment(stan, widok, pokazP) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
+  if (!pokazP)
+    czesci.push('P=0');
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
-  return '#' + czesci.join('&');
+  const reszta = czesci.join('&');
+  const dlugosci = [...KLUCZE_STANU.map((k) => stan[k].length), reszta.length];
+  return `#dlugosci=${dlugosci.join(',')}&${reszta}`;
+}
+
+// Why the fragment is not the whole link its `dlugosci` describes, in words,
+// or '' when it is whole (or says nothing of its length).
+function opisUciecia(z) {
+  if (z.dlugosci === undefined)
+    return '';
+  const dlugosci = z.dlugosci.split(',').map(Number);
+  const ciete = KLUCZE_STANU.flatMap((k, i) => (z[k]?.length === dlugosci[i] ? []
+    : [`${NAZWY_PLIKOW[k]}: ${z[k]?.length ?? 0} z ${dlugosci[i]} znakow`]));
+  if (ciete.length === 0 && z.reszta === dlugosci[3])
+    return '';
+  return 'Ten link zostal uciety (na przyklad przez program pocztowy albo komunikator)' +
+         (ciete.length > 0 ? `: ${ciete.join(', ')}` : '') +
+         '. Strona pokazuje przyklad, nie tresc linku. Popros o caly link albo o pliki.';
 }
 
 // The view a `widok` value gives: four finite numbers x0 < x1, y0 < y1, or
@@ -49,24 +79,31 @@ function czytajWidok(tekst) {
   return dobre ? { x0, x1, y0, y1 } : null;
 }
 
-// The address: the texts and the argument, unless they make it too long.
+// The address: the texts, the argument and the switches, unless they make it
+// too long.
 export function zapiszAdres(stan) {
-  const fragment = zapiszFragment(stan, strona.widok);
+  const fragment = zapiszFragment(stan, strona.widok, el('pokaz-p').checked);
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
 }
 
-// The state from the address; what it does not give, from the shipped example.
+// The state from the address; what it does not give, or all of it when the
+// link was cut, from the shipped example.
 export function pokazStan() {
   const z = czytajFragment(location.hash);
+  const uciety = opisUciecia(z);
+  const caly = uciety === '' ? z : {};
+  el('link-uciety').textContent = uciety;
+  el('link-uciety').hidden = uciety === '';
   strona.stan = {
-    wezly: z.wezly ?? przyklad('wezly'),
-    ppodzialu: z.ppodzialu ?? przyklad('ppodzialu'),
-    x: z.x ?? '12.5',
+    wezly: caly.wezly ?? przyklad('wezly'),
+    ppodzialu: caly.ppodzialu ?? przyklad('ppodzialu'),
+    x: caly.x ?? '12.5',
   };
-  strona.widok = czytajWidok(z.widok);
+  strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
+  el('pokaz-p').checked = caly.P !== '0';
   el('wezly').value = strona.stan.wezly;
   el('ppodzialu').value = strona.stan.ppodzialu;
   el('argument').value = strona.stan.x;

@@ -6,6 +6,7 @@
 // the module's boundary it is given.
 
 import { GESTOSC_KRZYWEJ, zakresOsiX } from './skale.js';
+import { miejscaWTekscie } from './tekstEdycji.js';
 
 // About how many pair-updates of the direct form one part may take: a few
 // milliseconds of the module's work.
@@ -41,7 +42,8 @@ const bezBledow = { razem: [], interpolacja: [], zaokraglenie: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`), and
-// returns { tabela, wartosc, pary, objasnienia, punkt, dane } as policz does, or null when the
+// returns { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane } as policz does (`miejsca`:
+// where each node value stands in the text, for an edit), or null when the
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
 // picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points.
@@ -102,7 +104,8 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
   dane.argument = argumentNaObrazie(m, wezly, x);
-  return { tabela, wartosc, pary, objasnienia, punkt: wPunkcie(m, wezly, x), dane };
+  const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
+  return { tabela, wartosc, pary, miejsca, objasnienia, punkt: wPunkcie(m, wezly, x), dane };
 }
 
 // The rows' errors, computed by the module: interpolation |P - f|, rounding

@@ -7,14 +7,14 @@
 // Ctrl+Y redoes. The chosen node's values are announced once it stops.
 // Touches the state through edycja.js and zmiany.js, and the announcement.
 
-import { biezacePary, przesunWezel, tekstEdycji, zaokraglij, zmienPary } from './edycja.js';
+import { biezace, dodajNaF, miejsceNowego, przesunWezel, usun } from './edycja.js';
 import { zapamietaj } from './historia.js';
 import { widokTeraz } from './plotno.js';
 import { el, strona } from './stan.js';
 import { przybliz } from './widok.js';
 import { liczbaFloat, tekstWezlow } from './wezly.js';
 import { zaplanuj } from './zatwierdzenie.js';
-import { cofnijZmiane, pokazHistorie, pokazWszystko, ustawWidok, zmien } from './zmiany.js';
+import { cofnijZmiane, pokazHistorie, pokazWszystko, ustawWidok } from './zmiany.js';
 
 const KROK_KLAWISZA = { maly: 0.01, duzy: 0.1 };
 export const STRZALKI = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
@@ -29,14 +29,16 @@ export function wybierz(i) {
 // The chosen node as the node text gives it, for a screen reader.
 function oglosWybrany() {
   const i = strona.wybrany;
-  const pary = biezacePary();
+  const pary = biezace()?.pary ?? strona.pary;
   const liczby = tekstWezlow(pary, liczbaFloat).split('\n')[i]?.split(' ');
   el('wybrany-opis').textContent = i < 0 || !liczby
     ? '' : `wezel ${i + 1} z ${pary.length / 2}: x=${liczby[0]}, y=${liczby[1]}`;
 }
 
 export function klawiszWykresu(z) {
-  const pary = biezacePary();
+  // Edits wait until the worker has read the text typed; choosing does not.
+  const edytowalne = biezace() !== null;
+  const pary = biezace()?.pary ?? strona.pary;
   const ile = pary.length / 2;
   const u = strona.uklad;
   if (u === null || z.ctrlKey || z.metaKey || z.altKey)
@@ -49,7 +51,7 @@ export function klawiszWykresu(z) {
   } else if (z.key === 'Home' || z.key === 'End') {
     if (ile > 0)
       wybierz(z.key === 'Home' ? 0 : ile - 1);
-  } else if (ruch && i >= 0) {
+  } else if (ruch && i >= 0 && edytowalne) {
     const krok = z.shiftKey ? KROK_KLAWISZA.duzy : KROK_KLAWISZA.maly;
     const px = u.x.naPiksel(pary[2 * i]) + ruch[0] * krok * (u.prawy - u.lewy);
     const py = u.y.naPiksel(pary[2 * i + 1]) - ruch[1] * krok * (u.gora.y1 - u.gora.y0);
@@ -63,13 +65,14 @@ export function klawiszWykresu(z) {
     strona.ciagniety ||= z.repeat;
     przesunWezel(i, px, py);
     wybierz(i);
-  } else if (z.key === 'Insert' || z.key === '+') {
-    const x = zaokraglij(u.x.naWartosc((u.lewy + u.prawy) / 2), u.x);
-    const y = zaokraglij(u.y.naWartosc((u.gora.y0 + u.gora.y1) / 2), u.y);
-    zmien({ wezly: tekstEdycji(zmienPary(pary, -1, x, y)) }, false);
-    wybierz(ile);
-  } else if ((z.key === 'Delete' || z.key === 'Backspace') && i >= 0) {
-    zmien({ wezly: tekstEdycji(zmienPary(pary, i)) }, false);
+  } else if ((z.key === 'Insert' || z.key === '+') && edytowalne) {
+    const x = miejsceNowego(pary, i, u);
+    if (x === null)
+      el('wybrany-opis').textContent = 'Brak miejsca na nowy wezel: sasiednie odcieta sa zbyt bliskie.';
+    else
+      dodajNaF(x).then((nowy) => nowy >= 0 && wybierz(nowy));
+  } else if ((z.key === 'Delete' || z.key === 'Backspace') && i >= 0 && edytowalne) {
+    usun(i);
     wybierz(Math.min(i, ile - 2));
   } else if (z.key === '=' || z.key === '-') {
     ustawWidok(przybliz(widokTeraz(), u, (u.lewy + u.prawy) / 2, (u.gora.y0 + u.gora.y1) / 2,

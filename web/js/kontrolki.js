@@ -3,7 +3,7 @@
 // undo and redo, the keys, the canvas's size, and the address changed by
 // hand. Touches the controls' elements; changes go through zmiany.js.
 
-import { pokazStan } from './adres.js';
+import { pokazStan, zapiszAdres } from './adres.js';
 import { podlaczDruk } from './druk.js';
 import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
@@ -84,7 +84,10 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  el('pokaz-p').addEventListener('change', () => zaplanuj(false));
+  el('pokaz-p').addEventListener('change', () => {
+    zaplanuj(false);
+    zapiszAdres(strona.stan);
+  });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);

@@ -109,6 +109,9 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
               ['interp_eval: plik.txt', 'interp_eval: standardowe wejscie']),
     // { liczby: x0 y0 x1 y1 ... } or a message.
     wezly: (wezly) => wywolaj('interp_wezly', [wezly], [TABELA + ': wezly.txt']),
+    // { liczby: for each value of the node text, the byte offsets of its
+    // first character and one past its last } or a message.
+    miejsca: (wezly) => wywolaj('interp_miejsca', [wezly], [TABELA + ': wezly.txt']),
     // { liczby: the 52 points } or a message.
     punkty: (punkty) => wywolaj('interp_punkty', [punkty], [TABELA + ': ppodzialu.txt']),
     // { liczby }: the polynomial at each of xs (rounded to float, as the table

@@ -14,6 +14,9 @@ export const strona = {
   dane: null,
   ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
+  // The last result's node text, its nodes and where its values stand
+  // ({ tekst, pary, miejsca }), for an edit on the picture.
+  wynikWezly: null,
   uklad: null,
   lista: null,  // the display list last painted (lista.js)
   // The view: the user's once zoomed or panned (then in the address), else
@@ -26,7 +29,7 @@ export const strona = {
   wybrany: -1,  // the node chosen from the keyboard
   ciagniety: false,  // a node is being dragged
   poleOd: 0,  // when the node field was last written
-  edytowane: null,  // { pary, tekst } last written by an edit on the picture
+  edytowane: null,  // { tekst, miejsca, pary } last written by an edit on the picture
   skala: 1,
   // The canvas's CSS size, kept from the last resize: reading it in a commit
   // would force a layout of the whole page just changed.

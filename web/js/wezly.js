@@ -21,10 +21,11 @@ export function liczba9(v) {
   return String(Number(v.toPrecision(9)));
 }
 
-// The shortest decimal text that reads back as the float v.
+// The shortest decimal text that reads back as the float v; a zero is "0",
+// whatever its sign.
 export function liczbaFloat(v) {
-  if (Object.is(v, -0))
-    return '-0';
+  if (v === 0)
+    return '0';
   for (let cyfry = 1; cyfry < 9; ++cyfry) {
     const tekst = v.toPrecision(cyfry);
     if (Math.fround(Number(tekst)) === v)

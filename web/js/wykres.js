@@ -3,39 +3,38 @@
 // the read-out where the pointer rests. Touches the state through
 // edycja.js, zmiany.js and odczyt.js.
 
-import { biezacePary, koniecRuchu, linieWokol, przesunWezel, tekstEdycji, wezelPod, zaokraglij,
-         zmienPary } from './edycja.js';
+import { biezace, dodajNaF, koniecRuchu, przesunWezel, usun, wezelPod, zaokraglij } from './edycja.js';
 import { zapamietaj } from './historia.js';
 import { pokazOdczyt, schowajOdczyt } from './odczyt.js';
 import { widokTeraz } from './plotno.js';
 import { el, strona } from './stan.js';
 import { podlaczWejscie } from './wejscie.js';
 import { przesun, przybliz } from './widok.js';
-import { pokazHistorie, ustawWidok, zmien } from './zmiany.js';
+import { pokazHistorie, ustawWidok } from './zmiany.js';
 
 // How close, in CSS pixels, a press must come to a node to grab it: a
 // fingertip needs more room than a mouse.
 const ZASIEG_CHWYTU = { mysz: 14, dotyk: 24 };
 
 export function podlaczWykres() {
-  let paryPrzedRuchem = null;
-  let linie = null;  // the text around the dragged node's line
+  let przedRuchem = null;  // the text, its nodes and their places when the drag began
   podlaczWejscie(el('wykres'), {
     chwyc(px, py, dotyk) {
       return wezelPod(px, py, dotyk ? ZASIEG_CHWYTU.dotyk : ZASIEG_CHWYTU.mysz);
     },
     ciagnij(i, px, py) {
-      if (paryPrzedRuchem === null) {
+      if (przedRuchem === null) {
+        przedRuchem = biezace();
+        if (przedRuchem === null)
+          return;
         strona.ciagniety = true;
-        paryPrzedRuchem = biezacePary();
-        linie = linieWokol(paryPrzedRuchem, i);
         zapamietaj(strona.stan);
         pokazHistorie();
       }
-      przesunWezel(i, px, py, paryPrzedRuchem, linie);
+      przesunWezel(i, px, py, przedRuchem);
     },
     pusc() {
-      paryPrzedRuchem = null;
+      przedRuchem = null;
       koniecRuchu();
     },
     przesuwaj(dx, dy) {
@@ -63,13 +62,10 @@ export function podlaczWykres() {
     dwuklik(px, py) {
       const u = strona.uklad;
       const i = wezelPod(px, py, ZASIEG_CHWYTU.dotyk);
-      if (i >= 0) {
-        zmien({ wezly: tekstEdycji(zmienPary(biezacePary(), i)) }, false);
-      } else if (py >= u.gora.y0 && py <= u.gora.y1) {
-        const x = zaokraglij(u.x.naWartosc(px), u.x);
-        const y = zaokraglij(u.y.naWartosc(py), u.y);
-        zmien({ wezly: tekstEdycji(zmienPary(biezacePary(), -1, x, y)) }, false);
-      }
+      if (i >= 0)
+        usun(i);
+      else if (py >= u.gora.y0 && py <= u.gora.y1)
+        dodajNaF(zaokraglij(u.x.naWartosc(px), u.x));
     },
   });
 }

@@ -97,6 +97,7 @@ function przelicz(wynik) {
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
   strona.pary = wynik.pary;
+  strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
   strona.dane = wynik.dane;
   odczyt.wiersz = -1;
 }

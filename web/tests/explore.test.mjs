@@ -161,6 +161,76 @@ test('from the keyboard alone: reach the picture, move a node, add one, remove o
   await context.close();
 });
 
+// A node added from the picture lands on f, rounded to float, at an
+// abscissa no node has: Insert with no node chosen at the view's centre, or
+// beside the node already there; with a node chosen, between it and its
+// neighbour; after a zoom, still on f; a double click above the curve, on f
+// below the click. Every row stays a number, as interp_table prints it.
+test('a node added by Insert or a double click lands on f, at an abscissa of its own', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+  const nodes = (text) => text.trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number));
+  const added = async (count, what) => {
+    await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, count);
+    await settled(page);
+    const now = await state(page);
+    const all = nodes(now.wezly);
+    const [x, y] = all.at(-1);
+    assert.equal(new Set(all.map(([a]) => Math.fround(a))).size, all.length, `${what}: abscissae differ`);
+    assert.ok(Math.abs(y - f(x)) <= 6e-8, `${what}: (${x}, ${y}) on f`);
+    await tableShows(page, table(now.wezly, now.ppodzialu).stdout);
+    assert.ok(!(await page.textContent('#tabela')).includes('nan'), `${what}: every row a number`);
+    return x;
+  };
+  await page.locator('#wykres').focus();
+  // The default view's centre is 0, where a node stands: beside it, towards 10.
+  await page.keyboard.press('Insert');
+  const first = await added(12, 'Insert at the centre');
+  assert.ok(first > 0 && first < 10, `${first} between 0 and 10`);
+  for (let k = 0; k < 4; ++k)
+    await page.keyboard.press(']');  // node 3, at -20
+  await page.keyboard.press('+');
+  const second = await added(13, 'Insert beside the chosen node');
+  assert.ok(second > -20 && second < -10, `${second} between -20 and -10`);
+  const { left, top, lista } = await picture(page);
+  const { od, do: doo, piksele: [p0, p1] } = lista.osie.x;
+  const px = p0 + ((25 - od) / (doo - od)) * (p1 - p0);  // halfway between the nodes at 20 and 30
+  const curve = lista.krzywe.find((k) => k.nazwa === 'f');
+  const k = curve.px.findIndex((p) => p >= px);
+  await page.mouse.dblclick(left + curve.px[k], top + curve.py[k] - 4);
+  await added(14, 'a double click 4 px above f');
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('Escape');
+  for (let k = 0; k < 3; ++k)
+    await page.keyboard.press('=');
+  await page.keyboard.press('ArrowLeft');  // no node chosen: the view stays
+  await page.keyboard.press('Insert');
+  await added(15, 'Insert after a zoom');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A dragged node rewrites its own line only: the student's other lines keep
+// their bytes, spacing, CR LF and all.
+test('a drag rewrites the dragged node\'s line and leaves every other line as it was', async () => {
+  const text = '-50 -0.98\r\n  -20\t0.2  \r\n0   1.000\r\n20 0.2 \r\n+50e0 -9.8e-1\r\n';
+  const { page, errors, context } = await openPage(browser, pageUrl + `#wezly=${encodeURIComponent(text)}`);
+  const { left, top, lista } = await picture(page);
+  const node = lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === 2);
+  await page.mouse.move(left + node.px, top + node.py);
+  await page.mouse.down();
+  await page.mouse.move(left + node.px + 30, top + node.py + 60, { steps: 4 });
+  await page.mouse.up();
+  await settled(page);
+  const after = (await state(page)).wezly.split('\r\n');
+  const before = text.split('\r\n');
+  assert.equal(after.length, before.length);
+  assert.notEqual(after[2], before[2]);
+  assert.deepEqual(after.filter((_, l) => l !== 2), before.filter((_, l) => l !== 2));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('undo and redo restore the exact bytes after a drag, an addition, a preset and a loaded file', async () => {
   const crlf = '\uFEFF-50 -0.98\r\n-20 0.2\r\n0 1\r\n20 0.2\r\n50 -0.98\r\n';
   const { page, errors, context } = await openPage(browser, pageUrl + `#wezly=${encodeURIComponent(crlf)}`);

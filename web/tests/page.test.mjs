@@ -284,7 +284,7 @@ test('saving and loading keep a byte order mark and CR LF exactly', async () => 
                              { name: `${field}.txt`, mimeType: 'text/plain', buffer: Buffer.from(text, 'utf8') });
     await page.waitForFunction(([f, t]) => strona.stan[f] === t, [field, text]);
   }
-  await page.waitForFunction((h) => location.hash.startsWith(h), fragment(withMarks));
+  await page.waitForFunction((h) => location.hash.includes(h), fragment(withMarks).slice(1));
   assert.match(page.url(), /wezly=%EF%BB%BF0%201%0D%0A1%203%0D%0A/);
   await assertSameAsNative(page, { ...withMarks, x: '12.5' });
   assert.deepEqual(errors, []);
@@ -527,6 +527,37 @@ test('a binary file gives the program\'s message, and the argument still answers
   }
   await load('wezly');
   await message(asText, asText, 'wezly');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A link keeps the switch for P and the view, and one cut short (at the end,
+// as mail programs and chats cut them) says so and shows the example, never
+// what is left of it as if it were whole.
+test('a link keeps the switch for P; a link cut short says so and shows none of it', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.fill('#wezly', nodes);
+  await page.fill('#argument', '-3.5');
+  await page.uncheck('#pokaz-p');
+  await page.waitForFunction(() => /&P=0/.test(location.hash) && /x=-3.5/.test(location.hash));
+  const url = page.url();
+  const curves = (p) => p.evaluate(() => strona.lista.krzywe.map((k) => k.nazwa));
+  const whole = await openPage(browser, url);
+  assert.equal(await whole.page.isChecked('#pokaz-p'), false);
+  assert.ok(!(await curves(whole.page)).includes('P'));
+  assert.deepEqual(await outputs(whole.page), await outputs(page));
+  assert.equal(await whole.page.isHidden('#link-uciety'), true);
+  await whole.context.close();
+  const hash = url.indexOf('#');
+  const cuts = [url.indexOf('wezly=') + 30, url.indexOf('&x=') + 4, url.length - 2, url.length - 4];
+  for (const at of cuts) {
+    const cut = await openPage(browser, url.slice(0, at));
+    assert.match(await cut.page.textContent('#link-uciety'), /link zostal uciety/, `cut at ${at - hash}`);
+    assert.equal(await cut.page.isVisible('#link-uciety'), true);
+    assert.deepEqual(await cut.page.evaluate(() => ({ ...strona.stan })),
+                     { wezly: example('wezly.txt'), ppodzialu: points, x: '12.5' }, `cut at ${at - hash}`);
+    await cut.context.close();
+  }
   assert.deepEqual(errors, []);
   await context.close();
 });
