@@ -17,9 +17,10 @@ finish() {
 }
 
 # check_desktop_entry FILE BINDIR: the menu entry validates (where
-# desktop-file-validate is installed) and runs a command that BINDIR holds.
+# desktop-file-validate is installed), runs a command that BINDIR holds with
+# no terminal (it opens a browser), and names an icon installed beside it.
 check_desktop_entry() {
-  local validated exec_command bindir=$2
+  local validated exec_command icon desktop=$1 bindir=$2
   if command -v desktop-file-validate >/dev/null; then
     validated=$(desktop-file-validate "$1" 2>&1)
     check "the menu entry validates: $validated" '[ $? -eq 0 ] && [ -z "$validated" ]'
@@ -29,4 +30,8 @@ check_desktop_entry() {
   exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$1")
   check "the menu entry runs an installed command ($exec_command)" \
     '[ -n "$exec_command" ] && [ -x "$bindir/$exec_command" ]'
+  check "the menu entry opens no terminal" 'grep -qx "Terminal=false" "$desktop"'
+  icon=$(sed -n 's/^Icon=//p' "$1")
+  check "the menu entry's icon ($icon) is installed" \
+    '[ -n "$icon" ] && [ -f "$bindir/../share/icons/hicolor/scalable/apps/$icon.svg" ]'
 }

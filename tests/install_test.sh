@@ -76,6 +76,22 @@ status=$?
 check "interp_page succeeds: $(cat "$prefix/page.err")" '[ $status -eq 0 ] && [ ! -s "$prefix/page.err" ]'
 check "interp_page prints the installed page's path: $printed" '[ "$printed" = "$prefix/share/interp/interp.html" ]'
 check "interp_page opens that page" '[ "$(cat "$prefix/opened" 2>/dev/null)" = "$printed" ]'
+# Without xdg-open, or with one that fails, or given an argument: the path
+# still printed where there is one, the reason on standard error, status 1.
+mkdir "$prefix/bare" "$prefix/xdg-fails"
+ln -s "$(command -v bash)" "$prefix/bare/bash"
+printf '#!/bin/sh\nexit 3\n' >"$prefix/xdg-fails/xdg-open"
+chmod +x "$prefix/xdg-fails/xdg-open"
+for case in "bare|brak programu xdg-open (pakiet Debiana xdg-utils)|" \
+  "xdg-fails|xdg-open zakonczyl sie bledem|" "xdg|uzycie: interp_page|extra"; do
+  IFS='|' read -r dir reason argument <<<"$case"
+  printed=$(PATH=$prefix/$dir:$prefix/bare:$prefix/bin interp_page $argument 2>"$prefix/page.err")
+  status=$?
+  expected_out=$prefix/share/interp/interp.html
+  [ -n "$argument" ] && expected_out=""
+  check "interp_page ($dir${argument:+ $argument}) fails with its reason: $status, $(cat "$prefix/page.err")" \
+    '[ $status -eq 1 ] && [ "$(cat "$prefix/page.err")" = "interp_page: $reason" ] && [ "$printed" = "$expected_out" ]'
+done
 
 # The page where it is installed, in chromium, against the installed program.
 if [ -n "$page" ]; then

@@ -13,6 +13,7 @@
 
 import { el, przyklad, strona } from './stan.js';
 import { zaplanuj } from './zatwierdzenie.js';
+import { pokazWPolu } from './zmiany.js';
 
 // Above this many characters of fragment the address stops holding the
 // texts: longer links are cut by browsers and chat programs.
@@ -104,8 +105,8 @@ export function pokazStan() {
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
   el('pokaz-p').checked = caly.P !== '0';
-  el('wezly').value = strona.stan.wezly;
-  el('ppodzialu').value = strona.stan.ppodzialu;
+  pokazWPolu('wezly', strona.stan.wezly);
+  pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;
   zaplanuj(true);
 }

@@ -41,7 +41,9 @@ function argumentNaObrazie(m, wezly, tekst) {
 const bezBledow = { razem: [], interpolacja: [], zaokraglenie: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
-// each part ('szkic' parts carry a coarse picture's data as `dane`), and
+// each part ('szkic' parts carry a coarse picture's data as `dane`; the
+// first, 'wartosc', interp_eval's result line as `wartosc`, one evaluation
+// that must not wait behind the table), and
 // returns { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane } as policz does (`miejsca`:
 // where each node value stands in the text, for an edit), or null when the
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
@@ -55,6 +57,10 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     return null;
   const pary = odczytWezlow.liczby ?? new Float64Array(0);
   const punkty = odczytPunktow.liczby ?? new Float64Array(0);
+  const wartosc = m.wartosc(wezly, x);
+  if (wartosc.niegotowy)
+    return null;
+  yield { etap: 'wartosc', wartosc };
   const wezlyX = pary.filter((_, i) => i % 2 === 0);
   const wezlyY = pary.filter((_, i) => i % 2 === 1);
   const zakresX = zakres ?? zakresOsiX(wezlyX, punkty);
@@ -92,9 +98,8 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     yield { etap: 'szkic', dane: daneObrazu(wezlyX, wezlyY, new Float64Array(0), zgrubna, bezWierszy) };
   }
   const wiersze = yield* wartosci(punkty, 'wiersze');
-  const wartosc = m.wartosc(wezly, x);
   const gesta = wiersze && (yield* wartosci(probki(zakresX, gestosc), 'krzywa'));
-  if (!gesta || wartosc.niegotowy)
+  if (!gesta)
     return null;
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
@@ -106,6 +111,13 @@ export function* liczStan(m, { wezly, ppodzialu, x },
   dane.argument = argumentNaObrazie(m, wezly, x);
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
   return { tabela, wartosc, pary, miejsca, objasnienia, punkt: wPunkcie(m, wezly, x), dane };
+}
+
+// What the page shows of the argument alone, for an argument changed while
+// the texts stay: interp_eval's result line (`wartosc`), f, P and the errors
+// there (`punkt`), and the argument with L on the picture (`argument`).
+export function liczArgument(m, wezly, x) {
+  return { wartosc: m.wartosc(wezly, x), punkt: wPunkcie(m, wezly, x), argument: argumentNaObrazie(m, wezly, x) };
 }
 
 // The rows' errors, computed by the module: interpolation |P - f|, rounding

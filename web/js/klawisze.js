@@ -9,6 +9,7 @@
 
 import { biezace, dodajNaF, miejsceNowego, przesunWezel, usun } from './edycja.js';
 import { zapamietaj } from './historia.js';
+import { zapowiedzPoCiszy } from './objasnienia.js';
 import { widokTeraz } from './plotno.js';
 import { el, strona } from './stan.js';
 import { przybliz } from './widok.js';
@@ -86,6 +87,10 @@ export function klawiszWykresu(z) {
   }
   if (!ruch)
     klawiszWykresu.ruszany = -1;
+  // A node moved, added or removed: what it leads to is announced once the
+  // keys pause.
+  if ((ruch && i >= 0) || ['Insert', '+', 'Delete', 'Backspace'].includes(z.key))
+    zapowiedzPoCiszy();
   z.preventDefault();
 }
 

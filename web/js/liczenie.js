@@ -26,7 +26,7 @@ const liczenie = {
   wstrzymany: null,  // { stan, opcje }
   zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
   // What the page does with what comes back.
-  na: { wynik() {}, szkic() {}, postep() {}, odnowiony() {} },
+  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {} },
 };
 
 function uruchomRobotnika() {
@@ -86,6 +86,10 @@ function odebrano(w) {
       z?.gotowe(w.wynik);
       break;
     }
+    case 'wartosc':
+      if (biezacy)
+        l.na.wartosc(w.wartosc, l.policz.stan);
+      break;
     case 'postep':
       if (biezacy)
         l.na.postep(w);
@@ -142,6 +146,13 @@ export function wyslijWstrzymany() {
 // replaced.
 export function zapytaj(nazwa, ...argumenty) {
   return zapytanie(true, nazwa, argumenty);
+}
+
+// What the page shows of the argument alone (dane.js's liczArgument) for
+// the state's node text and argument, handed to `na.argument` with them: an
+// argument changed while the texts stay needs no more.
+export function liczArgumentWTle({ wezly, x }) {
+  zapytaj('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 
 // The same for a call the page can do without for a while (a read-out): it

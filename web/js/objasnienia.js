@@ -7,7 +7,6 @@
 // module formatted; the page only counts rows and compares. Touches those
 // elements and reads the state (stan.js).
 
-import { liczySie } from './liczenie.js';
 import { strona } from './stan.js';
 
 // The causes of web/api.h, by code.
@@ -25,8 +24,7 @@ const CISZA_EDYCJI = 1000;  // ms
 export const objasnienia = {
   opis: '',           // the picture's description, also drawn in a saved PNG
   stanWykresu: '',    // node count and largest errors, for a saved PNG
-  ogloszenie: '',     // what the live region says once an edit ends
-  czeka: false,       // an edit or a drag has ended: announce the next result
+  czeka: false,       // an edit or a drag has ended: announce what it leads to
   zegar: 0,
 };
 
@@ -83,6 +81,11 @@ function ulozTabele(tabela, tekst) {
   tabela.replaceChildren(czesci);
 }
 
+// The note under the argument on a decimal comma: "12,5" is read as 12.
+export function pokazUwagePrzecinka(argument) {
+  ustaw('argument-przecinek', uwagaPrzecinka(argument));
+}
+
 // "12,5": the program reads 12 and stops at the comma.
 function uwagaPrzecinka(argument) {
   const m = /^(\s*[+-]?\d+),(\d)/.exec(argument);
@@ -100,9 +103,16 @@ function ustaw(id, tekst) {
     e.textContent = tekst;
 }
 
-// Called once a result is shown (strona.js).
+// f, P and the errors at the argument as interp_eval reads it, beside its
+// result; empty when it fails or is still being computed.
+export function pokazWynikObok(punkt) {
+  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P(x) - f(x)|=${punkt.interpolacja} ` +
+                              `zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
+}
+
+// Called once a result is shown (wynik.js).
 export function pokazObjasnienia(wynik) {
-  const { objasnienia: o, punkt, dane, tabela, wartosc } = wynik;
+  const { objasnienia: o, dane, tabela } = wynik;
   const stan = strona.stan;
   const wezly = dane.wezlyX.length;
   const bledy = o ? `interpolacja=${o.teksty.interpolacja} zaokraglenie=${o.teksty.zaokraglenie} ` +
@@ -115,9 +125,6 @@ export function pokazObjasnienia(wynik) {
   ulozTabele(document.getElementById('tabela'), tabela.tekst ?? '');
   ustaw('kolumna-bledu', o && tabela.tekst ? o.kolumna : '');
   document.querySelector('.tabela-przewijana').hidden = !tabela.tekst;
-  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P(x) - f(x)|=${punkt.interpolacja} ` +
-                              `zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
-  ustaw('argument-przecinek', uwagaPrzecinka(stan.x));
   ustaw('druk-wezly', stan.wezly);
   ustaw('druk-ppodzialu', stan.ppodzialu);
 
@@ -129,41 +136,40 @@ export function pokazObjasnienia(wynik) {
       `Wiersze, ktore nie sa liczba: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : '')
     : `Wykres: tylko funkcja f, bez tabeli. ${tabela.komunikat ?? ''}`;
   document.getElementById('wykres').setAttribute('aria-label', objasnienia.opis);
-  objasnienia.ogloszenie = [wartosc.tekst ?? wartosc.komunikat, tabela.komunikat,
-                            bledy && 'Najwieksze bledy: ' + bledy, przyczyna].filter(Boolean).join('. ');
-  if (objasnienia.czeka)
-    oglos();
 }
 
-function oglos() {
+// The announcement waiting for an edit, a drag, an undo or a new argument,
+// made once what is shown is the state's (nieaktualne.js): the value, the
+// program's message, the largest errors and why rows are not numbers.
+export function oglosJesliCzeka() {
+  if (!objasnienia.czeka)
+    return;
   objasnienia.czeka = false;
-  ustaw('ogloszenie', objasnienia.ogloszenie);
+  const tekst = (id) => document.getElementById(id).textContent;
+  const bledy = tekst('bledy');
+  ustaw('ogloszenie', [tekst('wynik'), tekst('komunikat'), bledy && 'Najwieksze bledy: ' + bledy,
+                       tekst('przyczyna')].filter(Boolean).join('. '));
 }
 
-// An edit or a drag has ended: the result it leads to is announced, once.
-function zapowiedz() {
+// What the change just made leads to is to be announced, once.
+export function zapowiedz() {
   objasnienia.czeka = true;
-  // After this frame's commit, which may send the last change to the worker.
-  requestAnimationFrame(() => {
-    if (objasnienia.czeka && liczySie() === null)
-      oglos();
-  });
+}
+
+// The same once typing, or keys pressed one after another, pause.
+export function zapowiedzPoCiszy() {
+  clearTimeout(objasnienia.zegar);
+  objasnienia.zegar = setTimeout(zapowiedz, CISZA_EDYCJI);
 }
 
 export function podlaczObjasnienia() {
   const el = (id) => document.getElementById(id);
   el('wykres').addEventListener('pointerup', zapowiedz);
-  for (const id of ['wezly', 'ppodzialu', 'argument']) {
-    el(id).addEventListener('input', () => {
-      clearTimeout(objasnienia.zegar);
-      objasnienia.zegar = setTimeout(zapowiedz, CISZA_EDYCJI);
-    });
-  }
-  // These always change a text, so a result for them is on its way.
-  const czekaj = () => (objasnienia.czeka = true);
+  for (const id of ['wezly', 'ppodzialu', 'argument'])
+    el(id).addEventListener('input', zapowiedzPoCiszy);
   for (const przycisk of document.querySelectorAll('[data-przyklad]'))
-    przycisk.addEventListener('click', czekaj);
-  el('generator').addEventListener('submit', czekaj);
+    przycisk.addEventListener('click', zapowiedz);
+  el('generator').addEventListener('submit', zapowiedz);
   for (const wybor of document.querySelectorAll('input[data-plik]'))
-    wybor.addEventListener('change', czekaj);
+    wybor.addEventListener('change', zapowiedz);
 }

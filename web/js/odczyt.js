@@ -11,6 +11,14 @@ const ZASIEG_WIERSZA = 8;
 
 export const odczyt = { pytanie: null, czeka: false, wiersz: -1 };
 
+// The point under pixel px of the scale, to the decimal digits that one
+// pixel resolves: the centre of the default view reads 0, not -7.10543e-15.
+function wPikselu(skala, px) {
+  const naPiksel = Math.abs((skala.d1 - skala.d0) / (skala.p1 - skala.p0));
+  const cyfry = Math.max(0, Math.min(20, -Math.floor(Math.log10(naPiksel))));
+  return Number(skala.naWartosc(px).toFixed(cyfry)) + 0;
+}
+
 // The row whose marker is at (px, py), or -1.
 function wierszPod(l, px, py) {
   let najblizszy = -1;
@@ -63,7 +71,7 @@ export function pokazOdczyt(l, u, wezly, px, py) {
   const k = wierszPod(l, px, py);
   if (k !== odczyt.wiersz)
     podswietlWiersz(k);
-  const p = k >= 0 ? l.znaczniki.find((z) => z.k === k).p : u.x.naWartosc(px);
+  const p = k >= 0 ? l.znaczniki.find((z) => z.k === k).p : wPikselu(u.x, px);
   odczyt.wyczyszczony = false;
   odczyt.pytanie = { wezly, p, dokladnie: k >= 0 };
   zadajOdczyt();

@@ -3,18 +3,22 @@
 //   { typ: 'start', modul }                    the compiled module, answered
 //                                              by 'gotowy' once it runs
 //   { typ: 'policz', nr, stan, opcje }         a state to compute, newest wins
-//   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module
-// and posts { typ: 'przyjete' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
+//   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module (or
+//                                              of OBLICZENIA)
+// and posts { typ: 'przyjete' | 'wartosc' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
 // 'odnowiony', nr, ... }: 'odnowiony' when the module, out of memory, has
 // been started afresh and what was asked must be asked again. Between the
 // parts of a computation it gives way to the messages waiting, so a newer
 // state stops an older one there. The worker's entry point: it touches only
 // its own messages and the module.
 
-import { liczStan } from './dane.js';
+import { liczArgument, liczStan } from './dane.js';
 import { utworzModul } from './modul.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
+// Calls that compute more than one export of the module: by name, beside the
+// boundary's own.
+const OBLICZENIA = { argument: liczArgument };
 let najnowszy = 0;
 
 // Typed arrays in a message, handed over rather than copied.
@@ -59,6 +63,8 @@ async function licz({ nr, stan, opcje }) {
       // A coarse picture is copied: its arrays are still the computation's.
       if (value.dane)
         self.postMessage({ typ: 'szkic', nr, ...value });
+      else if (value.wartosc)
+        wyslij({ typ: 'wartosc', nr, wartosc: value.wartosc });
       else
         wyslij({ typ: 'postep', nr, ...value });
       await ustap();
@@ -80,6 +86,7 @@ self.onmessage = async ({ data: w }) => {
     licz(w);
   } else if (w.typ === 'zapytanie') {
     const m = await modul;
-    wyslij({ typ: 'odpowiedz', nr: w.nr, wynik: m[w.nazwa](...w.argumenty) });
+    const wynik = w.nazwa in OBLICZENIA ? OBLICZENIA[w.nazwa](m, ...w.argumenty) : m[w.nazwa](...w.argumenty);
+    wyslij({ typ: 'odpowiedz', nr: w.nr, wynik });
   }
 };

@@ -10,6 +10,13 @@ export const strona = {
   // CR LF into LF, so the texts live here and the textareas only show them.
   stan: { wezly: '', ppodzialu: '', x: '' },
   przeliczyc: true,
+  // The texts, argument and p range last handed to the worker, or null when
+  // nothing it computes stands for them (stopped, or a module started afresh).
+  wyslane: null,
+  // The texts of the result shown, and the node text and argument of the
+  // value shown (null for none yet): what differs from the state is outdated.
+  pokazane: null,
+  wartoscDla: null,
   zaplanowane: false,
   dane: null,
   ostatniPostep: null,  // what the worker last said of its progress

@@ -9,7 +9,8 @@ import { liczySie, PROG_POSTEPU, przygotujLiczenie } from './liczenie.js';
 import { podlaczKontrolki } from './kontrolki.js';
 import { dopasujPlotno } from './plotno.js';
 import { el, strona } from './stan.js';
-import { pokazPostep, pokazSzkic, pokazWynik } from './wynik.js';
+import { zaznaczNieaktualne } from './nieaktualne.js';
+import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './wynik.js';
 import { zaplanuj, zatwierdz } from './zatwierdzenie.js';
 
 // The module, gzipped in base64 in the page, as a compiled WebAssembly.Module.
@@ -33,9 +34,14 @@ async function start() {
     const modul = await skompilujModul();
     przygotujLiczenie(el('robotnik').textContent, modul, {
       wynik: pokazWynik,
+      wartosc: pokazWartosc,
+      argument: pokazArgument,
       szkic: pokazSzkic,
       postep: (postep) => (strona.ostatniPostep = postep),
-      odnowiony: () => zaplanuj(true),
+      odnowiony: () => {
+        strona.wyslane = null;
+        zaplanuj(true);
+      },
     });
   } catch (blad) {
     el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + blad.message;
@@ -44,6 +50,7 @@ async function start() {
   setInterval(() => {
     const czas = liczySie();
     pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);
+    zaznaczNieaktualne();
   }, 100);
   podlaczKontrolki();
   // The first state goes to the worker now, not at the next frame; the page's

@@ -5,7 +5,8 @@
 //   przesuwaj(dx, dy)    the background dragged by (dx, dy) since the press;
 //                        koniecPrzesuwania() ends it
 //   przybliz(x, y, k)    zoom by k about (x, y) (a wheel, two fingers)
-//   najedz(x, y), opusc() the pointer resting over the picture, or gone
+//   najedz(x, y), opusc() the pointer resting over the picture (or a finger's
+//                        tap), or gone
 //   dwuklik(x, y)        a double click or double tap
 // One finger away from a node is left to the browser, which scrolls the
 // page; a finger on a node, or two fingers, are the picture's. Touches only
@@ -22,6 +23,7 @@ export function podlaczWejscie(canvas, zwrotne) {
   let chwycony = -1;
   let start = null;  // where the background was pressed, while it is dragged
   let dwa = null;    // two fingers: their last midpoint and distance
+  let dotkniecie = null;  // a single finger pressed away from the nodes: { id, x, y }
 
   const uklad2 = () => {
     const [[ax, ay], [bx, by]] = [...wskazniki.values()];
@@ -59,6 +61,8 @@ export function podlaczWejscie(canvas, zwrotne) {
       return;
     }
     wskazniki.set(z.pointerId, [x, y]);
+    dotkniecie = dotyk && wskazniki.size === 1 && zwrotne.chwyc(x, y, true) < 0
+      ? { id: z.pointerId, x, y } : null;
     if (wskazniki.size === 2 && chwycony < 0) {
       if (start !== null)
         zwrotne.koniecPrzesuwania();
@@ -117,7 +121,16 @@ export function podlaczWejscie(canvas, zwrotne) {
     if (wskazniki.size < 2)
       dwa = null;
   };
-  canvas.addEventListener('pointerup', koniec);
+  // A finger that touches the picture and lifts where it pressed, with no
+  // node in it, asks for the read-out there: a finger cannot hover.
+  canvas.addEventListener('pointerup', (z) => {
+    const [x, y] = pozycja(z);
+    const stukniecie = z.pointerType === 'touch' && dotkniecie?.id === z.pointerId &&
+                       Math.hypot(x - dotkniecie.x, y - dotkniecie.y) <= 10;
+    koniec(z);
+    if (stukniecie)
+      zwrotne.najedz(x, y);
+  });
   canvas.addEventListener('pointercancel', koniec);
   canvas.addEventListener('pointerleave', (z) => {
     if (z.pointerType !== 'touch')

@@ -7,35 +7,75 @@
 import { zapiszAdres } from './adres.js';
 import { zatrzymajLiczenie } from './liczenie.js';
 import { dopasowanie } from './lista.js';
-import { pokazObjasnienia } from './objasnienia.js';
+import { zaznaczNieaktualne } from './nieaktualne.js';
+import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
 import { el, strona } from './stan.js';
 
 const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
 
-// A result of the worker for `stan`, shown only while it is still the state;
-// during a drag, one of the drag's earlier states is drawn as a coarse
-// picture is.
+// A result of the worker for `stan`, shown only while its texts are still
+// the state's; its value at the argument only while the argument is too (an
+// argument changed meanwhile has its own answer, pokazArgument). During a
+// drag, one of the drag's earlier states is drawn as a coarse picture is.
 export function pokazWynik(wynik, stan, opcje) {
   const s = strona.stan;
-  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu || stan.x !== s.x) {
+  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu) {
     pokazSzkic(wynik.dane, stan);
     return;
   }
+  const argument = stan.x === s.x;
   pokazPostep(null);
   el('przerwano').hidden = true;
+  if (!argument)
+    wynik.dane.argument = strona.dane?.argument ?? null;
   przelicz(wynik);
+  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
+  if (argument)
+    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
   if (opcje.dopasuj) {
     strona.widokDopasowany = dopasowanie(wynik.dane);
     strona.dopasuj = false;
   }
-  zapiszAdres(stan);
+  zapiszAdres(s);
   narysuj();
   pokazObjasnienia(wynik);
+  zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   document.documentElement.dataset.gotowe = 'tak';
+}
+
+// interp_eval's result line for the node text and argument of `stan`, shown
+// while they are the state's, with f, P and the errors there (`punkt`) when
+// they are known; computed before the table, which may take long.
+export function pokazWartosc(wartosc, stan, punkt = null) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
+  el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
+  oznacz('argument', s.x, wartosc.plik === 3 ? wartosc : null);
+  pokazUwagePrzecinka(s.x);
+  // interp_eval reads its nodes from plik.txt, which here is the node field.
+  el('wynik-plik').hidden = wartosc.plik !== 1;
+  pokazWynikObok(punkt);
+  strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
+  zaznaczNieaktualne();
+}
+
+// The answer for an argument changed while the texts stayed: the value, f,
+// P and the errors there, and the argument's mark on the picture.
+export function pokazArgument({ wartosc, punkt, argument }, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
+  pokazWartosc(wartosc, stan, punkt);
+  if (strona.dane !== null && strona.pokazane?.wezly === s.wezly) {
+    strona.dane.argument = argument;
+    narysuj();
+    zapiszAdres(s);
+  }
 }
 
 // A coarse picture of the state being computed, or while a node is dragged,
@@ -62,6 +102,7 @@ export function pokazPostep(postep) {
 
 export function zatrzymaj() {
   zatrzymajLiczenie();
+  strona.wyslane = null;
   pokazPostep(null);
   el('przerwano').hidden = false;
 }
@@ -82,20 +123,35 @@ function oznacz(pole, tekst, blad) {
            ' '.repeat(przed.length) + '^';
   }
   el(pole + '-miejsce').textContent = opis;
+  el(pole + '-uwaga').textContent = blad ? podpowiedz(tekst, blad) : '';
+}
+
+// What a student most likely meant by the character a message names: a
+// decimal comma, or a minus sign that is not the ASCII hyphen-minus.
+const PODPOWIEDZI = {
+  ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
+  '\u2212': 'To znak minus z Unicode (\u2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2013': 'To pauza (\u2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
+};
+function podpowiedz(tekst, blad) {
+  if (blad.linia === 0)
+    return '';
+  const wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
+  const bajty = new TextEncoder().encode(wiersz.replace(/^\uFEFF/, ''));
+  const znak = [...new TextDecoder().decode(bajty.slice(blad.kolumna - 1))][0];
+  return PODPOWIEDZI[znak] ?? '';
 }
 
 // The programs' words and the picture's data from a result of the worker.
 function przelicz(wynik) {
-  const { tabela, wartosc } = wynik;
+  const { tabela } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
-  el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
 
   // A fault in the nodes is named alike by both programs.
-  const { wezly, ppodzialu, x } = strona.stan;
-  oznacz('wezly', wezly, [tabela, wartosc].find((w) => w.plik === 1) ?? null);
+  const { wezly, ppodzialu } = strona.stan;
+  oznacz('wezly', wezly, tabela.plik === 1 || wynik.wartosc.plik === 1 ? wynik.wartosc : null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
-  oznacz('argument', x, wartosc.plik === 3 ? wartosc : null);
   strona.pary = wynik.pary;
   strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
   strona.dane = wynik.dane;

@@ -3,7 +3,7 @@
 // or only redraws. Touches the state (stan.js) and the worker's side
 // (liczenie.js).
 
-import { liczWTle, maRobotnika } from './liczenie.js';
+import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { narysuj } from './plotno.js';
 import { GESTOSC_KRZYWEJ } from './skale.js';
 import { strona } from './stan.js';
@@ -31,15 +31,28 @@ export function zatwierdz() {
     return;
   if (strona.przeliczyc) {
     strona.przeliczyc = false;
+    const s = strona.stan;
+    const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
+    const zakres = w && [w.x0, w.x1];
+    const wyslane = strona.wyslane;
+    // An argument changed while the texts and the view stay: its value alone
+    // is computed, and whatever the worker computes for the texts goes on.
+    if (wyslane !== null && !strona.dopasuj && wyslane.wezly === s.wezly &&
+        wyslane.ppodzialu === s.ppodzialu && String(wyslane.zakres) === String(zakres)) {
+      if (wyslane.x !== s.x)
+        liczArgumentWTle(s);
+      wyslane.x = s.x;
+      return;
+    }
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres };
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
     const { najwiecej, najmniej } = PROBKI_SZKICU;
     const probki = Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
-    const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     performance.mark('interp-zmiana');
-    liczWTle(strona.stan, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety,
-                            zakres: w && [w.x0, w.x1], dopasuj: strona.dopasuj });
+    liczWTle(s, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety, zakres,
+                  dopasuj: strona.dopasuj });
   } else if (strona.dane !== null) {
     narysuj();
   }

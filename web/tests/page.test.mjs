@@ -381,18 +381,26 @@ test('a newer text supersedes a slow one, and no outdated table is ever shown', 
   await context.close();
 });
 
-test('a slow text shows its progress, and stopping keeps the last picture', async () => {
+// The value at the argument, one evaluation, comes first and is the new
+// text's; the table and the picture stay the last complete ones, marked.
+test('a slow text shows its progress and its value first, and stopping keeps the last picture', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   const before = await outputs(page);
   const picture = () => page.evaluate(() => JSON.stringify(strona.lista));
   const pictureBefore = await picture();
-  await putText(page, 'wezly', manyNodes(3000));
+  const slow = manyNodes(3000);
+  await putText(page, 'wezly', slow);
   await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
+  const value = expected({ wezly: slow, ppodzialu: points, x: '12.5' }).wynik;
+  await page.waitForFunction((t) => document.getElementById('wynik').textContent === t, value);
+  assert.equal(await page.getAttribute('#wykres', 'aria-busy'), 'true');
+  assert.equal(await page.isVisible('#liczenie-wykres'), true);
+  assert.equal(await page.isHidden('#liczenie-wartosc'), true);
   await page.click('#zatrzymaj');
   await page.locator('#przerwano').waitFor();
   assert.equal(await page.textContent('#postep'), '');
   assert.equal(await page.isHidden('#zatrzymaj'), true);
-  assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wezly: undefined });
+  assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wynik: value, wezly: undefined });
   assert.equal(await picture(), pictureBefore);
   // The next change computes as before, and the note goes.
   await page.fill('#wezly', nodes);
