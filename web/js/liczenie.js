@@ -150,9 +150,10 @@ export function zapytaj(nazwa, ...argumenty) {
 
 // What the page shows of the argument alone (dane.js's liczArgument) for
 // the state's node text and argument, handed to `na.argument` with them: an
-// argument changed while the texts stay needs no more.
+// argument changed while the texts stay needs no more. It waits for the part
+// of the table being computed to end, and never stops that computation.
 export function liczArgumentWTle({ wezly, x }) {
-  zapytaj('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
+  zapytajBezPospiechu('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 
 // The same for a call the page can do without for a while (a read-out): it

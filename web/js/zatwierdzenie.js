@@ -37,14 +37,14 @@ export function zatwierdz() {
     const wyslane = strona.wyslane;
     // An argument changed while the texts and the view stay: its value alone
     // is computed, and whatever the worker computes for the texts goes on.
-    if (wyslane !== null && !strona.dopasuj && wyslane.wezly === s.wezly &&
-        wyslane.ppodzialu === s.ppodzialu && String(wyslane.zakres) === String(zakres)) {
+    if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
+        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres)) {
       if (wyslane.x !== s.x)
         liczArgumentWTle(s);
       wyslane.x = s.x;
       return;
     }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres };
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj };
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));

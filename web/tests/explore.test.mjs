@@ -341,3 +341,114 @@ test('a finger within 24 px grabs a node; a swipe away from the nodes scrolls', 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// Edges of the instrument, each a fault seen or planted before: the keys at
+// the ends of the node list, redo after a new edit, undo while a text field
+// has the focus, the zoom's step and the samples of a zoomed view, the
+// read-out on a row's mark in the lower panel, and what is not a double
+// click.
+const chosen = (page) => page.evaluate(() => strona.lista.znaczniki.find((z) => z.rodzaj === 'wybrany')?.i ?? -1);
+const press = async (page, key, wanted) => {
+  await page.keyboard.press(key);
+  await page.waitForFunction((w) => (strona.lista.znaczniki.find((z) => z.rodzaj === 'wybrany')?.i ?? -1) === w,
+                             wanted);
+};
+
+test('the keys at the ends of the node list wrap around, Home and End reach the ends', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.locator('#wykres').focus();
+  assert.equal(await chosen(page), -1);
+  for (const [key, wanted] of [['[', 10], [']', 0], ['[', 10], ['End', 10], [']', 0], ['Home', 0], ['[', 10],
+                               ['Escape', -1], [']', 0]])
+    await press(page, key, wanted);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new edit drops what redo held; Ctrl+Z in a text field is the field\'s own', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const start = await state(page);
+  await page.click('[data-przyklad=czebyszew]');
+  await page.waitForFunction((t) => strona.stan.wezly !== t, start.wezly);
+  const chebyshev = await state(page);
+  await page.click('#cofnij');
+  assert.deepEqual(await state(page), start);
+  assert.equal(await page.isDisabled('#ponow'), false);
+  await page.click('[data-przyklad=rownoodlegle]');
+  await page.waitForFunction((t) => strona.stan.wezly === t, example('rownoodlegle/wezly.txt'));
+  assert.equal(await page.isDisabled('#ponow'), true, 'redo holds nothing after a new edit');
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('Control+Shift+z');
+  assert.equal((await state(page)).wezly, example('rownoodlegle/wezly.txt'));
+  assert.notDeepEqual(await state(page), chebyshev);
+  // In the argument field, Ctrl+Z undoes the typing, not the preset.
+  await page.fill('#argument', '3');
+  await page.locator('#argument').focus();
+  await page.keyboard.press('Control+z');
+  assert.equal((await state(page)).wezly, example('rownoodlegle/wezly.txt'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('= and - zoom by 1.5 about the centre, and a zoomed view samples L over exactly its range', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const before = await axes(page);
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('=');
+  await page.waitForFunction((x0) => strona.lista.osie.x.od !== x0, before.x[0]);
+  await settled(page);
+  const zoomed = await axes(page);
+  const span = (a) => a[1] - a[0];
+  const mid = (a) => (a[0] + a[1]) / 2;
+  near(span(zoomed.x) * 1.5, span(before.x), span(before.x), 'x span');
+  near(span(zoomed.y) * 1.5, span(before.y), span(before.y), 'y span');
+  near(mid(zoomed.x), mid(before.x), span(before.x), 'x centre');
+  const L = await page.evaluate(() => strona.lista.krzywe.find((k) => k.nazwa === 'L'));
+  assert.equal(L.x.length, 600);
+  assert.deepEqual([L.x[0], L.x.at(-1)], zoomed.x);
+  for (const k of [0, 299, 599]) {
+    const line = evaluate(example('wezly.txt'), String(Math.fround(L.x[k]))).stdout.slice(PROMPT.length);
+    assert.equal(Number(line.split(': ')[1]), Number(Math.fround(L.y[k]).toPrecision(6)), `L at ${L.x[k]}`);
+  }
+  await page.keyboard.press('-');
+  await page.waitForFunction((x0) => strona.lista.osie.x.od !== x0, zoomed.x[0]);
+  const back = await axes(page);
+  near(span(back.x), span(before.x), span(before.x), 'x span zoomed out');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the read-out on a row\'s mark in the lower panel is that row, as printed', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const { left, top, lista } = await picture(page);
+  const mark = lista.znaczniki.find((z) => z.rodzaj === 'blad' && z.k === 7);
+  await page.mouse.move(left + mark.px, top + mark.py);
+  await page.waitForFunction(() => document.getElementById('odczyt').textContent !== '');
+  const [p, L, f] = rows(table(example('wezly.txt'), points).stdout)[7];
+  assert.match(await page.textContent('#odczyt'), new RegExp(`^p=${p} L=${L} f=${f} `));
+  assert.equal(await page.textContent('#tabela mark'), table(example('wezly.txt'), points).stdout.split('\n')[7] + '\n');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('two clicks far apart in time or place are no double click; the read-out at the centre reads 0', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const { left, top, lista } = await picture(page);
+  const { piksele: [p0, p1] } = lista.osie.x;
+  const [x, y] = [left + (p0 + p1) / 2 + 120, top + lista.panele.gora.y0 + 20];
+  const count = () => page.evaluate(() => strona.stan.wezly.trim().split('\n').length);
+  await page.mouse.click(x, y);
+  await page.mouse.click(x + 30, y);
+  await page.mouse.click(x, y);
+  await new Promise((r) => setTimeout(r, 700));
+  await page.mouse.click(x, y);
+  await settled(page);
+  assert.equal(await count(), 11);
+  const centre = await picture(page);
+  const { od, do: doo, piksele: [q0, q1] } = centre.lista.osie.x;
+  await page.mouse.move(left + q0 + ((0 - od) / (doo - od)) * (q1 - q0), top + centre.lista.panele.gora.y0 + 8);
+  await page.waitForFunction(() => /^p=/.test(document.getElementById('odczyt').textContent));
+  assert.match(await page.textContent('#odczyt'), /^p=0 /);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

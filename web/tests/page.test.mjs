@@ -495,6 +495,32 @@ for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
   });
 }
 
+// A new argument is one evaluation: it is answered while a slow table is
+// computed, and the table's computation goes on, never started again.
+test('an argument changed during a slow table is answered at once and never restarts the table', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const slow = manyNodes(3000);
+  await page.evaluate(() => {
+    window.postepy = [];
+    new MutationObserver(() => window.postepy.push(document.getElementById('postep').textContent))
+      .observe(document.getElementById('postep'), { childList: true, characterData: true, subtree: true });
+  });
+  await putText(page, 'wezly', slow);
+  await page.locator('#postep').filter({ hasText: /wiersze tabeli|krzywa/ }).waitFor();
+  const seen = await page.evaluate(() => window.postepy.length);
+  await setField(page, '#argument', '0.25');
+  await page.waitForFunction((t) => document.getElementById('wynik').textContent === t,
+                             expected({ wezly: slow, ppodzialu: points, x: '0.25' }).wynik);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(slow, points).stdout, { timeout: 60_000 });
+  const after = (await page.evaluate(() => window.postepy)).slice(seen).filter(Boolean);
+  assert.ok(after.every((p) => !/szkic/.test(p)), `no new start: ${after.join(' | ')}`);
+  const rowsDone = after.map((p) => /wiersze tabeli (\d+)/.exec(p)?.[1]).filter(Boolean).map(Number);
+  assert.deepEqual(rowsDone, [...rowsDone].sort((a, b) => a - b), 'the rows only go forward');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a megabyte of nodes never blocks the page: a preset at once replaces it', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   const huge = manyNodes(125_000);
