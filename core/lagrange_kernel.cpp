@@ -1,12 +1,19 @@
 // The kernel of lagrange_wiele (interp.h), built once per instruction-set
-// level with INTERP_KERNEL naming it, and INTERP_BLOK_MIN and INTERP_BLOK its
-// narrowest and widest blocks.
+// level, and for the page's module with WebAssembly's 128-bit SIMD, with
+// INTERP_KERNEL naming it, and INTERP_BLOK_MIN and INTERP_BLOK its narrowest
+// and widest blocks.
 //
 // Every update is a double product of float operands, rounded to float once;
 // the width of the vectors changes the order of nothing but independent
 // chains, so every level gives the same bits, as long as the build keeps
 // floating-point contraction off.
 #include "lagrange_kernel.h"
+
+#if defined(__wasm_simd128__)
+// The page's module, the only copy built for WebAssembly; these functions are
+// static.
+#include <wasm_simd128.h>
+#endif
 
 #ifndef INTERP_KERNEL
 #error "INTERP_KERNEL names the kernel this copy builds"
@@ -40,6 +47,77 @@ constexpr int mniejsza(int a, int b) {
   return a < b ? a : b;
 }
 
+// The updates of a block. Each multiplies floats by doubles in double and
+// rounds each product to float once; a block's lanes are independent chains,
+// so how many go at once changes no bit.
+#if defined(__wasm_simd128__)
+// WebAssembly's 128-bit SIMD, spelled out: clang 14 vectorizes the plain
+// loops below but rounds their products to float one lane at a time, which
+// leaves them slower than scalar code.
+
+// Four floats times four doubles, the factors of the lower two (dol) and of
+// the upper two (gora).
+v128_t razy(v128_t cztery, v128_t dol, v128_t gora) {
+  dol = wasm_f64x2_mul(dol, wasm_f64x2_promote_low_f32x4(cztery));
+  gora =
+      wasm_f64x2_mul(gora, wasm_f64x2_promote_low_f32x4(wasm_i64x2_shuffle(cztery, cztery, 1, 1)));
+  return wasm_i64x2_shuffle(wasm_f32x4_demote_f64x2_zero(dol), wasm_f32x4_demote_f64x2_zero(gora),
+                            0, 2);
+}
+
+// mianownik[k] times (xi[k] - xj) for every k of the block, the difference in
+// double.
+template <int blok>
+void pomnoz_roznice(float* mianownik, const double* xi, double xj) {
+  const v128_t odjemnik = wasm_f64x2_splat(xj);
+  for (int k = 0; k < blok; k += 4) {
+    const v128_t dol = wasm_f64x2_sub(wasm_v128_load(xi + k), odjemnik);
+    const v128_t gora = wasm_f64x2_sub(wasm_v128_load(xi + k + 2), odjemnik);
+    wasm_v128_store(mianownik + k, razy(wasm_v128_load(mianownik + k), dol, gora));
+  }
+}
+
+// licznik[k] times roznica for k < n. licznik holds a whole block, a multiple
+// of four floats, every one of them set: the last vector is read whole and
+// its lanes from n on are kept.
+void pomnoz(float* licznik, int n, double roznica) {
+  const v128_t czynnik = wasm_f64x2_splat(roznica);
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    wasm_v128_store(licznik + k, razy(wasm_v128_load(licznik + k), czynnik, czynnik));
+  if (k < n) {
+    const v128_t stare = wasm_v128_load(licznik + k);
+    const v128_t nowe = wasm_i32x4_gt(wasm_i32x4_splat(n - k), wasm_i32x4_make(0, 1, 2, 3));
+    wasm_v128_store(licznik + k, wasm_v128_bitselect(razy(stare, czynnik, czynnik), stare, nowe));
+  }
+}
+
+// licznik[k] times roznica over the whole block.
+template <int blok>
+void pomnoz_blok(float* licznik, double roznica) {
+  pomnoz(licznik, blok, roznica);
+}
+#else
+// Elsewhere plain loops, which the compiler vectorizes for each level.
+template <int blok>
+void pomnoz_roznice(float* mianownik, const double* xi, double xj) {
+  for (int k = 0; k < blok; ++k)
+    mianownik[k] = static_cast<float>((xi[k] - xj) * mianownik[k]);
+}
+
+void pomnoz(float* licznik, int n, double roznica) {
+  for (int k = 0; k < n; ++k)
+    licznik[k] = static_cast<float>(roznica * licznik[k]);
+}
+
+// A loop of a constant count, which the compiler unrolls into whole vectors.
+template <int blok>
+void pomnoz_blok(float* licznik, double roznica) {
+  for (int k = 0; k < blok; ++k)
+    licznik[k] = static_cast<float>(roznica * licznik[k]);
+}
+#endif
+
 // Denominators of the nodes i0 .. i0+n-1, each the product over j != i in
 // ascending j from 1, as the two loops form it.
 template <int blok>
@@ -52,8 +130,7 @@ void mianowniki(const float* xy, int ilosc, int i0, int n, float* mianownik) {
   for (int j = 0; j < ilosc; ++j) {
     const double xj = odcieta(xy, j);
     const float wlasny = j >= i0 && j < i0 + n ? mianownik[j - i0] : 0.0f;
-    for (int k = 0; k < blok; ++k)
-      mianownik[k] = static_cast<float>((xi[k] - xj) * mianownik[k]);
+    pomnoz_roznice<blok>(mianownik, xi, xj);
     if (j >= i0 && j < i0 + n)
       mianownik[j - i0] = wlasny;  // node j skips its own factor
   }
@@ -68,19 +145,18 @@ void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefik
     licznik[k] = prefiks;
     prefiks = static_cast<float>((x - odcieta(xy, i0 + k)) * prefiks);
   }
+#if defined(__wasm_simd128__)
+  // The lanes of a last, partial block that hold no node, which pomnoz reads.
+  for (int k = n; k < blok; ++k)
+    licznik[k] = 0.0f;
+#endif
   // Inside the block node k takes the factors of the nodes after it.
-  for (int jj = 1; jj < n; ++jj) {
-    const double roznica = x - odcieta(xy, i0 + jj);
-    for (int k = 0; k < jj; ++k)
-      licznik[k] = static_cast<float>(roznica * licznik[k]);
-  }
+  for (int jj = 1; jj < n; ++jj)
+    pomnoz(licznik, jj, x - odcieta(xy, i0 + jj));
   // Past the block every node takes every factor; only a whole block has
   // nodes after it.
-  for (int j = i0 + n; j < ilosc; ++j) {
-    const double roznica = x - odcieta(xy, j);
-    for (int k = 0; k < blok; ++k)
-      licznik[k] = static_cast<float>(roznica * licznik[k]);
-  }
+  for (int j = i0 + n; j < ilosc; ++j)
+    pomnoz_blok<blok>(licznik, x - odcieta(xy, j));
 }
 
 template <int blok>

@@ -1,0 +1,70 @@
+// interp_kernel_bits: lagrange_wiele at every instruction-set level the
+// processor has, as bits, the reference of the page's kernel test
+// (web/tests/kernel.test.mjs).
+//
+//   interp_kernel_bits WEZLY PUNKTY [WEZLY PUNKTY ...]
+//
+// For each pair of files: the nodes read as interp_table reads them, and the
+// points as the bits of doubles (16 hexadecimal digits each, separated by
+// white space), each rounded to float as the page rounds them. Prints, for
+// each case and each level, one line: the level's name, then each value
+// widened to double, as the 16 hexadecimal digits of its bits.
+#include <bit>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "interp.h"
+#include "isa.h"
+#include "table.h"
+
+namespace {
+
+// The points of the file at path, each rounded to float as the page rounds
+// them; false when the file cannot be read or holds anything else.
+bool read_points(const char* path, std::vector<float>& punkty) {
+  std::ifstream in(path);
+  std::string slowo;
+  while (in >> slowo) {
+    char* koniec = nullptr;
+    const std::uint64_t bits = std::strtoull(slowo.c_str(), &koniec, 16);
+    if (*koniec != '\0')
+      return false;
+    punkty.push_back(interp::to_float(std::bit_cast<double>(bits)));
+  }
+  return in.eof();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: interp_kernel_bits WEZLY PUNKTY [WEZLY PUNKTY ...]\n");
+    return 2;
+  }
+  for (int a = 1; a < argc; a += 2) {
+    std::vector<interp::wezel> wezly;
+    std::vector<float> punkty;
+    if (interp::read_nodes(argv[a], wezly).ec != interp::read_errc::ok ||
+        !read_points(argv[a + 1], punkty)) {
+      std::fprintf(stderr, "interp_kernel_bits: cannot read %s or %s\n", argv[a], argv[a + 1]);
+      return 1;
+    }
+    std::vector<float> wartosci(punkty.size());
+    for (const interp::isa_level level : interp::isa_levels) {
+      if (!interp::isa_supported(level))
+        continue;
+      interp::lagrange_wiele_at(level, wezly.data(), static_cast<int>(wezly.size()), punkty.data(),
+                                wartosci.data(), punkty.size());
+      std::printf("%s", interp::isa_name(level));
+      for (const float v : wartosci)
+        std::printf(" %016" PRIx64, std::bit_cast<std::uint64_t>(static_cast<double>(v)));
+      std::printf("\n");
+    }
+  }
+  return 0;
+}

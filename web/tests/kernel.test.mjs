@@ -1,0 +1,148 @@
+// The module's kernel against the native one, bit for bit: the module's curve
+// export beside lagrange_wiele at every instruction-set level the processor
+// has (interp_kernel_bits, INTERP_KERNEL_BITS), on the shipped examples, the
+// generator's tables and tables of random and ill-scaled nodes at every size
+// around the blocks.
+//
+// No point is a NaN: when two NaNs with different signs meet in a product,
+// the one kept depends on the order of the operands, which a compiler may
+// choose either way; the NaNs that arise from the arithmetic share one
+// pattern, and the comparison holds for them.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { utworzModul } from '../js/modul.js';
+
+const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
+const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
+
+// A float as a node file gives it: its shortest text, the sign of a zero kept.
+const text = (v) => (Object.is(v, -0) ? '-0' : String(v));
+const nodeText = (nodes) => nodes.map(([x, y]) => `${text(x)} ${text(y)}\n`).join('');
+const hex = (bits) => bits.toString(16).padStart(16, '0');
+const bitsOf = (doubles) => Array.from(new BigUint64Array(Float64Array.from(doubles).buffer), hex);
+
+// Each case's values from the module, as bits, against each level's from
+// interp_kernel_bits, run once for all the cases.
+function expectNativeBits(cases) {
+  const dir = mkdtempSync(join(tmpdir(), 'interp-kernel-'));
+  try {
+    const files = cases.flatMap(({ wezly, xs }, i) => {
+      writeFileSync(join(dir, `${i}.wezly`), wezly);
+      writeFileSync(join(dir, `${i}.punkty`), bitsOf(xs).join('\n'));
+      return [join(dir, `${i}.wezly`), join(dir, `${i}.punkty`)];
+    });
+    const r = spawnSync(process.env.INTERP_KERNEL_BITS, files,
+                        { encoding: 'utf8', maxBuffer: 1 << 28 });
+    assert.equal(r.status, 0, r.stderr);
+    const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
+    const levels = lines.length / cases.length;
+    assert.ok(Number.isInteger(levels) && levels >= 1 && lines[0][0] === 'sse2');
+    cases.forEach(({ name, wezly, xs }, i) => {
+      const { liczby } = modul.krzywa(wezly, Float64Array.from(xs));
+      assert.ok(liczby, `${name}: no values`);
+      const got = Array.from(new BigUint64Array(liczby.buffer, 0, xs.length), hex);
+      for (const [level, ...expected] of lines.slice(i * levels, (i + 1) * levels)) {
+        const q = expected.findIndex((bits, k) => bits !== got[k]);
+        assert.equal(q, -1, `${name}, ${xs.length} points, ${level}: at point ${q}, x = ${xs[q]}, ` +
+                            `module ${got[q]}, native ${expected[q]}`);
+      }
+    });
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// n points spread over [od, do].
+const spread = (od, doo, n) => Array.from({ length: n }, (_, k) => od + ((doo - od) * k) / (n - 1));
+
+test('the shipped examples and the generator tables', () => {
+  const points = example('ppodzialu.txt').trim().split(/\s+/).map(Number);
+  const f = (x) => Math.fround(2 * Math.exp((-x * x) / 489) - 1);
+  const generated = (n, chebyshev) => nodeText(Array.from({ length: n }, (_, k) => {
+    const x = Math.fround(chebyshev ? -50 * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))
+                                    : -50 + (100 * k) / (n - 1));
+    return [x, f(x)];
+  }));
+  const xs = [...points, ...spread(-60, 60, 652)];
+  expectNativeBits([
+    ...['wezly.txt', 'rownoodlegle/wezly.txt', 'czebyszew/wezly.txt']
+      .map((name) => ({ name, wezly: example(name), xs })),
+    // From 25 equally spaced nodes the products overflow: nan.
+    ...[2, 11, 24, 25, 60].map((n) => ({ name: `${n} equally spaced`, wezly: generated(n, false), xs })),
+    ...[2, 11, 60].map((n) => ({ name: `${n} Chebyshev`, wezly: generated(n, true), xs })),
+  ]);
+});
+
+// A reproducible stream of 32-bit integers.
+function generator(seed) {
+  let s = seed >>> 0;
+  return () => {
+    s ^= s << 13;
+    s ^= s >>> 17;
+    s ^= s << 5;
+    return (s >>>= 0);
+  };
+}
+
+test('random and ill-scaled tables at every size around the blocks', () => {
+  const next = generator(20261216);
+  const uniform = (a, b) => a + ((b - a) * next()) / 2 ** 32;
+  const pick = (list) => list[next() % list.length];
+  // Ordinary values mostly, and with probability 1/odds each special kind:
+  // signed zeros, magnitudes whose products overflow float, subnormals, the
+  // largest float.
+  const awkward = (odds) => {
+    const sign = next() % 2 ? -1 : 1;
+    switch (next() % odds) {
+      case 0: return sign * 0;
+      case 1: return Math.fround(sign * uniform(1, 2) * 1e30);
+      case 2: return Math.fround(sign * uniform(1, 2) * 1e-40);
+      case 3: return sign * 3.4028234663852886e38;
+      case 4: return Math.fround(sign * uniform(1, 2) * 1e15);
+      default: return Math.fround(uniform(-60, 60) * 2 ** ((next() % 21) - 10));
+    }
+  };
+  // Chebyshev nodes on [-2, 2] in random order, whose products stay near 1,
+  // so that every rounding shows in the values; the ordinates of some tables
+  // subnormal, and so their values.
+  const chebyshev = (n) => {
+    const scale = pick([1, 1, 2 ** -130]);
+    const nodes = Array.from({ length: n }, (_, k) => [
+      Math.fround(-2 * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))),
+      Math.fround(uniform(-2, 2) * scale)]);
+    for (let k = n - 1; k > 0; --k) {
+      const j = next() % (k + 1);
+      [nodes[k], nodes[j]] = [nodes[j], nodes[k]];
+    }
+    return nodes;
+  };
+  const pointCounts = [1, 2, 3, 4, 52, 63, 64, 65, 129];
+  const sizes = [...Array.from({ length: 41 }, (_, n) => n),
+                 63, 64, 65, 127, 128, 129, 255, 256, 257, 1000];
+  const cases = [];
+  for (const n of sizes) {
+    for (const kind of n <= 40 ? ['finite', 'awkward', 'special', 'equal'] : ['finite', 'awkward']) {
+      const odds = kind === 'special' ? 8 : 1000;
+      const nodes = kind === 'finite' ? chebyshev(n)
+                                      : Array.from({ length: n }, () => [awkward(odds), awkward(odds)]);
+      if (kind === 'equal' && n > 1)
+        nodes[next() % n][0] = nodes[next() % n][0];
+      // Points inside the nodes' range, some at a node, and away from the
+      // finite tables: specials, infinities and doubles beyond float's range.
+      const xs = Array.from({ length: n > 300 ? 65 : pick(pointCounts) }, () => {
+        if (n > 0 && next() % 4 === 0)
+          return pick(nodes)[0];
+        if (kind === 'finite')
+          return uniform(-2, 2);
+        return next() % 8 === 0 ? pick([Infinity, -Infinity, 1e300, -1e39, 3.4028235677973366e38])
+                                : awkward(odds);
+      });
+      cases.push({ name: `${n} nodes, ${kind}`, wezly: nodeText(nodes), xs });
+    }
+  }
+  expectNativeBits(cases);
+});
