@@ -1,24 +1,34 @@
 // Taking the page's results away: the table copied exactly as interp_table
-// prints it, and the picture saved as a PNG at twice the screen's resolution
-// with its legend and the state (node count, largest errors) drawn in it.
-// Reads the state; touches only what it makes.
+// prints it, the picture saved as a PNG at twice the screen's resolution
+// with its legend and the state (node count, largest errors) drawn in it,
+// and printing: the picture handed to print as an image made at once, and
+// the print-only lines on the node set and the value at the argument. Also
+// wires the pointer's cursor over the nodes (kursor.js). Reads the state;
+// touches only what it makes.
 
 import { lista, uklad } from './lista.js';
 import { objasnienia } from './objasnienia.js';
 import { opcjeListy, widokTeraz } from './plotno.js';
 import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
-import { strona } from './stan.js';
+import { podlaczKursor } from './kursor.js';
+import { el, strona } from './stan.js';
 
 const SKALA_PNG = 2;
+// The printed picture, in CSS pixels (print scales it to the page's width)
+// at twice that in pixels: sharp on paper, about 2 MB of canvas.
+const DRUK = { w: 900, h: 630, skala: 2 };
 
 // The legend as drawn in a saved picture: a line (colour and dash pattern
-// of rysunek.js) or a marker, and its words.
-const LEGENDA_PNG = [
+// of rysunek.js) or a marker, and its words. Every curve and marker of the
+// display list has its entry.
+export const LEGENDA_PNG = [
   { linia: 'f', tekst: 'funkcja f' },
   { linia: 'L', tekst: 'wielomian L (float)' },
   { linia: 'P', tekst: 'wielomian P (dokladny)' },
   { znak: 'wezel', tekst: 'wezly' },
+  { znak: 'wybrany', tekst: 'wezel wybrany' },
   { znak: 'wiersz', tekst: 'wiersze tabeli' },
+  { znak: 'argument', tekst: 'argument x i L(x)' },
   { linia: 'blad', tekst: 'blad razem |L - f|' },
   { linia: 'interpolacja', tekst: 'interpolacja |P - f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
@@ -78,6 +88,9 @@ function malujLegende(ctx, { miejsca, wiersze }, gora) {
       ctx.stroke();
       ctx.setLineDash([]);
     } else {
+      // The chosen node's ring is drawn around a node, as on the picture.
+      if (p.znak === 'wybrany')
+        znacznik(ctx, { rodzaj: 'wezel', px: p.x + 14, py: y });
       znacznik(ctx, { rodzaj: p.znak, px: p.x + 14, py: y });
     }
     ctx.fillStyle = KOLOR.tekst;
@@ -109,6 +122,66 @@ function obrazDoZapisu() {
   return canvas;
 }
 
+// The picture as on screen at w x h CSS pixels, `skala` pixels to each.
+function obrazDruku({ w, h, skala }) {
+  const canvas = document.createElement('canvas');
+  canvas.width = w * skala;
+  canvas.height = h * skala;
+  const ctx = canvas.getContext('2d');
+  ctx.setTransform(skala, 0, 0, skala, 0, 0);
+  maluj(ctx, lista(strona.dane, uklad(w, h, strona.dane, widokTeraz()), opcjeListy()));
+  return canvas;
+}
+
+// What the node abscissae are, if the page can tell: equally spaced, or
+// Chebyshev's x_k = c - r cos((2k+1) pi / 2n), each to within 1e-5 of the
+// span (the texts give 9 digits, read as floats).
+function rodzajWezlow(xs) {
+  const x = Float64Array.from(xs).sort();
+  const n = x.length;
+  const rozpietosc = x[n - 1] - x[0];
+  if (n < 3 || !(rozpietosc > 0) || !Number.isFinite(rozpietosc))
+    return '';
+  const blisko = (wzor) => x.every((v, k) => Math.abs(v - wzor(k)) <= 1e-5 * rozpietosc);
+  if (blisko((k) => x[0] + (rozpietosc * k) / (n - 1)))
+    return ', rownoodlegle';
+  const r = rozpietosc / 2 / Math.cos(Math.PI / (2 * n));
+  if (blisko((k) => (x[0] + x[n - 1]) / 2 - r * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))))
+    return ', Czebyszewa';
+  return '';
+}
+
+// The print-only lines: the node set, and interp_eval's line at the
+// argument with f, P and the errors there, as the page shows them.
+function opiszDoDruku() {
+  const d = strona.dane;
+  el('druk-zbior').textContent = d === null || d.usterka
+    ? 'tekst wezly.txt z bledem (komunikat wyzej)'
+    : `${d.wezlyX.length}${rodzajWezlow(d.wezlyX)}`;
+  el('druk-argument').textContent = strona.stan.x;
+  el('druk-wynik').textContent = el('wynik').textContent;
+  el('druk-wynik-obok').textContent = el('wynik-obok').textContent;
+}
+
+// Print lays the canvas out anew, which clears it, and prints before the
+// next frame could redraw it: the picture goes to print as an image drawn
+// here, at once, in place of the canvas (.drukuje in the style).
+function przedDrukiem() {
+  const html = document.documentElement;
+  if (html.classList.contains('drukuje'))
+    return;
+  opiszDoDruku();
+  if (strona.dane === null)
+    return;
+  el('wykres-druk').src = obrazDruku(DRUK).toDataURL('image/png');
+  html.classList.add('drukuje');
+}
+
+function poDruku() {
+  document.documentElement.classList.remove('drukuje');
+  el('wykres-druk').removeAttribute('src');
+}
+
 function zapiszObraz() {
   if (strona.dane === null)
     return;
@@ -125,4 +198,10 @@ function zapiszObraz() {
 export function podlaczDruk() {
   document.getElementById('kopiuj-tabele').addEventListener('click', kopiujTabele);
   document.getElementById('zapisz-png').addEventListener('click', zapiszObraz);
+  // The browser's print command sends beforeprint; an export to PDF may
+  // only switch the media, so both start the printed picture.
+  window.addEventListener('beforeprint', przedDrukiem);
+  window.addEventListener('afterprint', poDruku);
+  matchMedia('print').addEventListener('change', (z) => (z.matches ? przedDrukiem() : poDruku()));
+  podlaczKursor();
 }

@@ -57,11 +57,19 @@ export function uklad(w, h, dane, widok = dopasowanie(dane)) {
   };
 }
 
-// Pixels far outside the canvas are pulled in: the canvas draws nothing
-// sensible at 1e30 px. A value that is not finite has no pixel (NaN).
-function przytnij(p) {
-  return Number.isFinite(p) ? Math.max(-1e5, Math.min(1e5, p)) : NaN;
+// A marker's pixel far outside the canvas is pulled in: the canvas draws
+// nothing sensible at 1e30 px. A value that is not finite has no pixel (NaN).
+function przytnij(p, granica = 1e5) {
+  return Number.isFinite(p) ? Math.max(-granica, Math.min(granica, p)) : NaN;
 }
+
+// A curve's pixels are cut at the panel's edge by the painter, along the
+// segment between two samples, so they are kept nearly as they are: pulled
+// to the canvas's reach, a segment from a sample in the panel to one far off
+// would leave the panel where the pulled end points, not where the samples
+// do. At 1e15 px a segment with an end in the panel is cut within 1e-8 px
+// of its exact place on any canvas, and a segment's length stays finite.
+const GRANICA_KRZYWEJ = 1e15;
 
 function os(s, ticks, etykietaTicka) {
   return {
@@ -74,7 +82,7 @@ function os(s, ticks, etykietaTicka) {
 // value is not finite, which the painter leaves as a gap).
 function krzywa(nazwa, panel, xs, ys, sx, sy) {
   const px = Array.from(xs, (v) => sx.naPiksel(v));
-  const py = Array.from(ys, (v) => (Number.isFinite(v) ? przytnij(sy.naPiksel(v)) : NaN));
+  const py = Array.from(ys, (v) => (Number.isFinite(v) ? przytnij(sy.naPiksel(v), GRANICA_KRZYWEJ) : NaN));
   return { nazwa, panel, x: Array.from(xs), y: Array.from(ys), px, py };
 }
 

@@ -4,16 +4,18 @@
 
 // Every colour that carries meaning stands at 3:1 or more against the white
 // canvas, and the three curves of the upper panel differ in brightness and
-// dash pattern as well, so that they stay apart in greyscale.
+// dash pattern as well, so that they stay apart in greyscale. The argument's
+// line, a mark rather than a curve, is teal and dotted: no curve is either.
 export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
-  wybrany: '#c45100', argument: '#6a3d9a',
+  wybrany: '#c45100', argument: '#00808a',
 };
-export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5 };
+export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
+                         argument: 2 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
-                 zaokraglenie: [2, 3] };
+                        zaokraglenie: [2, 3], argument: [0.5, 5] };
 
 // The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
 // [x0, y0, x1, y1], or null (Liang-Barsky).
@@ -44,8 +46,9 @@ function odcinekW(x0, y0, x1, y1, r) {
 // A polyline through the pixels, cut to the rectangle `ramka`; a value that
 // is not finite leaves a gap. Only what can show is handed to the canvas:
 // a dashed curve that runs far off the panel (a polynomial away from its
-// nodes, held at 1e5 px by the list) took the canvas hundreds of
-// milliseconds to dash.
+// nodes, held at 1e15 px by the list) took the canvas hundreds of
+// milliseconds to dash. Two samples off the panel on one side draw nothing,
+// never a line along its edge.
 function linia(ctx, px, py, ramka) {
   ctx.beginPath();
   let koniec = null;  // where the path last ended
@@ -117,6 +120,27 @@ function podpisy(ctx, l) {
   ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
 }
 
+// The argument's mark: a dotted line from y0 to y1 at its abscissa (round
+// caps make the dots), and a square at L there.
+function argument(ctx, z, y0, y1) {
+  ctx.strokeStyle = KOLOR.argument;
+  ctx.lineWidth = GRUBOSC.argument;
+  ctx.lineCap = 'round';
+  ctx.setLineDash(KRESKI.argument);
+  ctx.beginPath();
+  ctx.moveTo(z.px, y0);
+  ctx.lineTo(z.px, y1);
+  ctx.stroke();
+  ctx.setLineDash([]);
+  ctx.lineCap = 'butt';
+  if (!Number.isNaN(z.py)) {
+    ctx.fillStyle = KOLOR.argument;
+    ctx.fillRect(z.px - 4, z.py - 4, 8, 8);
+  }
+}
+
+// A marker; the argument's line spans the upper panel of the list l, or,
+// without a list (in a legend), 7 px each way.
 export function znacznik(ctx, z, l) {
   switch (z.rodzaj) {
     case 'wiersz':
@@ -134,18 +158,7 @@ export function znacznik(ctx, z, l) {
       kolko(ctx, z.px, z.py, 10, false);
       break;
     case 'argument':
-      ctx.strokeStyle = KOLOR.argument;
-      ctx.lineWidth = 1.5;
-      ctx.setLineDash([4, 4]);
-      ctx.beginPath();
-      ctx.moveTo(z.px, l.panele.gora.y0);
-      ctx.lineTo(z.px, l.panele.gora.y1);
-      ctx.stroke();
-      ctx.setLineDash([]);
-      if (!Number.isNaN(z.py)) {
-        ctx.fillStyle = KOLOR.argument;
-        ctx.fillRect(z.px - 4, z.py - 4, 8, 8);
-      }
+      argument(ctx, z, l?.panele.gora.y0 ?? z.py - 7, l?.panele.gora.y1 ?? z.py + 7);
       break;
     case 'blad':
       ctx.fillStyle = KOLOR.blad;

@@ -6,14 +6,16 @@
 // pixels, and axe-core.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
+import { LEGENDA_PNG } from '../js/druk.js';
 import { KOLOR } from '../js/rysunek.js';
-import { launch, openPage, saved, settled } from './browser.mjs';
+import { engine, launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -230,7 +232,10 @@ test('printed: the picture, the 52 rows with their headings, both texts, no cont
       tableHeight: tabela.height,
       lineHeight: parseFloat(getComputedStyle(document.getElementById('tabela')).lineHeight) || 0,
       headings: visible(document.querySelector('.naglowki')),
-      canvas: visible(document.getElementById('wykres')),
+      // The picture: the canvas, or the image drawn for print in its place.
+      canvas: visible(document.getElementById('wykres')) ||
+              (visible(document.getElementById('wykres-druk')) && document.getElementById('wykres-druk').complete &&
+               document.getElementById('wykres-druk').naturalWidth > 0),
       texts: ['druk-wezly', 'druk-ppodzialu'].map((id) => visible(document.getElementById(id)) &&
                                                    document.getElementById(id).textContent),
       controls: [...document.querySelectorAll('button, input, textarea, select')].filter(visible).length,
@@ -326,6 +331,7 @@ const axeStates = [
   { name: 'the default state', hash: '', width: 1280 },
   { name: 'a fault showing', hash: fragment({ wezly: '0 1\n1 3 x\n' }), width: 1280 },
   { name: 'the phone layout', hash: '', width: 360 },
+  { name: 'a wide screen', hash: '', width: 1920 },
 ];
 for (const { name, hash, width } of axeStates) {
   test(`axe-core finds nothing in ${name}; borders and the picture's colours at 3:1`, async () => {
@@ -354,3 +360,165 @@ for (const { name, hash, width } of axeStates) {
     await context.close();
   });
 }
+
+// The page as print lays it out, as the browser's print command leaves it:
+// print media (playwright-core cannot emulate it in Firefox, over WebDriver
+// BiDi: there the page's print rules are made to apply to the screen) and
+// the beforeprint event sent.
+async function toPrint(page) {
+  if (engine !== 'firefox')
+    await page.emulateMedia({ media: 'print' });
+  await page.evaluate(() => {
+    if (!matchMedia('print').matches)
+      for (const arkusz of document.styleSheets)
+        for (const regula of arkusz.cssRules)
+          if (regula instanceof CSSMediaRule && regula.media.mediaText === 'print')
+            regula.media.mediaText = 'all';
+    window.dispatchEvent(new Event('beforeprint'));
+  });
+}
+
+// The share of an image's pixels that are dark (a channel under 128): a
+// blank picture has none, a drawn one its curves, marks, axes and words.
+const darkShare = (rgb, channels) => {
+  let dark = 0;
+  for (let i = 0; i < rgb.length; i += channels)
+    dark += Math.min(rgb[i], rgb[i + 1], rgb[i + 2]) < 128 ? 1 : 0;
+  return dark / (rgb.length / channels);
+};
+
+// A PDF's first page: its text, and its largest image as RGB (poppler-utils'
+// pdftotext and pdfimages).
+function readPdf(pdf) {
+  const folder = mkdtempSync(join(tmpdir(), 'interp-druk-'));
+  try {
+    writeFileSync(join(folder, 'strona.pdf'), pdf);
+    const run = (program, args) => {
+      const r = spawnSync(program, args, { cwd: folder, encoding: 'utf8' });
+      assert.equal(r.status, 0, `${program}: ${r.error ?? r.stderr}`);
+      return r.stdout;
+    };
+    const text = run('pdftotext', ['-f', '1', '-l', '1', 'strona.pdf', '-']);
+    run('pdfimages', ['-f', '1', '-l', '1', 'strona.pdf', 'obraz']);
+    const images = readdirSync(folder).filter((n) => n.endsWith('.ppm')).map((n) => {
+      const bytes = readFileSync(join(folder, n));
+      const header = bytes.toString('latin1', 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+      return { width: Number(header[1]), height: Number(header[2]), rgb: bytes.subarray(header[0].length) };
+    });
+    images.sort((a, b) => b.width * b.height - a.width * a.height);
+    return { text, image: images[0] ?? null };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+const oneLine = (t) => t.replace(/\s+/g, ' ').trim();
+
+// The node set's description in print, by what the page can tell.
+const printStates = [
+  { name: 'the main example', wezly: example('wezly.txt'), zbior: '11, rownoodlegle' },
+  { name: '31 equally spaced nodes', wezly: floatNodes(31), zbior: '31, rownoodlegle' },
+  { name: '9 Chebyshev nodes', wezly: example('czebyszew/wezly.txt'), zbior: '9, Czebyszewa' },
+  { name: 'three nodes of no pattern', wezly: '0 1\n1 3\n3 2\n', zbior: '3' },
+];
+for (const { name, wezly, zbior } of printStates) {
+  test(`printed at once, ${name}: the picture drawn, f, the nodes, the value at the argument, no hints`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }));
+    // Chromium prints to PDF as soon as the page is there, with no wait for
+    // print media; playwright-core prints in Chromium only.
+    const pdf = engine === 'firefox' ? null : readPdf(await page.pdf());
+    await toPrint(page);
+    const shown = await page.evaluate(async () => {
+      const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+      const img = document.getElementById('wykres-druk');
+      await img.decode();
+      const c = document.createElement('canvas');
+      [c.width, c.height] = [img.naturalWidth, img.naturalHeight];
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      return {
+        // The share of dark pixels, as darkShare counts them.
+        image: visible(img) && (() => {
+          const rgba = ctx.getImageData(0, 0, c.width, c.height).data;
+          let dark = 0;
+          for (let i = 0; i < rgba.length; i += 4)
+            dark += Math.min(rgba[i], rgba[i + 1], rgba[i + 2]) < 128 ? 1 : 0;
+          return dark / (rgba.length / 4);
+        })(),
+        canvas: visible(document.getElementById('wykres')),
+        text: document.body.innerText,
+        wynik: document.getElementById('wynik').textContent,
+        hints: [...document.querySelectorAll('.wskazowka, .tylko-ekran')].filter(visible).length,
+        controls: [...document.querySelectorAll('button, input, textarea, select')].filter(visible).length,
+      };
+    });
+    assert.ok(shown.image !== false, 'the printed picture is shown');
+    assert.ok(shown.image > 0.01, `a blank picture: ${shown.image}`);
+    assert.deepEqual([shown.canvas, shown.hints, shown.controls], [false, 0, 0]);
+    const bledy = await page.locator('#bledy').textContent();
+    const expected = [`Wezly: ${zbior}`, shown.wynik, 'f(p) = 2 exp(−p²/489) − 1', bledy];
+    const printed = oneLine(shown.text);
+    for (const line of expected)
+      assert.ok(printed.includes(oneLine(line)), `"${line}" in print`);
+    assert.equal(await page.locator('#druk-zbior').textContent(), zbior);
+    if (pdf !== null) {
+      assert.ok(pdf.image, 'the PDF holds the picture');
+      const share = darkShare(pdf.image.rgb, 3);
+      assert.ok(share > 0.01, `the printed picture is blank: ${share}`);
+      // pdftotext leaves out the minus signs of the monospaced font.
+      const unsigned = (t) => oneLine(t).replace(/[-−]/g, '');
+      const text = unsigned(pdf.text);
+      for (const line of expected)
+        assert.ok(text.includes(unsigned(line)), `"${line}" in the PDF`);
+      for (const hint of ['Kolko myszy', 'Przeciagnij'])
+        assert.ok(!text.includes(hint), `${hint} in the PDF`);
+    }
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await page.evaluate(() => document.getElementById('wykres-druk').hasAttribute('src')), false);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+// Every curve and mark of the picture, over states that hold each kind: a
+// legend entry on screen and in print whose mark shows, and one in the
+// saved picture's legend.
+test('every curve and mark has its legend entry, on screen, in print and in the PNG', async () => {
+  const names = new Set();
+  const listed = (page) => page.evaluate(() => [...strona.lista.krzywe.map((k) => k.nazwa),
+                                                ...strona.lista.znaczniki.map((z) => z.rodzaj)]);
+  const overflow = await openPage(browser, pageUrl + fragment({ wezly: floatNodes(25), ppodzialu: points }));
+  (await listed(overflow.page)).forEach((n) => names.add(n));
+  await overflow.context.close();
+
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  // A node chosen from the keyboard.
+  await page.focus('#wykres');
+  await page.keyboard.press(']');
+  await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'wybrany'));
+  (await listed(page)).forEach((n) => names.add(n));
+  // A row at p = 0, where f is 1 exactly, as is L through the node (0, 1):
+  // its error is 0.
+  await page.fill('#ppodzialu', points.replace(/^[^\n]*/, '0'));
+  await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'zero'));
+  await settled(page);
+  (await listed(page)).forEach((n) => names.add(n));
+  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'f', 'interpolacja', 'nieskonczony',
+                                       'wezel', 'wiersz', 'wybrany', 'zaokraglenie', 'zero']);
+
+  const entries = () => page.evaluate((all) => all.map((name) => {
+    const li = document.querySelector(`.legenda li[data-rysunek="${name}"]`);
+    const mark = li?.querySelector('.znak');
+    const box = mark?.getBoundingClientRect();
+    const shows = li !== null && li.getClientRects().length > 0 && getComputedStyle(mark).display !== 'none' &&
+                  box.width > 0 && box.height > 0 && box.right <= document.documentElement.clientWidth;
+    return shows ? '' : name;
+  }).filter(Boolean), [...names]);
+  assert.deepEqual(await entries(), [], 'on screen');
+  await toPrint(page);
+  assert.deepEqual(await entries(), [], 'in print');
+  const png = new Set(LEGENDA_PNG.map((p) => p.linia ?? p.znak));
+  assert.deepEqual([...names].filter((n) => !png.has(n)), [], 'in the PNG');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

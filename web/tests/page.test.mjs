@@ -651,6 +651,67 @@ for (const { share, ...size } of sizes) {
   });
 }
 
+// Where the eye looks: on a wide screen the legend and the sentences on the
+// errors beside or right under the picture, within the window; on a phone
+// the legend right under the picture and the table whole, its error column
+// included, with rows that are numbers and rows that are not.
+const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+const overflowing = Array.from({ length: 25 }, (_, k) => `${-50 + (100 * k) / 24} ${Math.fround(f(-50 + (100 * k) / 24))}\n`).join('');
+const layouts = [
+  { width: 1400, height: 900, wezly: example('wezly.txt') },
+  { width: 1400, height: 900, wezly: overflowing },
+  { width: 360, height: 740, wezly: example('wezly.txt') },
+  { width: 360, height: 740, wezly: overflowing },
+];
+for (const { wezly, ...size } of layouts) {
+  test(`at ${size.width} x ${size.height}, ${wezly.split('\n').length - 1} nodes: the legend under the picture, the sentences and the table in view`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }), size);
+    await settled(page);
+    const boxes = await page.evaluate(() => Object.fromEntries(
+      ['#wykres', '.legenda', '.bledy', '#przewaga', '#przyczyna', '.tabela-przewijana', '#kolumna-bledu']
+        .map((s) => [s, document.querySelector(s).getBoundingClientRect().toJSON()])));
+    const region = await page.evaluate(() => {
+      const r = document.querySelector('.tabela-przewijana');
+      return { scroll: r.scrollWidth, client: r.clientWidth, page: document.documentElement.scrollWidth };
+    });
+    const canvas = boxes['#wykres'];
+    const legend = boxes['.legenda'];
+    assert.ok(legend.top >= canvas.bottom && legend.top - canvas.bottom < 80, `legend at ${legend.top}, picture to ${canvas.bottom}`);
+    if (size.width >= 1000) {
+      const sentences = ['.legenda', '.bledy', '#przewaga'].concat(wezly === overflowing ? ['#przyczyna'] : []);
+      for (const s of sentences)
+        assert.ok(boxes[s].height > 0 && boxes[s].bottom <= size.height, `${s}: ${JSON.stringify(boxes[s])}`);
+    }
+    assert.ok(region.scroll <= region.client && region.page <= size.width, JSON.stringify(region));
+    const column = boxes['#kolumna-bledu'];
+    assert.ok(column.right <= boxes['.tabela-przewijana'].right, `error column to ${column.right}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+// The hand over a node, where a press takes it; the arrow elsewhere.
+test('the cursor over a node and away from the nodes', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl, { width: 1400, height: 900 });
+  await settled(page);
+  const box = await page.locator('#wykres').boundingBox();
+  const { node, dol } = await page.evaluate(() => ({
+    node: strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === 3), dol: strona.lista.panele.dol }));
+  const cursor = () => page.evaluate(() => getComputedStyle(document.getElementById('wykres')).cursor);
+  const places = [
+    [node.px + 10, node.py + 8, 'pointer'],
+    [(dol.x0 + dol.x1) / 2, (dol.y0 + dol.y1) / 2, 'auto'],
+    [node.px - 6, node.py, 'pointer'],
+    [node.px + 30, node.py + 30, 'auto'],
+  ];
+  for (const [x, y, expected] of places) {
+    await page.mouse.move(box.x + x, box.y + y);
+    assert.equal(await cursor(), expected, `at (${x}, ${y})`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // Observed three ways, since no one way sees every load in both engines: the
 // browser's own request events (Chromium's include those the policy blocks
 // and loads of other files; Firefox reports network requests only, of the page

@@ -9,7 +9,7 @@ import { before, test } from 'node:test';
 import { policz } from '../js/dane.js';
 import { lista, uklad } from '../js/lista.js';
 import { utworzModul } from '../js/modul.js';
-import { maluj } from '../js/rysunek.js';
+import { KOLOR, maluj } from '../js/rysunek.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -245,3 +245,91 @@ for (const [name, view] of [['framed', undefined], ['zoomed in', { x0: -10, x1: 
     assert.ok(inside > 100);
   });
 }
+
+// Every stroke the painter makes: its style and the segments of its path.
+function strokes(l) {
+  const made = [];
+  let path = [];
+  let at = null;
+  const style = { strokeStyle: '', lineDash: [] };
+  const ctx = new Proxy({}, {
+    get: (_, name) => ({
+      measureText: () => ({ width: 10 }),
+      beginPath: () => (path = []),
+      moveTo: (x, y) => (at = [x, y]),
+      lineTo: (x, y) => {
+        path.push([...at, x, y]);
+        at = [x, y];
+      },
+      setLineDash: (d) => (style.lineDash = [...d]),
+      stroke: () => made.push({ colour: style.strokeStyle, dash: style.lineDash, segments: path }),
+    })[name] ?? (() => {}),
+    set: (_, name, v) => ((style[name] = v), true),
+  });
+  maluj(ctx, l);
+  return made;
+}
+
+const equallySpaced = (n) => Array.from({ length: n }, (_, k) => {
+  const p = -50 + (100 * k) / (n - 1);
+  return `${p} ${Math.fround(f(p))}\n`;
+}).join('');
+
+// At 41 equally spaced nodes P leaves the panel by orders of magnitude near
+// the ends. What is painted of it must follow the polyline of its samples,
+// cut at the panel's edge: each painted piece on the line through two
+// neighbouring samples' exact pixels (found here from the values and the
+// axis' ends), inside the panel, and never running along one of its edges.
+test('at 41 equally spaced nodes the curves leaving the panel are cut at its edge', () => {
+  const { dane } = policz(modul, { wezly: equallySpaced(41), ppodzialu: points, x: '12.5' });
+  const l = lista(dane, uklad(1000, 700, dane));
+  const panel = l.panele.gora;
+  const P = l.krzywe.find((k) => k.nazwa === 'P');
+  const exact = P.x.map((x, j) => [pixel(l.osie.x, x), pixel(l.osie.y, P.y[j])]);
+  const height = panel.y1 - panel.y0;
+  assert.ok(exact.some(([, y]) => y < panel.y0 - height) && exact.some(([, y]) => y > panel.y1 + height),
+            'P runs off the panel by more than its height, up and down');
+  const painted = strokes(l).filter((s) => s.colour === KOLOR.P).flatMap((s) => s.segments);
+  assert.ok(painted.length > 100);
+  // The distance of (x, y) from the line through samples j - 1 and j.
+  const off = (j, x, y) => {
+    const [[ax, ay], [bx, by]] = [exact[j - 1], exact[j]];
+    return Math.abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / Math.hypot(bx - ax, by - ay);
+  };
+  for (const [x0, y0, x1, y1] of painted) {
+    const where = `(${x0}, ${y0})-(${x1}, ${y1})`;
+    for (const [x, y] of [[x0, y0], [x1, y1]])
+      assert.ok(x >= panel.x0 - 4 && x <= panel.x1 + 4 && y >= panel.y0 - 4 && y <= panel.y1 + 4, where);
+    const alongEdge = (a, b, edge) => Math.abs(a - edge) <= 4 && Math.abs(b - edge) <= 4;
+    assert.ok(!(alongEdge(x0, x1, panel.x0) || alongEdge(x0, x1, panel.x1)) || Math.abs(y1 - y0) < 2,
+              `along a side: ${where}`);
+    assert.ok(!(alongEdge(y0, y1, panel.y0) || alongEdge(y0, y1, panel.y1)) || Math.abs(x1 - x0) < 2,
+              `along the top or the bottom: ${where}`);
+    const j = exact.findIndex(([x], k) => k > 0 && exact[k - 1][0] <= Math.min(x0, x1) + 1e-9 &&
+                                             x >= Math.max(x0, x1) - 1e-9);
+    assert.ok(j > 0 && off(j, x0, y0) < 1e-6 && off(j, x1, y1) < 1e-6, `off P's samples: ${where}`);
+  }
+});
+
+// The argument's mark is no curve: its line differs from every curve's in
+// colour (far apart in RGB, not a shade of one) and in dash pattern.
+test('the argument\'s line differs from every curve in colour and dash', () => {
+  const { dane } = policz(modul, { wezly: example('wezly.txt'), ppodzialu: points, x: '12.5' });
+  const l = lista(dane, uklad(1000, 700, dane));
+  const mark = l.znaczniki.find((z) => z.rodzaj === 'argument');
+  const { y0, y1 } = l.panele.gora;
+  const made = strokes(l);
+  const line = made.find((s) => s.segments.some(([a, b, c, d]) => a === mark.px && c === mark.px &&
+                                                                  b === y0 && d === y1));
+  assert.ok(line, 'the argument\'s line is painted across the upper panel');
+  const full = (c) => (c.length === 4 ? '#' + [...c.slice(1)].map((d) => d + d).join('') : c);
+  const rgb = (c) => [1, 3, 5].map((i) => parseInt(full(c).slice(i, i + 2), 16));
+  const curves = made.filter((s) => s !== line && Object.values(KOLOR).includes(s.colour) &&
+                                    l.krzywe.some((k) => KOLOR[k.nazwa] === s.colour));
+  assert.ok(curves.length >= 6);
+  for (const c of curves) {
+    const distance = Math.hypot(...rgb(line.colour).map((v, i) => v - rgb(c.colour)[i]));
+    assert.ok(distance > 60, `${line.colour} against ${c.colour}: ${distance}`);
+    assert.notDeepEqual(line.dash, c.dash, `the dash of ${c.colour}`);
+  }
+});

@@ -30,6 +30,9 @@ case $kind in
     program=chromium
     [ "$kind" = firefox ] && program=firefox-esr
     command -v "$program" >/dev/null || skip "$program is not installed (Debian package $program)"
+    # The page printed to PDF is read with poppler-utils' tools.
+    [ "$kind" = chromium ] && ! command -v pdfimages >/dev/null &&
+      skip "pdfimages is not installed (Debian package poppler-utils)"
     export INTERP_BROWSER=$kind
     ;;
   *)
