@@ -175,6 +175,41 @@ test('the decimal comma: a note under the field, the value as interp_eval gives 
   await context.close();
 });
 
+// A character the programs stop at that a student surely meant otherwise:
+// a decimal comma, a Unicode minus or dash, in any text. The program's
+// message stands as it is; a hint under the field says what to type. A
+// fault in the node text that interp_eval names as plik.txt says which field
+// that is.
+const hints = [
+  { field: 'wezly', text: '0 1\n0,5 2\n', hint: /Przecinek nie jest tu znakiem dziesietnym/ },
+  { field: 'wezly', text: '0 1\n\u22120.5 2\n', hint: /minus z Unicode/ },
+  { field: 'ppodzialu', text: '\u20132 ' + points, hint: /pauza/ },
+  { field: 'argument', text: '\u221212.5', hint: /minus z Unicode/ },
+  { field: 'wezly', text: '0 1\nx 2\n', hint: null },
+];
+test('a hint under the field for a decimal comma or a Unicode minus; plik.txt named as the node field', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  assert.match(await page.textContent('.wartosc-opis'), /^L\(x\)/);
+  for (const { field, text, hint } of hints) {
+    await page.fill(`#${field}`, text);
+    await page.waitForFunction(() => document.getElementById('komunikat').textContent !== '' ||
+                               /standardowe wejscie/.test(document.getElementById('wynik').textContent));
+    await settled(page);
+    const shown = await page.textContent(`#${field}-uwaga`);
+    if (hint === null)
+      assert.equal(shown, '', `${field}: ${JSON.stringify(text)}`);
+    else
+      assert.match(shown, hint, `${field}: ${JSON.stringify(text)}`);
+    assert.ok((await page.getAttribute(`#${field}`, 'aria-describedby')).split(' ').includes(`${field}-uwaga`));
+    assert.equal(await page.isVisible('#wynik-plik'), field === 'wezly',
+                 `the note on plik.txt for ${field}: ${await page.textContent('#wynik')}`);
+    await page.fill(`#${field}`, field === 'argument' ? '12.5' : field === 'wezly' ? example('wezly.txt') : points);
+    await settled(page);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('f, P and the errors beside the result at the argument', async () => {
   const wezly = example('wezly.txt');
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x: '12.5' }));
