@@ -390,7 +390,7 @@ for (const { name, hash, width } of axeStates) {
     const fileButtons = await page.locator('label.wczytaj').allTextContents();
     assert.deepEqual(fileButtons.map((t) => t.trim()), ['wczytaj wezly.txt', 'wczytaj ppodzialu.txt']);
     for (const field of ['wezly', 'ppodzialu'])
-      assert.equal(await page.locator('#' + field).getAttribute('aria-describedby'), field + '-miejsce');
+      assert.equal(await page.locator('#' + field).getAttribute('aria-describedby'), `${field}-miejsce ${field}-uwaga`);
     assert.deepEqual(errors, []);
     await context.close();
   });
