@@ -1,25 +1,29 @@
 // interp_accuracy: how far interp_table's interpolated values stand from the
-// reference function f(p) = 2 exp(-p*p/489) - 1, split into the error of
-// interpolation itself and the rounding error of the single-precision direct
-// form, for equally spaced and Chebyshev nodes on [-50, 50].
+// reference function f(p) = 2 exp(-p*p/489) - 1, split into its three
+// sources, for equally spaced and Chebyshev nodes on [-50, 50].
 //
 //   interp_accuracy [--dane] [ppodzialu.txt]
 //
 // prints a Markdown table, or with --dane plain columns for plotting: one
 // block for each node kind (equally spaced, then Chebyshev), blocks separated
-// by two empty lines, each line "n interpolation rounding total
-// interpolation-with-double-nodes", and nan where a float product overflowed.
+// by two empty lines, each line "n interpolation data rounding total
+// lebesgue", and nan where a float product overflowed.
 //
-// The exact polynomial P through the same float nodes is the core's
-// dokladny (exact.h), whose rounding is far below float's, so
-//   interpolation error = max |P(p) - f(p)|,
-//   rounding error      = max |lagrange(p) - P(p)|
-// over the division points p (each rounded to float, as interp_table does).
-// A last column shows the interpolation error with the nodes kept in double,
-// to separate what storing the nodes as floats costs; that polynomial is
-// evaluated here, in long double.
+// Each node is f at its abscissa, both rounded to float as interp_table
+// stores them, so that it sits off f, at the stored abscissa, by up to 7e-8:
+// its value's rounding and its abscissa's. At each division point p, rounded
+// to float as interp_table rounds it (x), with L the direct form, P the exact
+// polynomial through the float nodes (exact.h) and P_f the one through f's
+// exact values at the same abscissae (error_parts.h):
+//   interpolation = max |P_f(x) - f(x)|,
+//   data          = max |P(x) - P_f(x)|   (the node values differ from f),
+//   rounding      = max |L(x) - P(x)|     (the float arithmetic),
+//   total         = max |L(x) - f(p)|     (what the table shows),
+// so total <= interpolation + data + rounding + |f(x) - f(p)|, the last the
+// point's own rounding to float, below 4e-8 here. lebesgue is the nodes'
+// Lebesgue constant (lebesgue.h), which bounds how much the nodes' distance
+// from f grows into the data error.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -27,67 +31,50 @@
 #include <vector>
 
 #include "console.h"
-#include "exact.h"
+#include "error_parts.h"
 #include "interp.h"
+#include "lebesgue.h"
+#include "table.h"
 
 namespace {
 
-double f(double p) {
-  return 2.0 * std::exp((-p * p) / 489.0) - 1.0;
-}
-
-template <class T>
-std::vector<std::array<T, 2>> nodes(bool chebyshev, int n) {
-  std::vector<std::array<T, 2>> wezly;
+// As the shipped examples hold them: f at the abscissa, then both rounded to
+// float.
+std::vector<interp::wezel> nodes(bool chebyshev, int n) {
+  std::vector<interp::wezel> wezly;
   for (int k = 0; k < n; ++k) {
     const double x = chebyshev ? -50.0 * std::cos((2 * k + 1) * std::numbers::pi / (2 * n))
                                : -50.0 + 100.0 * k / (n - 1);
-    wezly.push_back({static_cast<T>(x), static_cast<T>(f(x))});
+    wezly.push_back({static_cast<float>(x), static_cast<float>(interp::funkcja(x))});
   }
   return wezly;
 }
 
-long double through_double_nodes(const std::vector<std::array<double, 2>>& w, long double x) {
-  long double sum = 0;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    long double term = w[i][1];
-    for (std::size_t j = 0; j < w.size(); ++j) {
-      if (j != i)
-        term *= (x - w[j][0]) / (static_cast<long double>(w[i][0]) - w[j][0]);
-    }
-    sum += term;
-  }
-  return sum;
-}
-
 struct errors {
-  double interpolation = 0, rounding = 0, total = 0, interpolation_double = 0;
+  double interpolation = 0, data = 0, rounding = 0, total = 0, lebesgue = 0;
 };
 
+// The largest, except that NaN wins: it marks overflow of a running product.
+double largest(double so_far, double e) {
+  return std::isnan(e) || std::isnan(so_far) ? NAN : std::fmax(so_far, e);
+}
+
 errors measure(bool chebyshev, int n, const std::vector<double>& points) {
-  const auto w = nodes<float>(chebyshev, n);
-  const auto w_double = nodes<double>(chebyshev, n);
+  const auto w = nodes(chebyshev, n);
   std::vector<double> at_float(points.size());
   std::transform(points.begin(), points.end(), at_float.begin(),
-                 [](double p) { return static_cast<double>(static_cast<float>(p)); });
-  std::vector<double> exact(points.size());
-  interp::dokladny_wiele(w.data(), n, at_float.data(), exact.data(), exact.size());
+                 [](double p) { return static_cast<double>(interp::to_float(p)); });
+  std::vector<interp::czesci_bledu> parts(points.size());
+  interp::czesci_bledu_wiele(w.data(), n, at_float.data(), parts.data(), parts.size());
   errors e;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    const double p = points[k];
-    const float x = static_cast<float>(p);
-    const double polynomial = exact[k];
-    const double value = interp::lagrange(w.data(), x, n);
-    e.interpolation = std::fmax(e.interpolation, std::fabs(polynomial - f(p)));
-    e.interpolation_double =
-        std::fmax(e.interpolation_double,
-                  static_cast<double>(std::fabs(through_double_nodes(w_double, x) - f(p))));
-    // NaN must win the maximum: it marks overflow of a running product.
-    const double r = std::fabs(value - polynomial);
-    e.rounding = std::isnan(r) || std::isnan(e.rounding) ? NAN : std::fmax(e.rounding, r);
-    e.total =
-        std::isnan(r) || std::isnan(e.total) ? NAN : std::fmax(e.total, std::fabs(value - f(p)));
+    const double value = interp::lagrange(w.data(), static_cast<float>(at_float[k]), n);
+    e.interpolation = std::fmax(e.interpolation, std::fabs(parts[k].interpolacja));
+    e.data = std::fmax(e.data, std::fabs(parts[k].dane));
+    e.rounding = largest(e.rounding, std::fabs(value - parts[k].P));
+    e.total = largest(e.total, std::fabs(value - interp::funkcja(points[k])));
   }
+  e.lebesgue = interp::stala_lebesgue(w.data(), n);
   return e;
 }
 
@@ -103,23 +90,23 @@ int main(int argc, char** argv) {
 
   if (!dane) {
     std::printf(
-        "| wezly | n | blad interpolacji | blad zaokraglen | blad calkowity | blad interpolacji, "
-        "wezly double |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+        "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
+        "Lebesgue'a |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
   }
   for (const bool chebyshev : {false, true}) {
     const char* kind = chebyshev ? "Czebyszewa" : "rownoodlegle";
     if (dane)
-      std::printf("%s# wezly %s: n interpolacja zaokraglenia calkowity interpolacja_double\n",
+      std::printf("%s# wezly %s: n interpolacja dane zaokraglenia calkowity lebesgue\n",
                   chebyshev ? "\n\n" : "", kind);
-    for (int n = 5; n <= 31; n += 2) {
+    for (int n = 5; n <= 41; n += 2) {
       const errors e = measure(chebyshev, n, points);
       if (dane) {
-        std::printf("%d %.3g %.3g %.3g %.3g\n", n, e.interpolation, e.rounding, e.total,
-                    e.interpolation_double);
+        std::printf("%d %.3g %.3g %.3g %.3g %.3g\n", n, e.interpolation, e.data, e.rounding,
+                    e.total, e.lebesgue);
       } else {
-        std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g |\n", kind, n, e.interpolation,
-                    e.rounding, e.total, e.interpolation_double);
+        std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g | %.3g |\n", kind, n, e.interpolation,
+                    e.data, e.rounding, e.total, e.lebesgue);
       }
     }
   }

@@ -61,7 +61,7 @@ split_errors() {
 overflow_counts() {
   LC_ALL=C awk '
     /^#/ { kind++; first[kind] = 0; next }
-    NF == 5 && $3 ~ /nan/ && first[kind] == 0 { first[kind] = $1 }
+    NF == 6 && $4 ~ /nan/ && first[kind] == 0 { first[kind] = $1 }
     END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszewa = %d\n", first[1], first[2] }
   ' "$1"
 }

@@ -86,12 +86,14 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 // compute the values in parts and still print the program's bytes.
 wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n);
 
-// The read-out at the point p: "p=... L=... f=... blad=... P=..." (no line
-// feed), each number printed as the programs print numbers; L is the
-// interpolated value at p rounded to float, as the table computes it, blad is
-// |L - f(p)|, and P the exact polynomial there (dokladny). With `dokladnie` 0 the point is first
-// rounded to its printed text, so that the values are those at the point the read-out names. A
-// fault in the node text gives interp_table's message.
+// The read-out at the point p: "p=... L=... f=... blad=... P=...
+// interpolacja=... dane=... zaokraglenie=..." (no line feed), each number
+// printed as the programs print numbers; L is the interpolated value at p
+// rounded to float, as the table computes it, blad is |L - f(p)|, P the exact
+// polynomial there (dokladny), and the three parts of the error at p rounded
+// to float (core/error_parts.h): |P_f - f|, |P - P_f| and |L - P|. With `dokladnie` 0 the point is
+// first rounded to its printed text, so that the values are those at the point the read-out names.
+// A fault in the node text gives interp_table's message.
 wynik* interp_odczyt(const char* wezly, std::size_t wezly_bajty, double p, std::uint32_t dokladnie);
 
 // The argument as interp_eval reads it from standard input: one double (the
@@ -133,6 +135,30 @@ wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double
 // errors the page shows, which are computed here so that the page does no
 // arithmetic of its own.
 wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n);
+
+// At each of the n doubles xs[k], rounded to float as interp_table rounds a
+// point, the magnitudes of two parts of the error (core/error_parts.h):
+// the interpolation error |P_f - f| (P_f the polynomial through f's exact
+// values at the float abscissae), then the largest of them; then the data
+// error |P - P_f| (the node values differ from f), then the largest of those.
+// The data is 2n + 2 doubles; a largest is NaN when any of its values is not
+// finite, or n is 0. Every part is NaN when no polynomial passes through the
+// nodes. A fault in the node text gives interp_table's message. Cost: n(n-1)
+// double-double products, then about 4n operations a point.
+wynik* interp_czesci(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+
+// The Lebesgue function of the nodes' abscissae, lambda(x) = sum_i |l_i(x)|,
+// at each of the n doubles xs[k] rounded to float; then the Lebesgue
+// constant Lambda (lambda's largest on the nodes' interval, core/lebesgue.h);
+// then delta, the largest |y_i - f(x_i)| over the nodes (NaN when any node is
+// not finite); then Lambda * delta, how far such node values may move P. The
+// data is n + 3 doubles. With `ze_stala` 0, Lambda and Lambda * delta are
+// NaN and not computed: Lambda costs about 22 n^2 divisions (4 s at 1000
+// nodes), lambda and delta n^2 products and then n a point. NaN where no
+// polynomial passes through the nodes. A fault in the node text gives
+// interp_table's message.
+wynik* interp_lebesgue(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n,
+                       std::uint32_t ze_stala);
 
 // The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
 // its sign), each followed by a line feed.

@@ -1,9 +1,11 @@
 // The module's exports behind what the page says of the errors: why values
-// are not finite, the differences the page shows, and numbers printed as the
-// programs print them (web/api.h).
+// are not finite, the differences the page shows, the error's parts and the
+// Lebesgue function, and numbers printed as the programs print them
+// (web/api.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,9 +13,27 @@
 #include "api_support.h"
 #include "cause.h"
 #include "console.h"
+#include "error_parts.h"
+#include "lebesgue.h"
+#include "table.h"
 
 using namespace interp;
 using namespace interp::web;
+
+namespace {
+
+// The largest of v, NaN when any is not finite or v is empty: no number
+// stands for a row that has none.
+double najwiekszy_skonczony(const std::vector<double>& v, std::size_t od, std::size_t ile) {
+  double najwiekszy = ile == 0 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+  for (std::size_t k = od; k < od + ile; ++k)
+    najwiekszy = std::isfinite(v[k]) && std::isfinite(najwiekszy)
+                     ? std::max(najwiekszy, v[k])
+                     : std::numeric_limits<double>::quiet_NaN();
+  return najwiekszy;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -36,16 +56,61 @@ INTERP_EXPORT(interp_odchylenia)
 wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n) {
   const std::size_t n = std::min(a_n, b_n);
   std::vector<double> liczby(n + 1);
-  double najwiekszy = n == 0 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
-  for (std::size_t k = 0; k < n; ++k) {
+  for (std::size_t k = 0; k < n; ++k)
     liczby[k] = std::fabs(a[k] - b[k]);
-    // A NaN or an infinity anywhere makes the largest NaN: no number stands
-    // for a row that has none.
-    najwiekszy = std::isfinite(liczby[k]) && std::isfinite(najwiekszy)
-                     ? std::max(najwiekszy, liczby[k])
-                     : std::numeric_limits<double>::quiet_NaN();
+  liczby[n] = najwiekszy_skonczony(liczby, 0, n);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_czesci)
+wynik* interp_czesci(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                     std::size_t n) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  std::vector<double> punkty(n);
+  std::transform(xs, xs + n, punkty.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  std::vector<czesci_bledu> czesci(n);
+  czesci_bledu_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), czesci.data(), n);
+  std::vector<double> liczby(2 * n + 2);
+  for (std::size_t k = 0; k < n; ++k) {
+    liczby[k] = std::fabs(czesci[k].interpolacja);
+    liczby[n + 1 + k] = std::fabs(czesci[k].dane);
   }
-  liczby[n] = najwiekszy;
+  liczby[n] = najwiekszy_skonczony(liczby, 0, n);
+  liczby[2 * n + 1] = najwiekszy_skonczony(liczby, n + 1, n);
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_lebesgue)
+wynik* interp_lebesgue(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
+                       std::size_t n, std::uint32_t ze_stala) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  const int ilosc = static_cast<int>(wezly.size());
+  std::vector<double> liczby(n + 3, std::numeric_limits<double>::quiet_NaN());
+  std::transform(xs, xs + n, liczby.begin(),
+                 [](double x) { return static_cast<double>(to_float(x)); });
+  lebesgue_wiele(wezly.data(), ilosc, liczby.data(), liczby.data(), n);
+  // delta from the data error at the nodes' own abscissae, where it is
+  // y_i - f(x_i) with f in double-double: exact to double's precision even
+  // where delta is a hundred-millionth of y_i.
+  std::vector<double> odcietne(wezly.size());
+  std::transform(wezly.begin(), wezly.end(), odcietne.begin(),
+                 [](const wezel& w) { return static_cast<double>(w[0]); });
+  std::vector<czesci_bledu> czesci(wezly.size());
+  czesci_bledu_wiele(wezly.data(), ilosc, odcietne.data(), czesci.data(), wezly.size());
+  std::vector<double> reszty(wezly.size());
+  std::transform(czesci.begin(), czesci.end(), reszty.begin(),
+                 [](const czesci_bledu& c) { return std::fabs(c.dane); });
+  const double delta = najwiekszy_skonczony(reszty, 0, reszty.size());
+  liczby[n + 1] = delta;
+  if (ze_stala != 0) {
+    liczby[n] = stala_lebesgue(wezly.data(), ilosc);
+    liczby[n + 2] = liczby[n] * delta;
+  }
   return numbers_result(liczby);
 }
 

@@ -1,6 +1,6 @@
 // The module's exports that the picture and the read-out draw on: L and f
 // at many points, P (the exact polynomial) at many points, and the read-out
-// line at one (web/api.h).
+// line at one, with the error's parts there (web/api.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "api_support.h"
 #include "console.h"
+#include "error_parts.h"
 #include "exact.h"
 #include "table.h"
 
@@ -31,9 +32,12 @@ wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
   const int ilosc = static_cast<int>(wezly.size());
   const float L = lagrange(wezly.data(), to_float(p), ilosc);
   const double f = funkcja(p);
-  return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) +
-                     " blad=" + format_g(std::fabs(static_cast<double>(L) - f)) +
-                     " P=" + format_g(dokladny(wezly.data(), ilosc, to_float(p))));
+  const czesci_bledu c = czesci_bledu_w_punkcie(wezly.data(), ilosc, to_float(p));
+  return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) + " blad=" +
+                     format_g(std::fabs(static_cast<double>(L) - f)) + " P=" + format_g(c.P) +
+                     " interpolacja=" + format_g(std::fabs(c.interpolacja)) +
+                     " dane=" + format_g(std::fabs(c.dane)) +
+                     " zaokraglenie=" + format_g(std::fabs(static_cast<double>(L) - c.P)));
 }
 
 INTERP_EXPORT(interp_krzywa)

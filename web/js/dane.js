@@ -18,13 +18,15 @@ function probki([x0, x1], g) {
 }
 
 // The picture's data from L, P and f at the dense samples and at the rows,
-// and the rows' three errors (bledyRazem's arrays). `usterka`: a text is at
-// fault, so there is no table and the picture shows f alone.
+// and the rows' errors, the total and its three parts (bledyRazem's
+// arrays). `usterka`: a text is at fault, so there is no table and the
+// picture shows f alone.
 function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze, bledy = bezBledow, usterka = false) {
   return {
     wezlyX, wezlyY, punkty, krzywa, wiersze, usterka,
     bledy: bledy.razem,
     bledyInterpolacji: bledy.interpolacja,
+    bledyDanych: bledy.dane,
     bledyZaokraglen: bledy.zaokraglenie,
   };
 }
@@ -38,7 +40,7 @@ function argumentNaObrazie(m, wezly, tekst) {
   return { x, L: m.krzywa(wezly, Float64Array.of(x)).liczby?.[0] ?? NaN };
 }
 
-const bezBledow = { razem: [], interpolacja: [], zaokraglenie: [] };
+const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`; the
@@ -103,8 +105,8 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     return null;
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
-  const bledy = bledyRazem(m, wiersze);
-  const objasnienia = blad ? null : objasnij(m, wezly, punkty, bledy);
+  const bledy = bledyRazem(m, wezly, wiersze);
+  const objasnienia = blad ? null : objasnij(m, wezly, wezlyX.length, punkty, bledy);
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
@@ -120,18 +122,30 @@ export function liczArgument(m, wezly, x) {
   return { wartosc: m.wartosc(wezly, x), punkt: wPunkcie(m, wezly, x), argument: argumentNaObrazie(m, wezly, x) };
 }
 
-// The rows' errors, computed by the module: interpolation |P - f|, rounding
-// |L - P| and the total |L - f|, each an array with its largest (NaN when a
-// row's is not finite) in `najwieksze`.
-function bledyRazem(m, { L, P, f }) {
+// The rows' errors, computed by the module: the total |L - f| and its
+// parts, interpolation |P_f - f|, data |P - P_f| and rounding |L - P|, each
+// an array with its largest (NaN when a row's is not finite) in `najwieksze`.
+function bledyRazem(m, wezly, { xs, L, P, f }) {
   const bledy = { najwieksze: {} };
-  for (const [nazwa, a, b] of [['interpolacja', P, f], ['zaokraglenie', L, P], ['razem', L, f]]) {
-    const liczby = m.odchylenia(a, b).liczby ?? new Float64Array(1).fill(NaN);
+  const zPary = (nazwa, liczby) => {
     bledy[nazwa] = liczby.subarray(0, liczby.length - 1);
     bledy.najwieksze[nazwa] = liczby[liczby.length - 1];
-  }
+  };
+  const nic = new Float64Array(1).fill(NaN);
+  for (const [nazwa, a, b] of [['zaokraglenie', L, P], ['razem', L, f]])
+    zPary(nazwa, m.odchylenia(a, b).liczby ?? nic);
+  const czesci = m.czesci(wezly, xs).liczby;
+  const n = xs.length;
+  const nieMa = Float64Array.from({ length: n + 1 }, () => NaN);
+  zPary('interpolacja', czesci ? czesci.subarray(0, n + 1) : nieMa);
+  zPary('dane', czesci ? czesci.subarray(n + 1) : nieMa);
   return bledy;
 }
+
+// The Lebesgue constant is found with about 22 n^2 divisions: about 20 ms
+// at 100 nodes in the module, 90 ms at 200, seconds at 1000. Above this many
+// nodes it is left out, so that a drag stays smooth.
+const NAJWIECEJ_DLA_STALEJ = 100;
 
 // Lines of doubles as the programs print them.
 function tekstyG(m, liczby) {
@@ -139,35 +153,44 @@ function tekstyG(m, liczby) {
 }
 
 // What the page says of the table: the largest errors as printed, the total
-// error of each row as printed, and why each row that is not a number is
-// not one (przyczyny: web/api.h's codes).
-function objasnij(m, wezly, punkty, bledy) {
-  const { interpolacja, zaokraglenie, razem } = bledy.najwieksze;
-  const [tInterpolacja, tZaokraglenie, tRazem] = tekstyG(m, [interpolacja, zaokraglenie, razem]);
+// error of each row as printed, why each row that is not a number is not one
+// (przyczyny: web/api.h's codes), and the Lebesgue constant Lambda with the
+// nodes' largest distance from f, delta, and Lambda * delta (liczby, and as
+// printed in teksty).
+function objasnij(m, wezly, ileWezlow, punkty, bledy) {
+  const nazwy = ['interpolacja', 'dane', 'zaokraglenie', 'razem'];
+  const zeStala = ileWezlow <= NAJWIECEJ_DLA_STALEJ;
+  const [lebesgue, delta, wzmocnienie] = m.lebesgue(wezly, new Float64Array(0), zeStala).liczby ?? [NaN, NaN, NaN];
+  const liczby = [...nazwy.map((n) => bledy.najwieksze[n]), lebesgue, delta, wzmocnienie];
+  const wydruk = tekstyG(m, liczby);
+  const teksty = Object.fromEntries(
+      [...nazwy, 'lebesgue', 'delta', 'wzmocnienie'].map((n, i) => [n, wydruk[i]]));
   const przyczyny = m.przyczyny(wezly, punkty).liczby;
   if (!przyczyny)
     return null;
   return {
     najwieksze: bledy.najwieksze,
-    teksty: { interpolacja: tInterpolacja, zaokraglenie: tZaokraglenie, razem: tRazem },
+    teksty,
+    zeStala,
+    najwiecejDlaStalej: NAJWIECEJ_DLA_STALEJ,
     kolumna: tekstyG(m, bledy.razem).join('\n'),
     przyczyny,
   };
 }
 
-// At the argument as interp_eval reads it: f, P and the two errors, each as
-// printed; null when the argument or the nodes are at fault.
+// At the argument as interp_eval reads it: f, P and the three parts of the
+// error, each as printed; null when the argument or the nodes are at fault.
 function wPunkcie(m, wezly, x) {
   const argument = m.argument(x).liczby;
   const krzywa = argument && m.krzywa(wezly, argument).liczby;
   const P = krzywa && m.dokladny(wezly, argument).liczby;
-  if (!P)
+  const czesci = P && m.czesci(wezly, argument).liczby;
+  if (!czesci)
     return null;
   const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
-  const interpolacja = m.odchylenia(P, f).liczby[0];
   const zaokraglenie = m.odchylenia(L, P).liczby[0];
-  const [tf, tP, ti, tz] = tekstyG(m, [f[0], P[0], interpolacja, zaokraglenie]);
-  return { f: tf, P: tP, interpolacja: ti, zaokraglenie: tz };
+  const [tf, tP, ti, td, tz] = tekstyG(m, [f[0], P[0], czesci[0], czesci[2], zaokraglenie]);
+  return { f: tf, P: tP, interpolacja: ti, dane: td, zaokraglenie: tz };
 }
 
 // The programs' outputs and the picture's data for the state, all at once,

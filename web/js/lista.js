@@ -4,8 +4,9 @@
 //
 // The upper panel holds f, the polynomial L, the exact polynomial P (dashed,
 // under L), the table's rows and the nodes; the lower one the rows' errors on
-// a log axis: the total |L(p) - f(p)|, interpolation |P - f| and rounding
-// |L - P|. Rows whose total error is zero or not a number are marked in a
+// a log axis: the total |L(p) - f(p)| and its parts, interpolation
+// |P_f - f| (P_f through f's exact values at the nodes), data |P - P_f| and
+// rounding |L - P|. Rows whose total error is zero or not a number are marked in a
 // strip of their own under the axis, never at a labelled value. With a text
 // at fault there is no table: f alone, no marks. Touches nothing.
 
@@ -14,9 +15,9 @@ import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX }
 // Height of the strip under the log axis, in CSS pixels.
 const PASEK = 24;
 
-// The rows' positive finite errors of all three kinds.
+// The rows' positive finite errors of all four kinds.
 const bledyDodatnie = (dane) =>
-  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyZaokraglen ?? []].map(
+  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? []].map(
       (b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
 
 // The view that frames the data: the p range of the nodes and the points,
@@ -128,6 +129,7 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
     krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
     krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
     krzywa('interpolacja', 'dol', punkty, Array.from(dane.bledyInterpolacji ?? [], dodatni), u.x, u.e),
+    krzywa('dane', 'dol', punkty, Array.from(dane.bledyDanych ?? [], dodatni), u.x, u.e),
     krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
   ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
 

@@ -121,7 +121,8 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
     wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
-    // { tekst: 'p=... L=... f=... blad=... P=...' } at p (see interp_odczyt).
+    // { tekst: 'p=... L=... f=... blad=... P=... interpolacja=... dane=...
+    // zaokraglenie=...' } at p (see interp_odczyt).
     odczyt: (wezly, p, dokladnie) =>
       wywolaj('interp_odczyt', [wezly, p, dokladnie ? 1 : 0], [TABELA + ': wezly.txt']),
     // { liczby: [x] }: the argument as interp_eval reads it, or its message.
@@ -142,6 +143,17 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { liczby }: |a[k] - b[k]| for each k, then the largest (NaN when any is
     // not finite).
     odchylenia: (a, b) => wywolaj('interp_odchylenia', [a, b], [TABELA, TABELA]),
+    // { liczby }: at each of xs (rounded to float), |P_f - f| (interpolation),
+    // then their largest; then |P - P_f| (data), then theirs (a largest NaN
+    // when any is not finite); or a message about the nodes.
+    czesci: (wezly, xs) =>
+      wywolaj('interp_czesci', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // { liczby }: the Lebesgue function at each of xs (rounded to float), then
+    // the Lebesgue constant, the nodes' largest |y_i - f(x_i)| and the
+    // constant times it (the constant and the product NaN, and not computed,
+    // unless zeStala); or a message about the nodes.
+    lebesgue: (wezly, xs, zeStala) =>
+      wywolaj('interp_lebesgue', [wezly, xs, zeStala ? 1 : 0], [TABELA + ': wezly.txt', TABELA]),
     // { tekst }: each of the doubles v as the programs print numbers (%g),
     // one a line.
     g: (v) => wywolaj('interp_g', [v], [TABELA]),

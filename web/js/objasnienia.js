@@ -1,6 +1,7 @@
 // What the page says about what it shows, from a result of the worker: the
-// largest errors (#bledy) and which of them dominates (#przewaga), why rows
-// are not numbers (#przyczyna), the error column and the table's columns,
+// largest errors (#bledy), the Lebesgue constant (#lebesgue) and which part
+// of the error dominates (#przewaga), why rows are not numbers (#przyczyna),
+// the error column and the table's columns,
 // f, P and the errors at the argument (#wynik-obok), the note on a decimal
 // comma, the picture's description, the texts for printing, and one polite
 // announcement once a drag or an edit ends. Every number here is a text the
@@ -17,6 +18,11 @@ const PRZYCZYNY = {
   4: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
   5: 'wartosc przekroczyla zakres float (3.4e38)',
 };
+
+// The parts are said to cancel where the total stays below this share of
+// the largest: the total takes f at the point itself, the parts at the point
+// rounded to float, and that alone may move it by a millionth.
+const ZNOSZA_SIE = 0.99;
 
 // After an edit, the announcement waits this long for the next keystroke.
 const CISZA_EDYCJI = 1000;  // ms
@@ -48,17 +54,39 @@ function najwiekszySkonczony(wartosci) {
   return m;
 }
 
-// Which error dominates, compared over the rows where L is a number.
-function zdaniePrzewagi(dane) {
-  const interpolacja = najwiekszySkonczony(dane.bledyInterpolacji);
-  const zaokraglenie = najwiekszySkonczony(dane.bledyZaokraglen);
-  if (zaokraglenie < 0)
+// Which of the three parts of the error dominates, compared over the rows
+// where L is a number, and why in numbers (each a text the module printed);
+// then, where the parts cancel so that the total stays below one of them, a
+// sentence saying so.
+function zdaniePrzewagi(dane, o) {
+  const czesci = {
+    interpolacja: najwiekszySkonczony(dane.bledyInterpolacji),
+    dane: najwiekszySkonczony(dane.bledyDanych),
+    zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
+  };
+  if (Object.values(czesci).every((c) => c < 0))
     return 'L nie jest liczba w zadnym wierszu: nie ma czego porownac.';
-  const czesc = Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
+  // Where L is not a number the rounding error is none; the other two parts
+  // still are wherever P is.
+  const czesc = czesci.zaokraglenie < 0 ? ' (L nie jest liczba w zadnym wierszu, bez bledu zaokraglen)'
+    : Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
     ? ' (w wierszach, gdzie L jest liczba)' : '';
-  return interpolacja >= zaokraglenie
-    ? `Przewaza blad interpolacji${czesc}: P odbiega od f bardziej, niz zaokraglenia w float odsuwaja L od P.`
-    : `Przewaza blad zaokraglen${czesc}: rachunek w float odsuwa L od P bardziej, niz P odbiega od f.`;
+  const t = o.teksty;
+  const przewaga = Object.keys(czesci).reduce((a, b) => (czesci[b] > czesci[a] ? b : a));
+  const dlaczego = {
+    interpolacja: `Przewaza blad interpolacji${czesc}: nawet wielomian przez dokladne wartosci f w wezlach ` +
+      `odbiega od f do ${t.interpolacja}, wiecej niz daje blad danych (${t.dane}) i zaokraglen (${t.zaokraglenie}).`,
+    dane: `Przewaza blad danych${czesc}: wartosci w wezlach roznia sie od f najwyzej o ${t.delta}` +
+      (o.zeStala ? `, a stala Lebesgue'a ${t.lebesgue} wzmacnia to az do ${t.wzmocnienie}` : '') +
+      `; P odbiega przez to od wielomianu przez dokladne wartosci f do ${t.dane}.`,
+    zaokraglenie: `Przewaza blad zaokraglen${czesc}: rachunek w float odsuwa L od P do ${t.zaokraglenie}, ` +
+      `wiecej niz P odbiega od f przez dane (${t.dane}) i interpolacje (${t.interpolacja}).`,
+  }[przewaga];
+  const razem = najwiekszySkonczony(dane.bledy);
+  const znosza = !czesc && razem >= 0 && razem < ZNOSZA_SIE * czesci[przewaga]
+    ? ` Czesci bledu maja rozne znaki i czesciowo sie znosza: razem ${t.razem}, mniej niz sam najwiekszy z nich.`
+    : '';
+  return dlaczego + znosza;
 }
 
 // The table's text with each number in a box of its own, for the columns
@@ -106,8 +134,8 @@ function ustaw(id, tekst) {
 // f, P and the errors at the argument as interp_eval reads it, beside its
 // result; empty when it fails or is still being computed.
 export function pokazWynikObok(punkt) {
-  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P(x) - f(x)|=${punkt.interpolacja} ` +
-                              `zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
+  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P_f(x) - f(x)|=${punkt.interpolacja} ` +
+                              `dane |P(x) - P_f(x)|=${punkt.dane} zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
 }
 
 // Called once a result is shown (wynik.js).
@@ -115,11 +143,13 @@ export function pokazObjasnienia(wynik) {
   const { objasnienia: o, dane, tabela } = wynik;
   const stan = strona.stan;
   const wezly = dane.wezlyX.length;
-  const bledy = o ? `interpolacja=${o.teksty.interpolacja} zaokraglenie=${o.teksty.zaokraglenie} ` +
-                    `razem=${o.teksty.razem}` : '';
+  const bledy = o ? `interpolacja=${o.teksty.interpolacja} dane=${o.teksty.dane} ` +
+                    `zaokraglenie=${o.teksty.zaokraglenie} razem=${o.teksty.razem}` : '';
   ustaw('bledy', bledy);
   document.querySelector('.bledy').hidden = !bledy;
-  ustaw('przewaga', o ? zdaniePrzewagi(dane) : '');
+  ustaw('lebesgue', !o ? '' : o.zeStala ? `lebesgue=${o.teksty.lebesgue}`
+    : `stala Lebesgue'a liczona do ${o.najwiecejDlaStalej} wezlow`);
+  ustaw('przewaga', o ? zdaniePrzewagi(dane, o) : '');
   const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
   ustaw('przyczyna', przyczyna);
   ulozTabele(document.getElementById('tabela'), tabela.tekst ?? '');

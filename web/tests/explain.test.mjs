@@ -40,6 +40,12 @@ const floatNodes = (n) => Array.from({ length: n }, (_, k) => {
   return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
 }).join('');
 
+// n Chebyshev nodes of f on [-50, 50], as interp_accuracy makes them.
+const chebyshevNodes = (n) => Array.from({ length: n }, (_, k) => {
+  const x = -50 * Math.cos(((2 * k + 1) * Math.PI) / (2 * n));
+  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
+}).join('');
+
 // interp_accuracy's largest errors (3 digits) for n nodes of a kind, from
 // the build's bench folder beside interp_table.
 function accuracy(kind, n) {
@@ -50,8 +56,8 @@ function accuracy(kind, n) {
     return null;
   const block = r.stdout.split(/^# /m).find((b) => b.startsWith(`wezly ${kind}`));
   const row = block.split('\n').find((l) => l.startsWith(`${n} `));
-  const [, interpolacja, zaokraglenie, razem] = row.split(' ');
-  return { interpolacja, zaokraglenie, razem };
+  const [, interpolacja, dane, zaokraglenie, razem, lebesgue] = row.split(' ');
+  return { interpolacja, dane, zaokraglenie, razem, lebesgue };
 }
 
 // The shown state of the explanations.
@@ -59,7 +65,7 @@ const shown = (page) => page.evaluate(() => {
   const text = (id) => document.getElementById(id).textContent;
   const blad = strona.lista.osie.blad;
   return {
-    przyczyna: text('przyczyna'), bledy: text('bledy'), przewaga: text('przewaga'),
+    przyczyna: text('przyczyna'), bledy: text('bledy'), przewaga: text('przewaga'), lebesgue: text('lebesgue'),
     kolumna: text('kolumna-bledu'), tabela: text('tabela'), komunikat: text('komunikat'),
     opis: document.getElementById('wykres').getAttribute('aria-label'),
     krzywe: strona.lista.krzywe.map((k) => k.nazwa),
@@ -69,9 +75,23 @@ const shown = (page) => page.evaluate(() => {
   };
 });
 
+// 11 equally spaced nodes with the middle one's value moved 0.5 off f.
+const moved = floatNodes(11).split('\n').map((l, k) =>
+  k === 5 ? `${l.split(' ')[0]} ${Math.fround(f(0) + 0.5)}` : l).join('\n');
+
+// At the division points (as floats), the largest of |r l_5(p)|: the data
+// error of `moved`, whose only node off f is the middle one, r its distance
+// from f; l_5 the Lagrange basis polynomial of that node, in double.
+function movedDataError() {
+  const xs = floatNodes(11).trim().split('\n').map((l) => Number(l.split(' ')[0]));
+  const r = Math.fround(f(0) + 0.5) - f(0);
+  const ps = points.trim().split(/\s+/).map((p) => Math.fround(Number(p)));
+  return Math.max(...ps.map((p) => Math.abs(r * xs.reduce((l, x, i) => (i === 5 ? l : (l * (p - x)) / (xs[5] - x)), 1))));
+}
+
 const overflow = 'iloczyn przekroczyl zakres float (3.4e38)';
-// `dominates`: the start of the sentence on which error dominates, as
-// interp_accuracy's figures (or the rows' being no numbers) say.
+// `dominates`: the start of the sentence on which part of the error
+// dominates, as interp_accuracy's figures (or the rows' being no numbers) say.
 const cases = [
   { name: 'the main example: every row a number', wezly: example('wezly.txt'),
     accuracy: ['rownoodlegle', 11], cause: null, dominates: 'Przewaza blad interpolacji:' },
@@ -82,6 +102,16 @@ const cases = [
   { name: '25 equally spaced nodes: the products overflow', wezly: floatNodes(25),
     accuracy: ['rownoodlegle', 25], cause: overflow,
     dominates: 'Przewaza blad zaokraglen (w wierszach, gdzie L jest liczba):' },
+  { name: '31 equally spaced nodes: the node values\' rounding, amplified, dominates', wezly: floatNodes(31),
+    accuracy: ['rownoodlegle', 31], cause: overflow,
+    dominates: 'Przewaza blad danych (L nie jest liczba w zadnym wierszu, bez bledu zaokraglen):' },
+  { name: '41 equally spaced nodes: the data error blows up at the edges', wezly: floatNodes(41),
+    accuracy: ['rownoodlegle', 41], cause: overflow,
+    dominates: 'Przewaza blad danych (L nie jest liczba w zadnym wierszu, bez bledu zaokraglen):' },
+  { name: '25 Chebyshev nodes: rounding, partly cancelled by the data error', wezly: chebyshevNodes(25),
+    accuracy: ['Czebyszewa', 25], cause: null, dominates: 'Przewaza blad zaokraglen:' },
+  { name: 'a node moved off f', wezly: moved, accuracy: null, moved: true, cause: null,
+    dominates: 'Przewaza blad danych:' },
   { name: 'two nodes with one abscissa', wezly: '0 1\n1 2\n1 3\n',
     accuracy: null, cause: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
     dominates: 'L nie jest liczba w zadnym wierszu' },
@@ -110,17 +140,41 @@ for (const c of cases) {
         assert.ok(s.ticks.every((t) => t <= s.pasek.y0 && Math.abs(t - z.py) > 6), `row ${z.k}`);
     }
 
-    const [interpolacja, zaokraglenie, razem] = s.bledy.match(/^interpolacja=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
+    const [interpolacja, dane, zaokraglenie, razem] =
+      s.bledy.match(/^interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
     const exactTotal = notNumbers > 0 ? 'nan'
       : formatG(Math.max(...s.znaczniki.map((z) => Math.abs(z.L - z.f))));
     assert.equal(razem, exactTotal);
     const three = (v) => (v === 'nan' ? v : formatG(Number(Number(v).toPrecision(3))));
+    const lebesgue = s.lebesgue.match(/^lebesgue=(\S+)$/)?.[1];
     if (c.accuracy) {
       const a = accuracy(...c.accuracy);
-      assert.deepEqual([three(interpolacja), three(zaokraglenie), three(razem)],
-                       [a.interpolacja, a.zaokraglenie, a.razem].map(three));
+      assert.deepEqual([interpolacja, dane, zaokraglenie, razem, lebesgue].map(three),
+                       [a.interpolacja, a.dane, a.zaokraglenie, a.razem, a.lebesgue].map(three));
+      // The parts cancel where the total stays below one of them.
+      const parts = [a.interpolacja, a.dane, a.zaokraglenie].map(Number);
+      assert.equal(s.przewaga.includes('znosza'), notNumbers === 0 && Number(a.razem) < 0.99 * Math.max(...parts),
+                   s.przewaga);
+    } else if (c.moved) {
+      // Interpolation is that of the same abscissae with f's values; the data
+      // error the moved value times its basis polynomial.
+      const a = accuracy('rownoodlegle', 11);
+      assert.deepEqual([three(interpolacja), three(dane)], [three(a.interpolacja), three(movedDataError())]);
     } else {
-      assert.deepEqual([interpolacja, zaokraglenie], ['nan', 'nan'], 'no polynomial passes the nodes');
+      assert.deepEqual([interpolacja, dane, zaokraglenie, lebesgue], ['nan', 'nan', 'nan', 'nan'],
+                       'no polynomial passes the nodes');
+    }
+    if (c.dominates.startsWith('Przewaza blad danych')) {
+      // delta, the nodes' largest distance from f, in double from the text;
+      // Lambda as shown; their product to its three digits.
+      const [delta, shownLambda, product] =
+        s.przewaga.match(/najwyzej o (\S+), a stala Lebesgue'a (\S+) wzmacnia to az do (\S+);/).slice(1);
+      const nodeDelta = Math.max(...c.wezly.trim().split('\n').map((l) => {
+        const [x, y] = l.split(' ').map(Number);
+        return Math.abs(y - f(x));
+      }));
+      assert.deepEqual([three(delta), shownLambda, three(product)],
+                       [three(nodeDelta), lebesgue, three(Number(lebesgue) * nodeDelta)], s.przewaga);
     }
     assert.ok(s.przewaga.startsWith(c.dominates), s.przewaga);
     const nodes = c.wezly.trim().split('\n').length;
@@ -214,12 +268,15 @@ test('f, P and the errors beside the result at the argument', async () => {
   const wezly = example('wezly.txt');
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x: '12.5' }));
   const beside = await page.locator('#wynik-obok').textContent();
-  const [fx, Px, interpolation, rounding] = beside.match(/^f\(x\)=(\S+) P\(x\)=(\S+) .*=(\S+) .*=(\S+)$/).slice(1);
+  const [fx, Px, interpolation, data, rounding] = beside.match(
+      /^f\(x\)=(\S+) P\(x\)=(\S+) interpolacja .*=(\S+) dane .*=(\S+) zaokraglenie .*=(\S+)$/).slice(1);
   assert.equal(fx, formatG(f(Math.fround(12.5))));
   // P differs from interp_eval's L by the float form's rounding only.
   const L = Number(evaluate(wezly, '12.5').stdout.slice(PROMPT.length).split(': ')[1]);
   assert.ok(Math.abs(Number(Px) - L) < 1e-5 && Number(rounding) < 1e-5, beside);
-  assert.ok(Math.abs(Number(interpolation) - Math.abs(Number(Px) - Number(fx))) < 1e-5, beside);
+  // The node values are f's rounded to float: the data error is of their
+  // size, and the interpolation error all of |P - f| but that.
+  assert.ok(Number(data) < 1e-6 && Math.abs(Number(interpolation) - Math.abs(Number(Px) - Number(fx))) < 1e-5, beside);
   assert.doesNotMatch(await page.locator('#wynik').textContent(), /P\(x\)/);
   // interp_eval reads no points: a fault in them leaves the value and its parts.
   await page.fill('#ppodzialu', '1\n2\n');

@@ -108,7 +108,7 @@ test('the read-out at a row shows the printed row and marks it; between rows it 
   await page.waitForFunction(() => document.getElementById('odczyt').textContent !== '');
   const shown = await page.textContent('#odczyt');
   const [p, L, f] = native[20];
-  assert.match(shown, new RegExp(`^p=${p} L=${L} f=${f} blad=\\S+ P=\\S+$`));
+  assert.match(shown, new RegExp(`^p=${p} L=${L} f=${f} blad=\\S+ P=\\S+ interpolacja=\\S+ dane=\\S+ zaokraglenie=\\S+$`));
   assert.equal(await page.textContent('#tabela mark'), table(example('wezly.txt'), points).stdout.split('\n')[20] + '\n');
   assert.equal(await page.textContent('#tabela'), table(example('wezly.txt'), points).stdout);
 
@@ -118,7 +118,7 @@ test('the read-out at a row shows the printed row and marks it; between rows it 
   await page.mouse.move(left + (a.px + b.px) / 2, top + lista.panele.gora.y0 + 5);
   // The row's read-out stays until the worker answers for the new position.
   await page.waitForFunction(([lo, hi]) => {
-    const m = /^p=(\S+) L=\S+ f=\S+ blad=\S+ P=\S+$/.exec(document.getElementById('odczyt').textContent);
+    const m = /^p=(\S+) L=\S+ f=\S+ blad=\S+ P=\S+ interpolacja=\S+ dane=\S+ zaokraglenie=\S+$/.exec(document.getElementById('odczyt').textContent);
     return m && Number(m[1]) > lo && Number(m[1]) < hi && !document.querySelector('#tabela mark');
   }, [a.p, b.p]);
   const free = Object.fromEntries((await page.textContent('#odczyt')).split(' ').map((t) => t.split('=')));

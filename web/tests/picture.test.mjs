@@ -177,13 +177,13 @@ test('a fault in the nodes: f alone, no marks, the lower panel in words', () => 
   assert.deepEqual([l.znaczniki, l.osie.blad.ticks, l.napisy.map((n) => n.panel)], [[], [], ['dol']]);
 });
 
-test('P beside L, hidden by the switch; the three errors of each row obey the triangle inequality', () => {
+test('P beside L, hidden by the switch; the total error of each row and its three parts obey the triangle inequality', () => {
   const wezly = example('wezly.txt');
   const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
   const u = uklad(1000, 700, dane);
   const l = lista(dane, u);
   const curve = (name) => l.krzywe.find((k) => k.nazwa === name);
-  assert.deepEqual(l.krzywe.map((k) => k.nazwa), ['f', 'P', 'L', 'blad', 'interpolacja', 'zaokraglenie']);
+  assert.deepEqual(l.krzywe.map((k) => k.nazwa), ['f', 'P', 'L', 'blad', 'interpolacja', 'dane', 'zaokraglenie']);
   assert.deepEqual(lista(dane, u, { ukryjP: true }).krzywe.map((k) => k.nazwa).includes('P'), false);
   const P = curve('P');
   assert.deepEqual(P.x, curve('f').x);
@@ -194,12 +194,21 @@ test('P beside L, hidden by the switch; the three errors of each row obey the tr
     const L = Number(e.stdout.slice(PROMPT.length).split(': ')[1]);
     assert.ok(Math.abs(P.y[k] - L) <= 2e-6 + 5e-6 * Math.abs(L), `P(${P.x[k]}) = ${P.y[k]}, interp_eval ${L}`);
   }
-  const [total, interpolation, rounding] = [dane.bledy, dane.bledyInterpolacji, dane.bledyZaokraglen];
+  const [total, interpolation, data, rounding] =
+    [dane.bledy, dane.bledyInterpolacji, dane.bledyDanych, dane.bledyZaokraglen];
   assert.deepEqual(curve('zaokraglenie').y, Array.from(rounding, (e) => (e > 0 ? e : NaN)));
+  assert.deepEqual(curve('dane').y, Array.from(data, (e) => (e > 0 ? e : NaN)));
+  // L - f(p) = (L - P) + (P - P_f) + (P_f - f) + (f - f(p)), the parts at
+  // p rounded to float as the table rounds it: each of the four magnitudes
+  // is at most the sum of the other three and the point's own rounding,
+  // give or take f's and P's rounding to double (an ulp of values near 1).
   total.forEach((t, k) => {
-    const [i, r] = [interpolation[k], rounding[k]];
-    assert.ok([t, i, r].every(Number.isFinite), `row ${k}`);
-    assert.ok(t <= (i + r) * (1 + 1e-12) && Math.abs(i - r) <= t * (1 + 1e-12), `row ${k}: ${t} ${i} ${r}`);
+    const all = [t, interpolation[k], data[k], rounding[k]];
+    assert.ok(all.every(Number.isFinite), `row ${k}`);
+    const sum = all.reduce((a, b) => a + b);
+    const p = dane.punkty[k];
+    const point = Math.abs(f(p) - f(Math.fround(p)));
+    assert.ok(all.every((e) => e <= (sum - e + point) * (1 + 1e-12) + 5e-16), `row ${k}: ${all}`);
   });
 });
 
