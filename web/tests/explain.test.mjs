@@ -595,7 +595,7 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
   await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'zero'));
   await settled(page);
   (await listed(page)).forEach((n) => names.add(n));
-  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'f', 'interpolacja', 'nieskonczony',
+  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'dane', 'f', 'interpolacja', 'nieskonczony',
                                        'wezel', 'wiersz', 'wybrany', 'zaokraglenie', 'zero']);
 
   const entries = () => page.evaluate((all) => all.map((name) => {
