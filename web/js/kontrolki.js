@@ -5,13 +5,12 @@
 
 import { pokazStan, zapiszAdres } from './adres.js';
 import { podlaczDruk } from './druk.js';
+import { wygenerowane } from './generator.js';
 import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
-import { zapytaj } from './liczenie.js';
 import { podlaczObjasnienia } from './objasnienia.js';
 import { dopasujPlotno, sledzGestosc } from './plotno.js';
 import { el, przyklad, strona } from './stan.js';
-import { liczba9, planGeneratora, tekstWezlow } from './wezly.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from './wynik.js';
 import { zaplanuj } from './zatwierdzenie.js';
@@ -19,22 +18,11 @@ import { cofnijZmiane, pokazWszystko, zmien } from './zmiany.js';
 
 async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
-  const punkty = el('gen-punkty').checked;
-  const plan = planGeneratora(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
-                              el('gen-b').value, punkty);
-  el('gen-komunikat').textContent = plan.blad ?? '';
-  if (plan.blad)
-    return;
-  const n = plan.xs.length;
-  const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
-  if (!f)
-    return;
-  const pary = new Float64Array(2 * n);
-  plan.xs.forEach((x, k) => {
-    pary[2 * k] = x;
-    pary[2 * k + 1] = f[k];
-  });
-  zmien({ wezly: tekstWezlow(pary, liczba9), ...(punkty ? { ppodzialu: plan.punkty } : {}) });
+  const zmiana = await wygenerowane(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
+                                    el('gen-b').value, el('gen-punkty').checked);
+  el('gen-komunikat').textContent = zmiana?.blad ?? '';
+  if (zmiana && !zmiana.blad)
+    zmien(zmiana);
 }
 
 async function wczytaj(pole, plik) {

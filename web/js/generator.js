@@ -1,0 +1,25 @@
+// The generator: a node set of one family (equally spaced or Chebyshev), n
+// nodes on [a, b], as node text, f's values from the module. Touches nothing;
+// the caller commits the change.
+
+import { zapytaj } from './liczenie.js';
+import { liczba9, planGeneratora, tekstWezlow } from './wezly.js';
+
+// The change that the generator's fields ask for, as texts ({ wezly } and,
+// with `zPunktami`, { ppodzialu }), or { blad } with the reason in words, or
+// null when the module gave no answer (the state was superseded).
+export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
+  const plan = planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami);
+  if (plan.blad)
+    return plan;
+  const n = plan.xs.length;
+  const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
+  if (!f)
+    return null;
+  const pary = new Float64Array(2 * n);
+  plan.xs.forEach((x, k) => {
+    pary[2 * k] = x;
+    pary[2 * k + 1] = f[k];
+  });
+  return { wezly: tekstWezlow(pary, liczba9), ...(zPunktami ? { ppodzialu: plan.punkty } : {}) };
+}
