@@ -103,6 +103,7 @@ export function* liczStan(m, { wezly, ppodzialu, x },
   const gesta = wiersze && (yield* wartosci(probki(zakresX, gestosc), 'krzywa'));
   if (!gesta)
     return null;
+  gesta.lambda = funkcjaLebesgue(m, wezly, wezlyX.length, gesta.xs);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
   const bledy = bledyRazem(m, wezly, wiersze);
@@ -147,6 +148,19 @@ function bledyRazem(m, wezly, { xs, L, P, f }) {
 // nodes it is left out, so that a drag stays smooth.
 const NAJWIECEJ_DLA_STALEJ = 100;
 
+// The Lebesgue function at the dense samples costs n^2 products for the
+// weights and then n a sample: about 10 ms at 1000 nodes in the module, a
+// second at 10000. Above this many nodes it is left out.
+const NAJWIECEJ_DLA_FUNKCJI = 1000;
+
+// lambda(x) at xs (each rounded to float, as the rows are), or an empty
+// array above NAJWIECEJ_DLA_FUNKCJI nodes or where the nodes are at fault.
+function funkcjaLebesgue(m, wezly, ileWezlow, xs) {
+  if (ileWezlow === 0 || ileWezlow > NAJWIECEJ_DLA_FUNKCJI)
+    return new Float64Array(0);
+  return m.lebesgue(wezly, xs, false).liczby?.subarray(0, xs.length) ?? new Float64Array(0);
+}
+
 // Lines of doubles as the programs print them.
 function tekstyG(m, liczby) {
   return (m.g(Float64Array.from(liczby)).tekst ?? '').split('\n').slice(0, liczby.length);
@@ -173,6 +187,7 @@ function objasnij(m, wezly, ileWezlow, punkty, bledy) {
     teksty,
     zeStala,
     najwiecejDlaStalej: NAJWIECEJ_DLA_STALEJ,
+    najwiecejDlaFunkcji: NAJWIECEJ_DLA_FUNKCJI,
     kolumna: tekstyG(m, bledy.razem).join('\n'),
     przyczyny,
   };

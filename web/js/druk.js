@@ -33,6 +33,7 @@ export const LEGENDA_PNG = [
   { linia: 'interpolacja', tekst: 'interpolacja |P_f - f|' },
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
+  { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];
@@ -118,7 +119,7 @@ function obrazDoZapisu() {
   const wysokosc = Math.max(h - legenda.wysokosc, 120);
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, w, h);
-  maluj(ctx, lista(strona.dane, uklad(w, wysokosc, strona.dane, widokTeraz()), opcjeListy()));
+  maluj(ctx, lista(strona.dane, uklad(w, wysokosc, strona.dane, widokTeraz(), opcjeListy()), opcjeListy()));
   malujLegende(ctx, legenda, wysokosc);
   return canvas;
 }
@@ -130,7 +131,7 @@ function obrazDruku({ w, h, skala }) {
   canvas.height = h * skala;
   const ctx = canvas.getContext('2d');
   ctx.setTransform(skala, 0, 0, skala, 0, 0);
-  maluj(ctx, lista(strona.dane, uklad(w, h, strona.dane, widokTeraz()), opcjeListy()));
+  maluj(ctx, lista(strona.dane, uklad(w, h, strona.dane, widokTeraz(), opcjeListy()), opcjeListy()));
   return canvas;
 }
 

@@ -72,10 +72,12 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  el('pokaz-p').addEventListener('change', () => {
-    zaplanuj(false);
-    zapiszAdres(strona.stan);
-  });
+  for (const przelacznik of ['pokaz-p', 'pokaz-lebesgue']) {
+    el(przelacznik).addEventListener('change', () => {
+      zaplanuj(false);
+      zapiszAdres(strona.stan);
+    });
+  }
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);

@@ -7,8 +7,11 @@
 // a log axis: the total |L(p) - f(p)| and its parts, interpolation
 // |P_f - f| (P_f through f's exact values at the nodes), data |P - P_f| and
 // rounding |L - P|. Rows whose total error is zero or not a number are marked in a
-// strip of their own under the axis, never at a labelled value. With a text
-// at fault there is no table: f alone, no marks. Touches nothing.
+// strip of their own under the axis, never at a labelled value. On demand the
+// lower panel also holds the nodes' Lebesgue function lambda(x), which
+// multiplies the node values' distance from f into the data error, on a log
+// axis of its own at the right. With a text at fault there is no table: f
+// alone, no marks. Touches nothing.
 
 import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX } from './skale.js';
 
@@ -34,12 +37,27 @@ export function dopasowanie(dane) {
   return { x0, x1, y0, y1 };
 }
 
+// The Lebesgue function's positive finite samples; none when it was not
+// computed.
+const lambdaDodatnie = (dane) =>
+  Array.prototype.filter.call(dane.krzywa.lambda ?? [], (v) => v > 0 && Number.isFinite(v));
+
+// The Lebesgue function's axis: whole decades around its range, at least
+// one, over the lower panel's log part.
+function skalaLambda([min, max], dol) {
+  const od = Math.floor(Math.log10(min));
+  const doo = Math.max(Math.ceil(Math.log10(max) - 1e-9), od + 1);
+  return skala(10 ** od, 10 ** doo, dol.y1 - PASEK, dol.y0, true);
+}
+
 // Scales of both panels for a canvas of w x h CSS pixels showing the view
 // { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
-// one shares p).
-export function uklad(w, h, dane, widok = dopasowanie(dane)) {
+// one shares p). With `lebesgue` and the function computed, the right margin
+// makes room for its axis (scale `l`, whole decades).
+export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false } = {}) {
+  const lambda = lebesgue && !dane.usterka ? zakres(lambdaDodatnie(dane)) : null;
   const lewy = 62;
-  const prawy = Math.max(w - 12, lewy + 10);
+  const prawy = Math.max(w - (lambda ? 50 : 12), lewy + 10);
   const gora = { y0: 10, y1: Math.round(h * 0.6) };
   const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
 
@@ -55,6 +73,7 @@ export function uklad(w, h, dane, widok = dopasowanie(dane)) {
     x: skala(widok.x0, widok.x1, lewy, prawy),
     y: skala(widok.y0, widok.y1, gora.y1, gora.y0),
     e: skala(podloga, szczyt, dol.y1 - PASEK, dol.y0, true),
+    l: lambda && skalaLambda(lambda, dol),
   };
 }
 
@@ -89,7 +108,8 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
 
 // The display list for the data in layout u (from uklad); `wybrany` is the
 // node chosen from the keyboard, or -1; `ukryjP` leaves the exact
-// polynomial's curve out.
+// polynomial's curve out; the Lebesgue function is drawn when the layout has
+// its scale.
 export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
@@ -131,6 +151,7 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
     krzywa('interpolacja', 'dol', punkty, Array.from(dane.bledyInterpolacji ?? [], dodatni), u.x, u.e),
     krzywa('dane', 'dol', punkty, Array.from(dane.bledyDanych ?? [], dodatni), u.x, u.e),
     krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
+    u.l ? krzywa('lebesgue', 'dol', dane.krzywa.xs, dane.krzywa.lambda, u.x, u.l) : null,
   ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
 
   // Words where a panel would show an empty axis.
@@ -150,6 +171,8 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
       y: os(u.y, ticksY, etykieta),
       blad: { ...os(u.e, jestBlad && !usterka ? dekady : [], (v) => '1e' + Math.round(Math.log10(v))),
               stopa, pasek: u.pasek },
+      ...(u.l ? { lebesgue: os(u.l, podzialkaLog(u.l.d0, u.l.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e),
+                                (v) => '1e' + Math.round(Math.log10(v))) } : {}),
     },
     krzywe,
     znaczniki,

@@ -10,12 +10,13 @@ export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
-  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a',
+  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#c2185b',
 };
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
-                         dane: 1.5, argument: 2 };
+                         dane: 1.5, argument: 2, lebesgue: 2 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
-                        zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5] };
+                        zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
+                        lebesgue: [4, 2] };
 
 // The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
 // [x0, y0, x1, y1], or null (Liang-Barsky).
@@ -118,6 +119,22 @@ function podpisy(ctx, l) {
   ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
   ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
+  const lambda = l.osie.lebesgue;
+  if (!lambda)
+    return;
+  // The Lebesgue function's own axis, at the right, in its colour.
+  ctx.fillStyle = KOLOR.lebesgue;
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'middle';
+  for (const t of lambda.ticks)
+    ctx.fillText(t.etykieta, dol.x1 + 4, t.piksel);
+  ctx.save();
+  ctx.translate(l.szerokosc - 4, (dol.y0 + dol.y1) / 2);
+  ctx.rotate(-Math.PI / 2);
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'bottom';
+  ctx.fillText('lambda(x)', 0, 0);
+  ctx.restore();
 }
 
 // The argument's mark: a dotted line from y0 to y1 at its abscissa (round

@@ -581,6 +581,9 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
                                                 ...strona.lista.znaczniki.map((z) => z.rodzaj)]);
   const overflow = await openPage(browser, pageUrl + fragment({ wezly: floatNodes(25), ppodzialu: points }));
   (await listed(overflow.page)).forEach((n) => names.add(n));
+  await overflow.page.check('#pokaz-lebesgue');
+  await overflow.page.waitForFunction(() => strona.lista.krzywe.some((k) => k.nazwa === 'lebesgue'));
+  (await listed(overflow.page)).forEach((n) => names.add(n));
   await overflow.context.close();
 
   const { page, errors, context } = await openPage(browser, pageUrl);
@@ -595,8 +598,8 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
   await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'zero'));
   await settled(page);
   (await listed(page)).forEach((n) => names.add(n));
-  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'dane', 'f', 'interpolacja', 'nieskonczony',
-                                       'wezel', 'wiersz', 'wybrany', 'zaokraglenie', 'zero']);
+  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'dane', 'f', 'interpolacja', 'lebesgue',
+                                       'nieskonczony', 'wezel', 'wiersz', 'wybrany', 'zaokraglenie', 'zero']);
 
   const entries = () => page.evaluate((all) => all.map((name) => {
     const li = document.querySelector(`.legenda li[data-rysunek="${name}"]`);

@@ -568,17 +568,20 @@ test('a binary file gives the program\'s message, and the argument still answers
 // A link keeps the switch for P and the view, and one cut short (at the end,
 // as mail programs and chats cut them) says so and shows the example, never
 // what is left of it as if it were whole.
-test('a link keeps the switch for P; a link cut short says so and shows none of it', async () => {
+test('a link keeps the switches for P and lambda; a link cut short says so and shows none of it', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   await page.fill('#wezly', nodes);
   await page.fill('#argument', '-3.5');
   await page.uncheck('#pokaz-p');
-  await page.waitForFunction(() => /&P=0/.test(location.hash) && /x=-3.5/.test(location.hash));
+  await page.check('#pokaz-lebesgue');
+  await page.waitForFunction(() => /&P=0&lambda=1/.test(location.hash) && /x=-3.5/.test(location.hash));
   const url = page.url();
   const curves = (p) => p.evaluate(() => strona.lista.krzywe.map((k) => k.nazwa));
   const whole = await openPage(browser, url);
   assert.equal(await whole.page.isChecked('#pokaz-p'), false);
+  assert.equal(await whole.page.isChecked('#pokaz-lebesgue'), true);
   assert.ok(!(await curves(whole.page)).includes('P'));
+  assert.ok((await curves(whole.page)).includes('lebesgue'));
   assert.deepEqual(await outputs(whole.page), await outputs(page));
   assert.equal(await whole.page.isHidden('#link-uciety'), true);
   await whole.context.close();

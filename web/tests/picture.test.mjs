@@ -342,3 +342,39 @@ test('the argument\'s line differs from every curve in colour and dash', () => {
     assert.notDeepEqual(line.dash, c.dash, `the dash of ${c.colour}`);
   }
 });
+
+// lambda(x) = sum |l_i(x)| in double from the float abscissae: for these few
+// well-spaced nodes, to about 1e-13 relative.
+function lebesgueFunction(xs, x) {
+  let sum = 0;
+  for (let i = 0; i < xs.length; ++i) {
+    let l = 1;
+    for (let j = 0; j < xs.length; ++j)
+      if (j !== i)
+        l *= (x - xs[j]) / (xs[i] - xs[j]);
+    sum += Math.abs(l);
+  }
+  return sum;
+}
+
+test('the Lebesgue function on demand: its samples on its own log axis at the right', () => {
+  for (const name of ['wezly.txt', 'czebyszew/wezly.txt']) {
+    const wezly = example(name);
+    const xs = floats(wezly).filter((_, i) => i % 2 === 0);
+    const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
+    assert.ok(!uklad(1000, 700, dane).l, `${name}: no axis unless asked`);
+    const u = uklad(1000, 700, dane, undefined, { lebesgue: true });
+    const l = lista(dane, u);
+    const curve = l.krzywe.find((k) => k.nazwa === 'lebesgue');
+    assert.equal(curve.panel, 'dol');
+    const axis = l.osie.lebesgue;
+    assert.ok(axis.log && axis.od <= Math.min(...curve.y) && axis.do >= Math.max(...curve.y), name);
+    // The right axis takes room from the panels, whose right edge moves in.
+    assert.ok(l.panele.dol.x1 < lista(dane, uklad(1000, 700, dane)).panele.dol.x1);
+    curve.x.forEach((x, k) => {
+      const expected = lebesgueFunction(xs, Math.fround(x));
+      assert.ok(Math.abs(curve.y[k] - expected) <= 1e-12 * expected, `${name}: lambda(${x}) = ${curve.y[k]}, not ${expected}`);
+      near(curve.py[k], pixel(axis, curve.y[k]), `${name}: lambda's pixel at ${x}`);
+    });
+  }
+});
