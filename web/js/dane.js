@@ -50,9 +50,10 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // where each node value stands in the text, for an edit), or null when the
 // module is not ready. `szkic` samples (0 for none) are computed first, for a
 // picture to show while the rest is computed; the dense samples span
-// `zakres` ([p0, p1]), or the nodes and points.
+// `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
+// function at the dense samples too.
 export function* liczStan(m, { wezly, ppodzialu, x },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = 0, zakres = null } = {}) {
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = 0, zakres = null, lambda = false } = {}) {
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
   if (odczytWezlow.niegotowy || odczytPunktow.niegotowy)
@@ -103,7 +104,7 @@ export function* liczStan(m, { wezly, ppodzialu, x },
   const gesta = wiersze && (yield* wartosci(probki(zakresX, gestosc), 'krzywa'));
   if (!gesta)
     return null;
-  gesta.lambda = funkcjaLebesgue(m, wezly, wezlyX.length, gesta.xs);
+  gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, wezlyX.length, gesta.xs) : new Float64Array(0);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
   const bledy = bledyRazem(m, wezly, wiersze);
@@ -148,9 +149,10 @@ function bledyRazem(m, wezly, { xs, L, P, f }) {
 // nodes it is left out, so that a drag stays smooth.
 const NAJWIECEJ_DLA_STALEJ = 100;
 
-// The Lebesgue function at the dense samples costs n^2 products for the
-// weights and then n a sample: about 10 ms at 1000 nodes in the module, a
-// second at 10000. Above this many nodes it is left out.
+// The Lebesgue function at the dense samples costs n^2 double-double
+// products for the weights and then n a sample: about 3 ms at 60 nodes in
+// the module, 60 ms at 1000, 2.6 s at 6000. So it is computed only when
+// shown, and above this many nodes not at all.
 const NAJWIECEJ_DLA_FUNKCJI = 1000;
 
 // lambda(x) at xs (each rounded to float, as the rows are), or an empty

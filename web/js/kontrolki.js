@@ -72,9 +72,10 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  for (const przelacznik of ['pokaz-p', 'pokaz-lebesgue']) {
+  // P is always computed; the Lebesgue function only while shown.
+  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['pokaz-lebesgue', true]]) {
     el(przelacznik).addEventListener('change', () => {
-      zaplanuj(false);
+      zaplanuj(przeliczyc);
       zapiszAdres(strona.stan);
     });
   }

@@ -6,7 +6,7 @@
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { narysuj } from './plotno.js';
 import { GESTOSC_KRZYWEJ } from './skale.js';
-import { strona } from './stan.js';
+import { el, strona } from './stan.js';
 
 // A coarse picture first, when a state costs at least this many pair-updates:
 // at most 64 samples, fewer for many nodes (16 at a thousand, some 20 ms with
@@ -34,17 +34,19 @@ export function zatwierdz() {
     const s = strona.stan;
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     const zakres = w && [w.x0, w.x1];
+    const lambda = el('pokaz-lebesgue').checked;
     const wyslane = strona.wyslane;
     // An argument changed while the texts and the view stay: its value alone
     // is computed, and whatever the worker computes for the texts goes on.
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
-        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres)) {
+        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
+        wyslane.lambda === lambda) {
       if (wyslane.x !== s.x)
         liczArgumentWTle(s);
       wyslane.x = s.x;
       return;
     }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj };
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda };
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
@@ -52,7 +54,7 @@ export function zatwierdz() {
     const probki = Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
     performance.mark('interp-zmiana');
     liczWTle(s, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety, zakres,
-                  dopasuj: strona.dopasuj });
+                  dopasuj: strona.dopasuj, lambda });
   } else if (strona.dane !== null) {
     narysuj();
   }

@@ -361,8 +361,10 @@ test('the Lebesgue function on demand: its samples on its own log axis at the ri
   for (const name of ['wezly.txt', 'czebyszew/wezly.txt']) {
     const wezly = example(name);
     const xs = floats(wezly).filter((_, i) => i % 2 === 0);
-    const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
-    assert.ok(!uklad(1000, 700, dane).l, `${name}: no axis unless asked`);
+    const bez = policz(modul, { wezly, ppodzialu: points, x: '0' }).dane;
+    assert.ok(!uklad(1000, 700, bez, undefined, { lebesgue: true }).l, `${name}: computed only when asked`);
+    const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' }, { lambda: true });
+    assert.ok(!uklad(1000, 700, dane).l, `${name}: drawn only when asked`);
     const u = uklad(1000, 700, dane, undefined, { lebesgue: true });
     const l = lista(dane, u);
     const curve = l.krzywe.find((k) => k.nazwa === 'lebesgue');
