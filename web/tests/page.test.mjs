@@ -599,17 +599,33 @@ test('a link keeps the switches for P and lambda; a link cut short says so and s
   await context.close();
 });
 
-// The address holds texts up to 32 KiB of fragment; a space is three
-// characters there.
-for (const [spaces, kept] of [[10_000, true], [11_000, false]]) {
-  test(`a text of ${spaces} spaces ${kept ? 'stays in' : 'leaves'} the address`, async () => {
+// The address holds texts up to 32768 characters of fragment, '#'
+// included; the fragment's length is found here from the documented format.
+// A space is three characters there, a letter one.
+function fragmentLength(wezly) {
+  const texts = [wezly, points, '12.5'];
+  const rest = ['wezly', 'ppodzialu', 'x'].map((k, i) => `${k}=${encodeURIComponent(texts[i])}`).join('&');
+  return `#dlugosci=${[...texts.map((t) => t.length), rest.length].join(',')}&${rest}`.length;
+}
+function nodesOfFragment(length) {
+  for (let spaces = 0; ; ++spaces) {
+    for (let letters = 0; letters < 3; ++letters) {
+      const wezly = nodes + ' '.repeat(spaces) + 'a'.repeat(letters);
+      if (fragmentLength(wezly) === length)
+        return wezly;
+    }
+  }
+}
+for (const [length, kept] of [[32768, true], [32769, false]]) {
+  test(`a fragment of ${length} characters ${kept ? 'stays in' : 'leaves'} the address`, async () => {
     const { page, errors, context } = await openPage(browser, pageUrl);
-    const wezly = nodes + ' '.repeat(spaces);
+    const wezly = nodesOfFragment(length);
     await page.fill('#wezly', wezly);
     await page.waitForFunction((kept) => kept ? location.hash.length > 30_000
                                               : !document.getElementById('adres').hidden, kept);
     if (kept) {
       assert.equal(await page.isHidden('#adres'), true);
+      assert.equal(await page.evaluate(() => location.hash.length), length);
       const again = await openPage(browser, page.url());
       assert.equal(await again.page.evaluate(() => strona.stan.wezly), wezly);
       await again.context.close();
