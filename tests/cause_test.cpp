@@ -18,6 +18,9 @@ using interp::wezel;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float max = std::numeric_limits<float>::max();
+constexpr float half_max = max / 2;
+const float above_half_max = std::nextafter(half_max, inf);
 
 // n equally spaced nodes on [-50, 50] with the examples' ordinates
 // f(p) = 2 exp(-p^2/489) - 1, stored as floats.
@@ -85,6 +88,30 @@ TEST(przyczyna, worked_cases) {
       {"overflow and underflow", close_and_far, 1.0f, przyczyna::przepelnienie},
       {"overflow and equal abscissae", with(nodes25, {0, 1}), 50.0f, przyczyna::ta_sama_odcieta},
       {"no nodes", {}, 1.0f, przyczyna::brak},
+      // At float's edges, one step apart, where the value is not finite
+      // either way. A numerator factor x + M/2 (M the largest float): at
+      // x = M/2 it is M itself, and only the term M * M / (M/2) is beyond
+      // float; at the next float up the factor lies half an ulp of M above M
+      // and rounds, to even, to infinity.
+      {"a numerator factor at the largest float",
+       {{-half_max, 1}, {0, max}},
+       half_max,
+       przyczyna::wartosc_poza_zakresem},
+      {"a numerator factor a step beyond",
+       {{-half_max, 1}, {0, max}},
+       above_half_max,
+       przyczyna::przepelnienie},
+      // Node 0's denominator (0 - 2^-74)(0 + d): with d = 2^-75 it is the
+      // smallest subnormal, 2^-149, and only the term 1 / 2^-149 is beyond
+      // float; with d = 2^-76 it is 2^-150, which rounds, to even, to zero.
+      {"a denominator at the smallest subnormal",
+       {{0, 1}, {0x1p-74f, 0}, {-0x1p-75f, 0}},
+       1.0f,
+       przyczyna::wartosc_poza_zakresem},
+      {"a denominator half of it",
+       {{0, 1}, {0x1p-74f, 0}, {-0x1p-76f, 0}},
+       1.0f,
+       przyczyna::niedomiar},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(interp::przyczyna_w_punkcie(c.w.data(), static_cast<int>(c.w.size()), c.x),
