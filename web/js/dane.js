@@ -12,6 +12,22 @@ import { miejscaWTekscie } from './tekstEdycji.js';
 // milliseconds of the module's work.
 const PRACA_CZESCI = 4e6;
 
+// A coarse picture first, when a state costs at least this many pair-updates:
+// at most 64 samples, fewer for many nodes (16 at a thousand, some 20 ms with
+// P's weights), so that a dragged node's picture follows at 20 or more a
+// second. 16 at least: fewer do not show the curve's shape. Decided here,
+// from the nodes as read: the page knows only the previous state's count.
+const KOSZT_SZKICU = 2e7;
+const PRACA_SZKICU = 1.6e7;
+const PROBKI_SZKICU = { najwiecej: 64, najmniej: 16 };
+
+function probkiSzkicu(wezly, wiersze, gestosc) {
+  if (wezly * wezly * (gestosc + wiersze) < KOSZT_SZKICU)
+    return 0;
+  const { najwiecej, najmniej } = PROBKI_SZKICU;
+  return Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
+}
+
 // g samples evenly over [x0, x1].
 function probki([x0, x1], g) {
   return Float64Array.from({ length: g }, (_, k) => x0 + ((x1 - x0) * k) / (g - 1));
@@ -48,12 +64,12 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // that must not wait behind the table), and
 // returns { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane } as policz does (`miejsca`:
 // where each node value stands in the text, for an edit), or null when the
-// module is not ready. `szkic` samples (0 for none) are computed first, for a
-// picture to show while the rest is computed; the dense samples span
+// module is not ready. With `szkic`, a costly state's few samples are
+// computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
 // function at the dense samples too.
 export function* liczStan(m, { wezly, ppodzialu, x },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = 0, zakres = null, lambda = false } = {}) {
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {}) {
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
   if (odczytWezlow.niegotowy || odczytPunktow.niegotowy)
@@ -93,8 +109,9 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     return P ? { xs, L, P, f } : null;
   }
 
-  if (szkic > 0) {
-    const zgrubna = yield* wartosci(probki(zakresX, szkic), 'szkic');
+  const ileSzkicu = szkic ? probkiSzkicu(wezlyX.length, punkty.length, gestosc) : 0;
+  if (ileSzkicu > 0) {
+    const zgrubna = yield* wartosci(probki(zakresX, ileSzkicu), 'szkic');
     if (!zgrubna)
       return null;
     const bezWierszy = { L: new Float64Array(0), f: new Float64Array(0) };

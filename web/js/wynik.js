@@ -31,7 +31,6 @@ export function pokazWynik(wynik, stan, opcje) {
   if (!argument)
     wynik.dane.argument = strona.dane?.argument ?? null;
   przelicz(wynik);
-  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
   if (argument)
     pokazWartosc(wynik.wartosc, stan, wynik.punkt);
   if (opcje.dopasuj) {
@@ -41,6 +40,9 @@ export function pokazWynik(wynik, stan, opcje) {
   zapiszAdres(s);
   narysuj();
   pokazObjasnienia(wynik);
+  // Only now is all of it shown, the errors' words too: the announcement
+  // waiting may be made.
+  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
   zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
@@ -100,11 +102,17 @@ export function pokazPostep(postep) {
   el('zatrzymaj').hidden = !widoczny;
 }
 
+// Stopped, the page shows the last complete picture, as it does the table,
+// and no coarse picture drawn since.
 export function zatrzymaj() {
   zatrzymajLiczenie();
   strona.wyslane = null;
   pokazPostep(null);
   el('przerwano').hidden = false;
+  if (strona.dane !== strona.daneWyniku) {
+    strona.dane = strona.daneWyniku;
+    narysuj();
+  }
 }
 
 // Under the field: the line a message names, with a caret at its column
@@ -155,5 +163,6 @@ function przelicz(wynik) {
   strona.pary = wynik.pary;
   strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
   strona.dane = wynik.dane;
+  strona.daneWyniku = wynik.dane;
   odczyt.wiersz = -1;
 }

@@ -5,16 +5,7 @@
 
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { narysuj } from './plotno.js';
-import { GESTOSC_KRZYWEJ } from './skale.js';
 import { el, strona } from './stan.js';
-
-// A coarse picture first, when a state costs at least this many pair-updates:
-// at most 64 samples, fewer for many nodes (16 at a thousand, some 20 ms with
-// P's weights), so that a dragged node's picture follows at 20 or more a
-// second. 16 at least: fewer do not show the curve's shape.
-const KOSZT_SZKICU = 2e7;
-const PRACA_SZKICU = 1.6e7;
-const PROBKI_SZKICU = { najwiecej: 64, najmniej: 16 };
 
 // One commit in the next frame, however many changes come before it.
 export function zaplanuj(przeliczyc) {
@@ -48,12 +39,8 @@ export function zatwierdz() {
     }
     strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda };
     strona.ostatniPostep = null;
-    const wezly = strona.pary.length / 2;
-    const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
-    const { najwiecej, najmniej } = PROBKI_SZKICU;
-    const probki = Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
     performance.mark('interp-zmiana');
-    liczWTle(s, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety, zakres,
+    liczWTle(s, { szkic: true, ruch: strona.ciagniety, zakres,
                   dopasuj: strona.dopasuj, lambda });
   } else if (strona.dane !== null) {
     narysuj();

@@ -407,6 +407,43 @@ test('one polite announcement when a drag or an edit ends, none while it goes on
   await context.close();
 });
 
+// After an undo, from the button or from the keys, and after a node moved by
+// the keys: one announcement of the new value and the largest errors.
+const announced = [
+  ['a node moved by the keys', async (page) => {
+    await page.locator('#wykres').focus();
+    await page.keyboard.press(']');
+    await page.keyboard.press('ArrowUp');
+  }],
+  ['the undo button', async (page) => {
+    await page.click('[data-przyklad=czebyszew]');
+    await settled(page);
+    await page.evaluate(() => (document.getElementById('ogloszenie').textContent = ''));
+    await page.click('#cofnij');
+  }],
+  ['Ctrl+Z on the picture', async (page) => {
+    await page.click('[data-przyklad=czebyszew]');
+    await settled(page);
+    await page.evaluate(() => (document.getElementById('ogloszenie').textContent = ''));
+    await page.locator('#wykres').focus();
+    await page.keyboard.press('Control+z');
+  }],
+];
+for (const [name, act] of announced) {
+  test(`an announcement of the value and the largest errors after ${name}`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl);
+    await act(page);
+    await page.waitForFunction(() => document.getElementById('ogloszenie').textContent !== '');
+    await settled(page);
+    const [said, wynik, bledy] = await Promise.all(['#ogloszenie', '#wynik', '#bledy'].map((s) => page.textContent(s)));
+    assert.ok(said.startsWith(wynik) && said.includes('Najwieksze bledy: ' + bledy), said);
+    const { wezly, x } = await page.evaluate(() => strona.stan);
+    assert.equal(wynik, evaluate(wezly, x).stdout.slice(PROMPT.length).trimEnd());
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
 // Contrast of two #rrggbb colours, as WCAG defines it.
 function contrast(a, b) {
   const lum = (h) => {

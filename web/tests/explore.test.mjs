@@ -312,7 +312,7 @@ test('the generator sets the points on its interval, and says what is wrong', as
 
 // Touch through the DevTools protocol, which only chromium speaks: playwright
 // has no touch gestures for Firefox.
-test('a finger within 24 px grabs a node; a swipe away from the nodes scrolls', async (t) => {
+test('a finger within 24 px grabs a node; a tap away from the nodes reads out; a swipe away scrolls', async (t) => {
   if (browser.browserType().name() !== 'chromium')
     return t.skip('touch gestures are driven through chromium\'s DevTools protocol');
   const { page, errors, context } = await openPage(browser, pageUrl, { width: 390, height: 700, scale: 2, touch: true });
@@ -330,6 +330,16 @@ test('a finger within 24 px grabs a node; a swipe away from the nodes scrolls', 
   await page.waitForFunction((t) => strona.stan.wezly !== t, start.wezly);
   const moved = (await state(page)).wezly.split('\n')[5].split(' ').map(Number);
   assert.ok(moved[0] > 0 && moved[1] < 1, `node 5 moved right and down: ${moved}`);
+
+  // A tap between the nodes, on a phone with no pointer to hover: the
+  // read-out at the tapped abscissa, and no node moved.
+  await settled(page);
+  const tapped = await state(page);
+  const gora = lista.panele.gora;
+  await touch('touchStart', [[left + (gora.x0 + gora.x1) / 2 + 9, top + gora.y1 - 12]]);
+  await touch('touchEnd', []);
+  await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+  assert.deepEqual(await state(page), tapped);
 
   const scrolled = await page.evaluate(() => scrollY);
   const [sx, sy] = [left + lista.panele.dol.x0 + 30, top + lista.panele.dol.y1 - 10];

@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { engine, launch, openPage, saved, settled } from './browser.mjs';
-import { PROMPT, evaluate, table } from './native.mjs';
+import { PROMPT, evaluate, formatG, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -407,6 +407,43 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
                              table(nodes, points).stdout);
   assert.equal(await page.isHidden('#przerwano'), true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A costly text's picture comes in two: first a coarse one, its few samples
+// over the same span as the exact one's, each sample L as interp_eval gives
+// it and f the reference function; then the exact picture.
+test('a slow text draws a coarse picture first, then the exact one over the same span', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.evaluate(() => {
+    window.rysowane = [];
+    let lista = strona.lista;
+    Object.defineProperty(strona, 'lista', {
+      get: () => lista,
+      set: (l) => {
+        lista = l;
+        const krzywa = (nazwa) => l.krzywe.find((k) => k.nazwa === nazwa);
+        window.rysowane.push({ wezly: l.znaczniki.filter((z) => z.rodzaj === 'wezel').length,
+                               x: krzywa('f').x, f: krzywa('f').y, L: krzywa('L')?.y ?? [] });
+      },
+    });
+  });
+  const slow = manyNodes(1000);
+  await putText(page, 'wezly', slow);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(slow, points).stdout, { timeout: 60_000 });
+  const drawn = (await page.evaluate(() => window.rysowane)).filter((r) => r.wezly === 1000);
+  const [coarse, exact] = [drawn[0], drawn[drawn.length - 1]];
+  assert.ok(coarse.x.length >= 16 && coarse.x.length <= 64, `${coarse.x.length} samples first`);
+  assert.equal(exact.x.length, 600);
+  assert.deepEqual([coarse.x[0], coarse.x.at(-1)], [exact.x[0], exact.x.at(-1)]);
+  for (const k of [0, 5, coarse.x.length - 1]) {
+    const x = String(Math.fround(coarse.x[k]));
+    assert.equal(formatG(coarse.L[k]), evaluate(slow, x).stdout.slice(PROMPT.length).split(': ')[1].trim()
+      .replace(/^-nan$/, 'nan'), `L at ${x}`);
+    assert.ok(Math.abs(coarse.f[k] - (2 * Math.exp((-coarse.x[k] * coarse.x[k]) / 489) - 1)) < 1e-12);
+  }
   assert.deepEqual(errors, []);
   await context.close();
 });
