@@ -58,8 +58,11 @@ test('the panel\'s text is interp_accuracy\'s, on the default interval and on [-
   const domyslny = await panelText(page, '-50', '50');
   assert.equal(domyslny.tekst, accuracy('-50', '50'));
   t.diagnostic(`${engine}: the panel filled in ${domyslny.czas} ms`);
-  await page.fill('#gen-a', '-3');
-  await page.fill('#gen-b', '7.5');
+  // Emptied first: Firefox's number field otherwise keeps part of its value.
+  for (const [pole, v] of [['#gen-a', '-3'], ['#gen-b', '7.5']]) {
+    await page.fill(pole, '');
+    await page.fill(pole, v);
+  }
   const inny = await panelText(page, '-3', '7.5');
   assert.equal(inny.tekst, accuracy('-3', '7.5'));
   t.diagnostic(`${engine}: on [-3, 7.5] in ${inny.czas} ms`);
