@@ -1,114 +1,120 @@
 // interp_accuracy: how far interp_table's interpolated values stand from the
 // reference function f(p) = 2 exp(-p*p/489) - 1, split into its three
-// sources, for equally spaced and Chebyshev nodes on [-50, 50].
+// sources, for equally spaced and Chebyshev nodes on an interval (the study
+// itself: core/accuracy_study.h, which the page's module shares).
 //
-//   interp_accuracy [--dane] [ppodzialu.txt]
+//   interp_accuracy [--dane] [--przedzial A B] [--n OD DO] [--krok K] [ppodzialu.txt]
 //
-// prints a Markdown table, or with --dane plain columns for plotting: one
-// block for each node kind (equally spaced, then Chebyshev), blocks separated
-// by two empty lines, each line "n interpolation data rounding total
-// lebesgue", and nan where a float product overflowed.
-//
-// Each node is f at its abscissa, both rounded to float as interp_table
-// stores them, so that it sits off f, at the stored abscissa, by up to 7e-8:
-// its value's rounding and its abscissa's. At each division point p, rounded
-// to float as interp_table rounds it (x), with L the direct form, P the exact
-// polynomial through the float nodes (exact.h) and P_f the one through f's
-// exact values at the same abscissae (error_parts.h):
-//   interpolation = max |P_f(x) - f(x)|,
-//   data          = max |P(x) - P_f(x)|   (the node values differ from f),
-//   rounding      = max |L(x) - P(x)|     (the float arithmetic),
-//   total         = max |L(x) - f(p)|     (what the table shows),
-// so total <= interpolation + data + rounding + |f(x) - f(p)|, the last the
-// point's own rounding to float, below 4e-8 here. lebesgue is the nodes'
-// Lebesgue constant (lebesgue.h), which bounds how much the nodes' distance
-// from f grows into the data error.
-#include <algorithm>
+// prints a Markdown table, or with --dane plain columns for plotting.
+// Without options: [-50, 50], 5 to 41 nodes in steps of 2.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <numbers>
+#include <string>
 #include <vector>
 
+#include "accuracy_study.h"
 #include "console.h"
-#include "error_parts.h"
 #include "interp.h"
-#include "lebesgue.h"
-#include "table.h"
+#include "scan.h"
 
 namespace {
 
-// As the shipped examples hold them: f at the abscissa, then both rounded to
-// float.
-std::vector<interp::wezel> nodes(bool chebyshev, int n) {
-  std::vector<interp::wezel> wezly;
-  for (int k = 0; k < n; ++k) {
-    const double x = chebyshev ? -50.0 * std::cos((2 * k + 1) * std::numbers::pi / (2 * n))
-                               : -50.0 + 100.0 * k / (n - 1);
-    wezly.push_back({static_cast<float>(x), static_cast<float>(interp::funkcja(x))});
-  }
-  return wezly;
+constexpr const char* program = "interp_accuracy";
+
+constexpr const char* usage =
+    "Uzycie: interp_accuracy [--dane] [--przedzial A B] [--n OD DO] [--krok K] [PLIK]\n"
+    "Najwiekszy blad interpolacji, danych, zaokraglen i calkowity oraz stala Lebesgue'a\n"
+    "dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f(p) = 2 exp(-p*p/489) - 1,\n"
+    "w punktach z pliku PLIK (domyslnie ppodzialu.txt).\n"
+    "\n"
+    "  --dane            kolumny do wykresu zamiast tabeli Markdown\n"
+    "  --przedzial A B   wezly na przedziale [A, B], A < B (domyslnie -50 50)\n"
+    "  --n OD DO         liczby wezlow od OD do DO, 2 <= OD <= DO <= 200 (domyslnie 5 41)\n"
+    "  --krok K          co ile wezlow, K >= 1 (domyslnie 2)\n"
+    "  --help            ten opis\n";
+
+// A finite double given whole, in the form the number files use.
+bool parse_number(const char* text, double& v) {
+  const char* end = text + std::strlen(text);
+  const char* keep_end = nullptr;
+  if (text == end || interp::scan::whole_number(text, end, keep_end) != nullptr || keep_end != end)
+    return false;
+  return interp::scan::convert<double>(text, end, v) == interp::scan::conversion::ok &&
+         std::isfinite(v);
 }
 
-struct errors {
-  double interpolation = 0, data = 0, rounding = 0, total = 0, lebesgue = 0;
-};
-
-// The largest, except that NaN wins: it marks overflow of a running product.
-double largest(double so_far, double e) {
-  return std::isnan(e) || std::isnan(so_far) ? NAN : std::fmax(so_far, e);
+bool parse_int(const char* text, int& v) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || errno != 0 || value < -1000000 || value > 1000000)
+    return false;
+  v = static_cast<int>(value);
+  return true;
 }
 
-errors measure(bool chebyshev, int n, const std::vector<double>& points) {
-  const auto w = nodes(chebyshev, n);
-  std::vector<double> at_float(points.size());
-  std::transform(points.begin(), points.end(), at_float.begin(),
-                 [](double p) { return static_cast<double>(interp::to_float(p)); });
-  std::vector<interp::czesci_bledu> parts(points.size());
-  interp::czesci_bledu_wiele(w.data(), n, at_float.data(), parts.data(), parts.size());
-  errors e;
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    const double value = interp::lagrange(w.data(), static_cast<float>(at_float[k]), n);
-    e.interpolation = std::fmax(e.interpolation, std::fabs(parts[k].interpolacja));
-    e.data = std::fmax(e.data, std::fabs(parts[k].dane));
-    e.rounding = largest(e.rounding, std::fabs(value - parts[k].P));
-    e.total = largest(e.total, std::fabs(value - interp::funkcja(points[k])));
-  }
-  e.lebesgue = interp::stala_lebesgue(w.data(), n);
-  return e;
+int bad_usage(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+  std::fprintf(stderr, "%s: --help opisuje opcje\n", program);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool dane = argc > 1 && std::strcmp(argv[1], "--dane") == 0;
-  const int path_arg = dane ? 2 : 1;
-  const char* path = argc > path_arg ? argv[path_arg] : "ppodzialu.txt";
-  std::vector<double> points;
-  if (const auto r = interp::read_numbers(path, points); r.ec != interp::read_errc::ok)
-    return interp::report("interp_accuracy", interp::describe(path, r));
-
-  if (!dane) {
-    std::printf(
-        "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
-        "Lebesgue'a |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
-  }
-  for (const bool chebyshev : {false, true}) {
-    const char* kind = chebyshev ? "Czebyszewa" : "rownoodlegle";
-    if (dane)
-      std::printf("%s# wezly %s: n interpolacja dane zaokraglenia calkowity lebesgue\n",
-                  chebyshev ? "\n\n" : "", kind);
-    for (int n = 5; n <= 41; n += 2) {
-      const errors e = measure(chebyshev, n, points);
-      if (dane) {
-        std::printf("%d %.3g %.3g %.3g %.3g %.3g\n", n, e.interpolation, e.data, e.rounding,
-                    e.total, e.lebesgue);
-      } else {
-        std::printf("| %s | %d | %.3g | %.3g | %.3g | %.3g | %.3g |\n", kind, n, e.interpolation,
-                    e.data, e.rounding, e.total, e.lebesgue);
-      }
+  interp::binary_output();
+  bool dane = false;
+  interp::zakres_badania z;
+  const char* path = nullptr;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const int left = argc - i - 1;
+    if (options && arg == "--help") {
+      std::fputs(usage, stdout);
+      return interp::flush_output(program) ? 0 : 1;
+    }
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && arg == "--dane") {
+      dane = true;
+    } else if (options && arg == "--przedzial") {
+      if (left < 2 || !parse_number(argv[i + 1], z.a) || !parse_number(argv[i + 2], z.b))
+        return bad_usage("--przedzial: oczekiwano dwoch liczb skonczonych, A B");
+      if (!(z.a < z.b))
+        return bad_usage("--przedzial: poczatek A musi byc mniejszy niz koniec B");
+      i += 2;
+    } else if (options && arg == "--n") {
+      if (left < 2 || !parse_int(argv[i + 1], z.od) || !parse_int(argv[i + 2], z.do_))
+        return bad_usage("--n: oczekiwano dwoch liczb calkowitych, OD DO");
+      if (z.od < interp::najmniej_wezlow || z.od > z.do_ || z.do_ > interp::najwiecej_wezlow)
+        return bad_usage("--n: oczekiwano 2 <= OD <= DO <= 200");
+      i += 2;
+    } else if (options && arg == "--krok") {
+      if (left < 1 || !parse_int(argv[i + 1], z.krok) || z.krok < 1)
+        return bad_usage("--krok: oczekiwano liczby calkowitej K >= 1");
+      i += 1;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      return bad_usage("nieznana opcja \"" + arg + "\"");
+    } else if (path == nullptr) {
+      path = argv[i];
+    } else {
+      return bad_usage("za duzo plikow: \"" + arg + "\"");
     }
   }
-  return interp::flush_output("interp_accuracy") ? 0 : 1;
+  if (path == nullptr)
+    path = "ppodzialu.txt";
+
+  std::vector<double> points;
+  if (const auto r = interp::read_numbers(path, points); r.ec != interp::read_errc::ok)
+    return interp::report(program, interp::describe(path, r));
+  const interp::badanie b = interp::zbadaj(z, points);
+  if (b.blad != interp::odmowa::brak)
+    return interp::report(program, "--przedzial: " + interp::opis_odmowy(b));
+  const std::string out = dane ? interp::tekst_danych(b) : interp::tabela_markdown(b);
+  std::fputs(out.c_str(), stdout);
+  return interp::flush_output(program) ? 0 : 1;
 }

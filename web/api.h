@@ -5,7 +5,7 @@
 // Implemented by concern: api_programs.cpp (the programs' outputs and the
 // texts as they read them), api_picture.cpp (the picture and the read-out),
 // api_explanations.cpp (why values are not finite, differences, numbers as
-// printed), over api_support.h.
+// printed), api_accuracy.cpp (the accuracy study), over api_support.h.
 //
 // Memory: the caller puts its inputs in blocks from interp_alloc and frees
 // them with interp_free. Every function that computes returns a new wynik
@@ -159,6 +159,24 @@ wynik* interp_czesci(const char* wezly, std::size_t wezly_bajty, const double* x
 // interp_table's message.
 wynik* interp_lebesgue(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n,
                        std::uint32_t ze_stala);
+
+// The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
+// for the node counts od, od + krok, ... up to do_, at every number of the
+// point text (read as interp_accuracy reads its file): 8 doubles for each
+// node set, equally spaced sets first, then Chebyshev, each by ascending n:
+// n, the largest interpolation, data, rounding and total errors (the last two
+// NaN when a row is NaN), the Lebesgue constant, how many rows are not
+// finite, and the first cause among them (a code of interp_przyczyny, 0 when
+// every row is finite). Or the message interp_accuracy gives for the same
+// arguments and points (about the points, a range it refuses, or a node set
+// the generator refuses). Cost: about 0.1 s natively for 2 to 60 nodes in
+// steps of 1 and 52 points; it grows as do_ cubed.
+wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
+                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok);
+
+// The text that `interp_accuracy --dane` prints for the study whose numbers
+// interp_zbieznosc gave (n of them), byte for byte.
+wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n);
 
 // The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
 // its sign), each followed by a line feed.

@@ -106,6 +106,14 @@ wynik* read_point_text(const char* tekst, std::size_t bajty, std::vector<double>
                                : message_result(table_program, table_points_file, plik_punkty, r);
 }
 
+wynik* read_numbers_text(const char* program, const char* plik, const char* tekst,
+                         std::size_t bajty, std::vector<double>& liczby) {
+  set_file(program, plik);
+  const file_ptr f = open_text(tekst, bajty);
+  const read_result r = read_numbers(f.get(), liczby);
+  return r.ec == read_errc::ok ? nullptr : message_result(program, plik, plik_punkty, r);
+}
+
 wynik* read_argument_text(const char* tekst, std::size_t bajty, float& x) {
   set_file(eval_program, eval_input_name);
   const file_ptr in = open_text(tekst, bajty);

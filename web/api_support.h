@@ -30,6 +30,10 @@ wynik* read_node_text(const char* program, const char* plik, const char* tekst, 
 wynik* read_table_nodes(const char* tekst, std::size_t bajty, std::vector<wezel>& wezly);
 // The point text as interp_table reads ppodzialu.txt.
 wynik* read_point_text(const char* tekst, std::size_t bajty, std::vector<double>& ppodzialu);
+// Every number of the text at double precision, as `program` reads the file
+// `plik` (a message about it marks the point text).
+wynik* read_numbers_text(const char* program, const char* plik, const char* tekst,
+                         std::size_t bajty, std::vector<double>& liczby);
 // The argument text as interp_eval reads standard input.
 wynik* read_argument_text(const char* tekst, std::size_t bajty, float& x);
 

@@ -154,6 +154,14 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // unless zeStala); or a message about the nodes.
     lebesgue: (wezly, xs, zeStala) =>
       wywolaj('interp_lebesgue', [wezly, xs, zeStala ? 1 : 0], [TABELA + ': wezly.txt', TABELA]),
+    // The accuracy study on [a, b] for n = od, od + krok, ... do: { liczby },
+    // 8 a node set (equally spaced, then Chebyshev): n, interpolation, data,
+    // rounding, total, Lebesgue constant, rows not finite and their first
+    // cause; or interp_accuracy's message.
+    zbieznosc: (punkty, a, b, od, do_, krok) =>
+      wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok], ['interp_accuracy: ppodzialu.txt']),
+    // { tekst }: interp_accuracy --dane's text for the numbers of a study.
+    zbieznoscTekst: (liczby) => wywolaj('interp_zbieznosc_tekst', [liczby], ['interp_accuracy']),
     // { tekst }: each of the doubles v as the programs print numbers (%g),
     // one a line.
     g: (v) => wywolaj('interp_g', [v], [TABELA]),

@@ -11,7 +11,7 @@
 import { strona } from './stan.js';
 
 // The causes of web/api.h, by code.
-const PRZYCZYNY = {
+export const PRZYCZYNY = {
   1: 'nieskonczonosc lub nan w danych',
   2: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
   3: 'iloczyn przekroczyl zakres float (3.4e38)',

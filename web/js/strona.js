@@ -10,6 +10,7 @@ import { podlaczKontrolki } from './kontrolki.js';
 import { dopasujPlotno } from './plotno.js';
 import { el, strona } from './stan.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
+import { podlaczZbieznosc } from './zbieznosc.js';
 import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './wynik.js';
 import { zaplanuj, zatwierdz } from './zatwierdzenie.js';
 
@@ -53,6 +54,7 @@ async function start() {
     zaznaczNieaktualne();
   }, 100);
   podlaczKontrolki();
+  podlaczZbieznosc();
   // The first state goes to the worker now, not at the next frame; the page's
   // first layout (forced here, for the canvas's size, which the first result
   // must not be drawn without) and the canvas's context are made while the

@@ -15,6 +15,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { LEGENDA_PNG } from '../js/druk.js';
 import { KOLOR } from '../js/rysunek.js';
+import { liczba9, planGeneratora } from '../js/wezly.js';
 import { engine, launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 
@@ -31,20 +32,14 @@ before(async () => (browser = await launch()));
 after(() => browser?.close());
 
 const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
-// n equally spaced nodes of f on [-50, 50], each value written so that it
-// reads back as the float interp_accuracy stores (float(x), float(f(x))): at
-// 21 nodes a change of one ulp in an ordinate moves the errors in their
-// second digit.
-const floatNodes = (n) => Array.from({ length: n }, (_, k) => {
-  const x = -50 + (100 * k) / (n - 1);
-  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
-}).join('');
-
-// n Chebyshev nodes of f on [-50, 50], as interp_accuracy makes them.
-const chebyshevNodes = (n) => Array.from({ length: n }, (_, k) => {
-  const x = -50 * Math.cos(((2 * k + 1) * Math.PI) / (2 * n));
-  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
-}).join('');
+// n nodes of f on [-50, 50] of a family, as the generator and
+// interp_accuracy make them: the abscissa and f there to 9 significant
+// digits. At 21 nodes a change of one ulp in an ordinate moves the errors in
+// their second digit.
+const generatorNodes = (n, rodzaj) =>
+  Array.from(planGeneratora(String(n), rodzaj, '-50', '50', false).xs, (x) => `${liczba9(x)} ${liczba9(f(x))}\n`).join('');
+const floatNodes = (n) => generatorNodes(n, 'rownoodlegle');
+const chebyshevNodes = (n) => generatorNodes(n, 'czebyszew');
 
 // interp_accuracy's largest errors (3 digits) for n nodes of a kind, from
 // the build's bench folder beside interp_table.
@@ -97,8 +92,8 @@ const cases = [
     accuracy: ['rownoodlegle', 11], cause: null, dominates: 'Przewaza blad interpolacji:' },
   { name: '9 Chebyshev nodes', wezly: example('czebyszew/wezly.txt'),
     accuracy: ['Czebyszewa', 9], cause: null, dominates: 'Przewaza blad interpolacji:' },
-  { name: '21 equally spaced nodes: rounding overtakes', wezly: floatNodes(21),
-    accuracy: ['rownoodlegle', 21], cause: null, dominates: 'Przewaza blad zaokraglen:' },
+  { name: '23 equally spaced nodes: rounding overtakes', wezly: floatNodes(23),
+    accuracy: ['rownoodlegle', 23], cause: null, dominates: 'Przewaza blad zaokraglen:' },
   { name: '25 equally spaced nodes: the products overflow', wezly: floatNodes(25),
     accuracy: ['rownoodlegle', 25], cause: overflow,
     dominates: 'Przewaza blad zaokraglen (w wierszach, gdzie L jest liczba):' },
@@ -165,12 +160,12 @@ for (const c of cases) {
                        'no polynomial passes the nodes');
     }
     if (c.dominates.startsWith('Przewaza blad danych')) {
-      // delta, the nodes' largest distance from f, in double from the text;
-      // Lambda as shown; their product to its three digits.
+      // delta, the nodes' largest distance from f, in double from the text
+      // read as floats; Lambda as shown; their product to its three digits.
       const [delta, shownLambda, product] =
         s.przewaga.match(/najwyzej o (\S+), a stala Lebesgue'a (\S+) wzmacnia to az do (\S+);/).slice(1);
       const nodeDelta = Math.max(...c.wezly.trim().split('\n').map((l) => {
-        const [x, y] = l.split(' ').map(Number);
+        const [x, y] = l.split(' ').map((t) => Math.fround(Number(t)));
         return Math.abs(y - f(x));
       }));
       assert.deepEqual([three(delta), shownLambda, three(product)],

@@ -3,12 +3,12 @@
 # when what it needs is missing: node, the built page or module, and for the
 # browser tests the npm packages (npm ci --prefix web) and Debian's browser of
 # that engine (chromium or firefox-esr).
-#   run.sh node|chromium|firefox TEST_FILE PAGE WASM INTERP_TABLE INTERP_EVAL
+#   run.sh node|chromium|firefox TEST_FILE PAGE WASM INTERP_TABLE INTERP_EVAL [INTERP_ACCURACY]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 kind=$1
 test_file=$2
-export INTERP_PAGE=$3 INTERP_WASM=$4 INTERP_TABLE=$5 INTERP_EVAL=$6
+export INTERP_PAGE=$3 INTERP_WASM=$4 INTERP_TABLE=$5 INTERP_EVAL=$6 INTERP_ACCURACY=${7:-}
 export INTERP_EXAMPLES=$here/../../examples
 
 # With INTERP_REQUIRE_PAGE set (as CI sets it), what would be skipped fails.

@@ -1,0 +1,151 @@
+#include "accuracy_study.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "error_parts.h"
+#include "lebesgue.h"
+#include "scan.h"
+#include "table.h"
+
+namespace interp {
+
+namespace {
+
+// v written to 9 significant digits, then read as the reader reads it.
+scan::conversion float_of_9_digits(double v, float& out) {
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%.9g", v);
+  return scan::convert<float>(text, text + length, out);
+}
+
+double abscissa(rodzina r, int k, int n, double a, double b) {
+  double x =
+      r == rodzina::czebyszewa
+          ? (a + b) / 2 - ((b - a) / 2) * std::cos(((2 * k + 1) * std::numbers::pi) / (2 * n))
+          : a + ((b - a) * k) / (n - 1);
+  if (std::fabs(x) < std::fabs(b - a) * 1e-12)
+    x = 0;
+  return x;
+}
+
+// The largest, except that NaN wins: it marks overflow of a running product.
+double largest(double so_far, double e) {
+  return std::isnan(e) || std::isnan(so_far) ? NAN : std::fmax(so_far, e);
+}
+
+wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points) {
+  const int n = static_cast<int>(w.size());
+  std::vector<float> at_float(points.size());
+  std::transform(points.begin(), points.end(), at_float.begin(), to_float);
+  const std::vector<double> widened(at_float.begin(), at_float.end());
+  std::vector<czesci_bledu> parts(points.size());
+  czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
+  std::vector<float> values(points.size());
+  lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
+  wiersz_badania e{.n = n};
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const double value = values[k];
+    e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
+    e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
+    e.zaokraglenia = largest(e.zaokraglenia, std::fabs(value - parts[k].P));
+    e.calkowity = largest(e.calkowity, std::fabs(value - funkcja(points[k])));
+    if (!std::isfinite(value))
+      ++e.nieliczby;
+  }
+  if (e.nieliczby > 0) {
+    std::vector<przyczyna> causes(points.size());
+    przyczyny_wiele(w.data(), n, at_float.data(), causes.data(), causes.size());
+    for (const przyczyna c : causes)
+      if (c != przyczyna::brak && (e.pierwsza == przyczyna::brak || c < e.pierwsza))
+        e.pierwsza = c;
+  }
+  e.lebesgue = stala_lebesgue(w.data(), n);
+  return e;
+}
+
+std::string g3(double v) {
+  if (std::isnan(v))
+    return "nan";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", v);
+  return text;
+}
+
+const char* nazwa(rodzina r) {
+  return r == rodzina::czebyszewa ? "Czebyszewa" : "rownoodlegle";
+}
+
+}  // namespace
+
+odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {
+  wezly.clear();
+  std::vector<wezel> set(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const double x = abscissa(r, k, n, a, b);
+    wezel& w = set[static_cast<std::size_t>(k)];
+    if (float_of_9_digits(x, w[0]) != scan::conversion::ok)
+      return odmowa::poza_float;
+    if (k > 0 && !(w[0] > set[static_cast<std::size_t>(k) - 1][0]))
+      return odmowa::zlewaja_sie;
+    // f of the abscissa before its rounding, as the generator asks the module.
+    float_of_9_digits(funkcja(x), w[1]);
+  }
+  wezly = std::move(set);
+  return odmowa::brak;
+}
+
+badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
+  badanie wynik;
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
+    auto& rows = r == rodzina::czebyszewa ? wynik.czebyszewa : wynik.rownoodlegle;
+    for (int n = z.od; n <= z.do_; n += z.krok) {
+      std::vector<wezel> w;
+      if (const odmowa o = wezly_generatora(r, n, z.a, z.b, w); o != odmowa::brak) {
+        badanie odmowione;
+        odmowione.blad = o;
+        odmowione.blad_rodzina = r;
+        odmowione.blad_n = n;
+        return odmowione;
+      }
+      rows.push_back(measure(w, punkty));
+    }
+  }
+  return wynik;
+}
+
+std::string opis_odmowy(const badanie& b) {
+  const char* why = b.blad == odmowa::poza_float ? "wezly nie mieszcza sie w zakresie liczb float"
+                                                 : "wezly zlewaja sie w pojedynczej precyzji";
+  return std::string(why) + " (n = " + std::to_string(b.blad_n) + ", " + nazwa(b.blad_rodzina) +
+         ")";
+}
+
+std::string tekst_danych(const badanie& b) {
+  std::string out;
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
+    out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
+           ": n interpolacja dane zaokraglenia calkowity lebesgue\n";
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+      out += std::to_string(e.n) + " " + g3(e.interpolacja) + " " + g3(e.dane) + " " +
+             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + "\n";
+  }
+  return out;
+}
+
+std::string tabela_markdown(const badanie& b) {
+  std::string out =
+      "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
+      "Lebesgue'a |\n|---|---|---|---|---|---|---|\n";
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " +
+             g3(e.interpolacja) + " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " +
+             g3(e.calkowity) + " | " + g3(e.lebesgue) + " |\n";
+  return out;
+}
+
+}  // namespace interp

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# interp_accuracy end to end, in a fresh folder: its options, its usage, its
+# refusals, and values that follow from the node sets by hand.
+#   accuracy_test.sh INTERP_ACCURACY SOURCE_DIR
+# shellcheck disable=SC2016
+set -uo pipefail
+accuracy=$1
+source_dir=$2
+# shellcheck source=check.sh
+source "$(dirname "$0")/check.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+cp "$source_dir/examples/ppodzialu.txt" .
+
+# run ARGS...: stdout, stderr and the status of one run.
+run() {
+  "$accuracy" "$@" >out.txt 2>err.txt
+  status=$?
+}
+
+usage='Uzycie: interp_accuracy [--dane] [--przedzial A B] [--n OD DO] [--krok K] [PLIK]
+Najwiekszy blad interpolacji, danych, zaokraglen i calkowity oraz stala Lebesgue'"'"'a
+dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f(p) = 2 exp(-p*p/489) - 1,
+w punktach z pliku PLIK (domyslnie ppodzialu.txt).
+
+  --dane            kolumny do wykresu zamiast tabeli Markdown
+  --przedzial A B   wezly na przedziale [A, B], A < B (domyslnie -50 50)
+  --n OD DO         liczby wezlow od OD do DO, 2 <= OD <= DO <= 200 (domyslnie 5 41)
+  --krok K          co ile wezlow, K >= 1 (domyslnie 2)
+  --help            ten opis'
+for args in "--help" "--dane --help" "--help nie_ma.txt"; do
+  # shellcheck disable=SC2086
+  run $args
+  check "$args prints the usage and succeeds" \
+    '[ $status -eq 0 ] && [ "$(cat out.txt)" = "$usage" ] && [ ! -s err.txt ] && [ "$(tail -c 1 out.txt | od -An -c | tr -d " ")" = "\n" ]'
+done
+
+# Bad options: the program, what is wrong and where help is, nothing on
+# standard output.
+bad_cases=(
+  '--przedzial 1|--przedzial: oczekiwano dwoch liczb skonczonych, A B'
+  '--przedzial 1 x|--przedzial: oczekiwano dwoch liczb skonczonych, A B'
+  '--przedzial 1 2e|--przedzial: oczekiwano dwoch liczb skonczonych, A B'
+  '--przedzial 0x10 20|--przedzial: oczekiwano dwoch liczb skonczonych, A B'
+  '--przedzial 1e999 2e999|--przedzial: oczekiwano dwoch liczb skonczonych, A B'
+  '--przedzial 3 3|--przedzial: poczatek A musi byc mniejszy niz koniec B'
+  '--przedzial 3 -2|--przedzial: poczatek A musi byc mniejszy niz koniec B'
+  '--n 5|--n: oczekiwano dwoch liczb calkowitych, OD DO'
+  '--n 5 7.5|--n: oczekiwano dwoch liczb calkowitych, OD DO'
+  '--n 1 10|--n: oczekiwano 2 <= OD <= DO <= 200'
+  '--n 2 201|--n: oczekiwano 2 <= OD <= DO <= 200'
+  '--n 9 8|--n: oczekiwano 2 <= OD <= DO <= 200'
+  '--krok 0|--krok: oczekiwano liczby calkowitej K >= 1'
+  '--krok|--krok: oczekiwano liczby calkowitej K >= 1'
+  '--Dane|nieznana opcja "--Dane"'
+  '-h|nieznana opcja "-h"'
+  'a.txt b.txt|za duzo plikow: "b.txt"'
+)
+for case in "${bad_cases[@]}"; do
+  args=${case%%|*}
+  message=${case#*|}
+  # shellcheck disable=SC2086
+  run $args
+  check "$args: refused with \"$message\": got $(cat err.txt)" \
+    '[ $status -eq 2 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: $message
+interp_accuracy: --help opisuje opcje" ]'
+done
+
+# Sets the generator refuses: beyond float, or abscissae that meet in float.
+run --przedzial 1e38 4e38 --n 2 3
+check "abscissae beyond float are refused: $(cat err.txt)" \
+  '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: --przedzial: wezly nie mieszcza sie w zakresie liczb float (n = 2, rownoodlegle)" ]'
+run --przedzial 1 1.0000001 --n 2 3 --krok 1
+check "abscissae that meet in float are refused: $(cat err.txt)" \
+  '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: --przedzial: wezly zlewaja sie w pojedynczej precyzji (n = 3, rownoodlegle)" ]'
+run nie_ma.txt
+check "a missing points file is the reader's message" \
+  '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: nie_ma.txt: No such file or directory" ]'
+
+# The defaults are [-50, 50] and 5 to 41 in steps of 2, in either form.
+run --dane
+cp out.txt default.txt
+run --dane --przedzial -50 50 --n 5 41 --krok 2 ppodzialu.txt
+check "the defaults spelled out give the default output" '[ $status -eq 0 ] && cmp -s out.txt default.txt'
+check "the default has 19 node counts, 5 to 41, per family" \
+  '[ "$(grep -v "^#" default.txt | awk "NF" | cut -d" " -f1 | tr "\n" " ")" = "$(seq 5 2 41 | tr "\n" " ")$(seq 5 2 41 | tr "\n" " ")" ]'
+run --dane --n 2 60 --krok 1
+check "every n from 2 to 60 holds the default's rows at 5, 7, ..., 41" \
+  '[ $status -eq 0 ] && [ "$(awk "NF && \$1 !~ /#/ && \$1 % 2 && \$1 >= 5 && \$1 <= 41 || /^#/ || !NF" out.txt)" = "$(cat default.txt)" ]'
+check "every n from 2 to 60, per family" \
+  '[ "$(grep -c "^[0-9]" out.txt)" = 118 ] && [ "$(grep "^[0-9]" out.txt | head -n 59 | cut -d" " -f1 | tr "\n" " ")" = "$(seq 2 60 | tr "\n" " ")" ]'
+run --n 7 7
+check "the Markdown table for one n" '[ $status -eq 0 ] && [ "$(sed -n "3p;4p" out.txt | cut -d"|" -f2,3)" = "$(printf " rownoodlegle | 7 \n Czebyszewa | 7 ")" ]'
+
+# Two nodes on an interval, at its midpoint: the polynomial is the mean of
+# f at the two nodes, so the interpolation error is |mean - f(mid)|, and the
+# Lebesgue constant of two nodes is 1. f(-2) = 0.983706, f(3) = 0.963535,
+# f(0.5) = 0.999489: 0.0254. Chebyshev's are 0.5 -+ 2.5 cos(pi/4): 0.0127.
+echo 0.5 >srodek.txt
+run --dane --przedzial -2 3 --n 2 2 srodek.txt
+check "two nodes on [-2, 3]: interpolation error and Lebesgue constant: $(cat out.txt)" \
+  '[ $status -eq 0 ] && [ "$(grep "^2 " out.txt | cut -d" " -f1,2,6 | tr "\n" ";")" = "2 0.0254 1;2 0.0127 1;" ]'
+# At 0 on [-50, 50] with two nodes at +-50, L = y exactly (no rounding) and
+# |y - f(0)| = 1.99.
+echo 0 >zero.txt
+run --dane --n 2 2 zero.txt
+check "two nodes on [-50, 50] at 0: $(cat out.txt)" \
+  '[ "$(sed -n 2p out.txt | cut -d" " -f1,2,4,5,6)" = "2 1.99 0 1.99 1" ]'
+# An odd number of Chebyshev nodes has its middle node at 0 exactly, so at 0
+# every part of the error vanishes.
+run --dane --n 3 21 --krok 6 zero.txt
+check "odd Chebyshev sets have a node at 0: $(cat out.txt)" \
+  '[ "$(sed -n "/Czebyszewa/,\$p" out.txt | grep "^[0-9]" | cut -d" " -f2-5 | sort -u)" = "0 0 0 0" ]'
+
+finish "interp_accuracy"

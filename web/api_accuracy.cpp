@@ -1,0 +1,87 @@
+// The accuracy study (core/accuracy_study.h) for the page: interp_accuracy's
+// text and the numbers behind it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "accuracy_study.h"
+#include "api_support.h"
+#include "table.h"
+
+namespace interp::web {
+namespace {
+
+constexpr const char* accuracy_program = "interp_accuracy";
+// The doubles of a node set in interp_zbieznosc's numbers.
+constexpr std::size_t liczby_wiersza = 8;
+
+wynik* message(const std::string& tekst) {
+  const std::string line = std::string(accuracy_program) + ": " + tekst;
+  return make_result(wynik_komunikat, line.data(), line.size());
+}
+
+// The study, or the message that interp_accuracy gives for the same
+// arguments and points; exactly one of the two is set.
+wynik* study(const char* punkty_tekst, std::size_t punkty_bajty, double a, double b,
+             std::uint32_t od, std::uint32_t do_, std::uint32_t krok, badanie& wynik_badania) {
+  if (!std::isfinite(a) || !std::isfinite(b) || !(a < b))
+    return message("--przedzial: poczatek A musi byc mniejszy niz koniec B");
+  if (od < najmniej_wezlow || od > do_ || do_ > najwiecej_wezlow)
+    return message("--n: oczekiwano 2 <= OD <= DO <= 200");
+  if (krok < 1)
+    return message("--krok: oczekiwano liczby calkowitej K >= 1");
+  std::vector<double> punkty;
+  if (wynik* blad = read_numbers_text(accuracy_program, table_points_file, punkty_tekst,
+                                      punkty_bajty, punkty))
+    return blad;
+  const zakres_badania z{.a = a,
+                         .b = b,
+                         .od = static_cast<int>(od),
+                         .do_ = static_cast<int>(do_),
+                         .krok = static_cast<int>(krok)};
+  wynik_badania = zbadaj(z, punkty);
+  if (wynik_badania.blad != odmowa::brak)
+    return message("--przedzial: " + opis_odmowy(wynik_badania));
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace interp::web
+
+using namespace interp;
+using namespace interp::web;
+
+extern "C" {
+
+INTERP_EXPORT(interp_zbieznosc)
+wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
+                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok) {
+  badanie wynik_badania;
+  if (wynik* blad = study(punkty, punkty_bajty, a, b, od, do_, krok, wynik_badania))
+    return blad;
+  std::vector<double> liczby;
+  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszewa})
+    for (const wiersz_badania& e : *rows)
+      liczby.insert(liczby.end(), {static_cast<double>(e.n), e.interpolacja, e.dane, e.zaokraglenia,
+                                   e.calkowity, e.lebesgue, static_cast<double>(e.nieliczby),
+                                   static_cast<double>(static_cast<int>(e.pierwsza))});
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_zbieznosc_tekst)
+wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n) {
+  badanie wynik_badania;
+  const std::size_t rows = n / liczby_wiersza;
+  for (std::size_t k = 0; k < rows; ++k) {
+    const double* v = liczby + k * liczby_wiersza;
+    const wiersz_badania e{.n = static_cast<int>(v[0]),
+                           .interpolacja = v[1],
+                           .dane = v[2],
+                           .zaokraglenia = v[3],
+                           .calkowity = v[4],
+                           .lebesgue = v[5]};
+    (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszewa).push_back(e);
+  }
+  return text_result(tekst_danych(wynik_badania));
+}
+}

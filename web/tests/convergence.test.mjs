@@ -1,0 +1,131 @@
+// The panel of the error against n, in the browser: its text against
+// interp_accuracy's on the default interval and on another, and a set
+// chosen by a click or by keys becoming the state, as the generator writes
+// it, with the page's largest errors those of the panel.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+import { liczba9, planGeneratora } from '../js/wezly.js';
+import { engine, launch, openPage, settled } from './browser.mjs';
+
+const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
+const points = readFileSync(join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt'), 'utf8');
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+// interp_accuracy's columns for n = 2 ... 60 on [a, b], run in a fresh
+// folder on the points.
+function accuracy(a, b) {
+  const dir = mkdtempSync(join(tmpdir(), 'interp-accuracy-'));
+  try {
+    writeFileSync(join(dir, 'ppodzialu.txt'), points);
+    const r = spawnSync(process.env.INTERP_ACCURACY,
+                        ['--dane', '--przedzial', a, b, '--n', '2', '60', '--krok', '1', 'ppodzialu.txt'],
+                        { cwd: dir, encoding: 'utf8' });
+    assert.equal(r.status, 0, r.stderr);
+    return r.stdout;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The generator's node text, f evaluated here: 9 significant digits hide
+// the last bit of exp.
+const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+const generated = (n, rodzaj, a, b) =>
+  Array.from(planGeneratora(String(n), rodzaj, a, b, false).xs, (x) => `${liczba9(x)} ${liczba9(f(x))}\n`).join('');
+
+// The panel's text once it stands for the interval, and the time it took.
+async function panelText(page, a, b) {
+  await page.waitForFunction(([a, b]) => {
+    const p = strona.zbieznosc.panel;
+    return p.a === a && p.b === b && p.liczby !== null && p.p === strona.stan.ppodzialu;
+  }, [a, b], { timeout: 60000 });
+  return page.evaluate(() => ({
+    tekst: document.getElementById('zbieznosc-dane').textContent,
+    czas: Number(document.querySelector('section.zbieznosc').dataset.czas),
+  }));
+}
+
+test('the panel\'s text is interp_accuracy\'s, on the default interval and on [-3, 7.5]', async (t) => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const domyslny = await panelText(page, '-50', '50');
+  assert.equal(domyslny.tekst, accuracy('-50', '50'));
+  t.diagnostic(`${engine}: the panel filled in ${domyslny.czas} ms`);
+  // Emptied first: Firefox's number field otherwise keeps part of its value.
+  for (const [pole, v] of [['#gen-a', '-3'], ['#gen-b', '7.5']]) {
+    await page.fill(pole, '');
+    await page.fill(pole, v);
+  }
+  const inny = await panelText(page, '-3', '7.5');
+  assert.equal(inny.tekst, accuracy('-3', '7.5'));
+  t.diagnostic(`${engine}: on [-3, 7.5] in ${inny.czas} ms`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The page's largest errors to 3 digits, as the panel's line gives them.
+async function sameErrors(page, rodzaj, n) {
+  const [bledy, linia] = await page.evaluate(([r, n]) => {
+    const p = strona.zbieznosc.panel;
+    return [document.getElementById('bledy').textContent, p.linie[(r === 'czebyszew' ? 59 : 0) + n - 2]];
+  }, [rodzaj, n]);
+  const strony = Object.fromEntries(bledy.trim().split(/\s+/).map((p) => p.split('=')));
+  const [, ...panel] = linia.split(' ');
+  const trzy = (v) => (v === 'nan' || v === '-nan' ? 'nan' : String(Number(Number(v).toPrecision(3))));
+  assert.deepEqual([strony.interpolacja, strony.dane, strony.zaokraglenie, strony.razem].map(trzy),
+                   panel.slice(0, 4).map(trzy), `${rodzaj} ${n}: ${bledy} against ${linia}`);
+}
+
+test('a click on a set, or keys and Enter, make it the state, one undo step each', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await panelText(page, '-50', '50');
+  // The shipped example is the generator's 11 equally spaced nodes: marked.
+  assert.equal(await page.evaluate(() => strona.zbieznosc.panel.biezacy), 9);
+  const przed = await page.evaluate(() => strona.stan.wezly);
+
+  const cases = [
+    { rodzaj: 'czebyszew', n: 9, click: true },
+    { rodzaj: 'rownoodlegle', n: 28, click: true },
+    // From the state's set, equally spaced 28, after the buttons took the
+    // focus away.
+    { rodzaj: 'czebyszew', n: 29, keys: ['ArrowRight', 'ArrowDown', 'Enter'] },
+    { rodzaj: 'rownoodlegle', n: 2, keys: ['ArrowUp', 'Home', ' '] },
+  ];
+  let poprzedni = przed;
+  for (const c of cases) {
+    const i = (c.rodzaj === 'czebyszew' ? 59 : 0) + c.n - 2;
+    if (c.click) {
+      await page.locator('#zbieznosc').scrollIntoViewIfNeeded();
+      const [x, y] = await page.evaluate((i) => {
+        const r = document.getElementById('zbieznosc').getBoundingClientRect();
+        const [px, py] = strona.zbieznosc.punkt(i);
+        return [r.left + px, r.top + py];
+      }, i);
+      await page.mouse.click(x, y);
+    } else {
+      await page.focus('#zbieznosc');
+      for (const k of c.keys)
+        await page.keyboard.press(k);
+    }
+    const expected = generated(c.n, c.rodzaj, '-50', '50');
+    await page.waitForFunction((t) => strona.stan.wezly === t, expected);
+    await settled(page);
+    await page.waitForFunction((i) => strona.zbieznosc.panel.biezacy === i, i);
+    await sameErrors(page, c.rodzaj, c.n);
+    assert.equal(await page.evaluate(() => strona.stan.ppodzialu), points);
+    await page.click('#cofnij');
+    await page.waitForFunction((t) => strona.stan.wezly === t, poprzedni);
+    await page.click('#ponow');
+    await page.waitForFunction((t) => strona.stan.wezly === t, expected);
+    poprzedni = expected;
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
