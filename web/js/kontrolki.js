@@ -8,9 +8,11 @@ import { podlaczDruk } from './druk.js';
 import { wygenerowane } from './generator.js';
 import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
+import { podlaczLekcje } from './lekcje.js';
 import { podlaczObjasnienia } from './objasnienia.js';
 import { dopasujPlotno, sledzGestosc } from './plotno.js';
 import { el, przyklad, strona } from './stan.js';
+import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from './wynik.js';
 import { zaplanuj } from './zatwierdzenie.js';
@@ -72,10 +74,12 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  el('pokaz-p').addEventListener('change', () => {
-    zaplanuj(false);
-    zapiszAdres(strona.stan);
-  });
+  for (const przelacznik of ['pokaz-p', 'staly-zakres']) {
+    el(przelacznik).addEventListener('change', () => {
+      zaplanuj(false);
+      zapiszAdres(strona.stan);
+    });
+  }
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
@@ -91,4 +95,6 @@ export function podlaczKontrolki() {
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();
+  podlaczSuwak();
+  podlaczLekcje();
 }

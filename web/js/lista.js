@@ -34,10 +34,16 @@ export function dopasowanie(dane) {
   return { x0, x1, y0, y1 };
 }
 
+// The error axis's range when it is kept fixed across states, so that two
+// pictures compare by eye. A row's total error beyond it widens it to the
+// decade that holds it, since its mark would stand outside the panel; the
+// parts' curves are cut at the panel's edge.
+export const STALY_ZAKRES_BLEDU = [1e-10, 1e2];
+
 // Scales of both panels for a canvas of w x h CSS pixels showing the view
 // { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
-// one shares p).
-export function uklad(w, h, dane, widok = dopasowanie(dane)) {
+// one shares p), the error axis fixed (`staly`) or fitted to the errors.
+export function uklad(w, h, dane, widok = dopasowanie(dane), staly = false) {
   const lewy = 62;
   const prawy = Math.max(w - 12, lewy + 10);
   const gora = { y0: 10, y1: Math.round(h * 0.6) };
@@ -45,9 +51,10 @@ export function uklad(w, h, dane, widok = dopasowanie(dane)) {
 
   // The log axis spans the positive finite errors only; zero and non-finite
   // ones have their marks at its foot.
-  const bledy = zakres(...bledyDodatnie(dane)) ?? [1e-7, 1e-6];
-  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - 1);
-  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + 1e-9);
+  const dodatnie = bledyDodatnie(dane);
+  const bledy = staly ? zakres(STALY_ZAKRES_BLEDU, dodatnie[0]) : zakres(...dodatnie) ?? [1e-7, 1e-6];
+  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - (staly ? 0 : 1));
+  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + (staly ? 0 : 1e-9));
 
   return {
     w, h, lewy, prawy, gora, dol, podloga,

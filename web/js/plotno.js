@@ -1,6 +1,6 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas and the switch for P.
+// state (stan.js), the canvas and the switches for P and the error scale.
 
 import { dopasowanie, lista, uklad } from './lista.js';
 import { maluj } from './rysunek.js';
@@ -16,11 +16,14 @@ export function opcjeListy() {
   return { ukryjP: !el('pokaz-p').checked };
 }
 
+// Whether the error axis keeps one range across states.
+export const stalaSkalaBledu = () => el('staly-zakres').checked;
+
 export function narysuj() {
   performance.mark('interp-rysunek');
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz());
+  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz(), stalaSkalaBledu());
   strona.lista = lista(strona.dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
   performance.measure('interp-rysowanie', 'interp-rysunek');
