@@ -1,13 +1,14 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&lambda=1][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
 // by which the page knows such a link and says so instead of showing what is
-// left as if it were whole. `P=0`: the exact polynomial hidden; `lambda=1`:
-// the Lebesgue function shown; `widok`, the
+// left as if it were whole. `P=0`: the exact polynomial hidden; `S=1`: the
+// error axis kept at one range across states; `lambda=1`: the Lebesgue
+// function shown; `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
 // (stan.js), the location, the picture's switches and the notes on the
@@ -22,7 +23,7 @@ import { pokazWPolu } from './zmiany.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'lambda', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -48,10 +49,14 @@ function czytajFragment(fragment) {
   return stan;
 }
 
-function zapiszFragment(stan, widok, { pokazP, pokazLambda }) {
+// The fragment for the texts of `stan`, the view (null: framed) and the
+// switches.
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (!pokazP)
     czesci.push('P=0');
+  if (stalaSkala)
+    czesci.push('S=1');
   if (pokazLambda)
     czesci.push('lambda=1');
   if (widok !== null)
@@ -88,6 +93,7 @@ function czytajWidok(tekst) {
 // too long.
 export function zapiszAdres(stan) {
   const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
+                                                        stalaSkala: el('staly-zakres').checked,
                                                         pokazLambda: el('pokaz-lebesgue').checked });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
@@ -110,6 +116,7 @@ export function pokazStan() {
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
   el('pokaz-p').checked = caly.P !== '0';
+  el('staly-zakres').checked = caly.S === '1';
   el('pokaz-lebesgue').checked = caly.lambda === '1';
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);

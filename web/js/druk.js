@@ -12,6 +12,7 @@ import { opcjeListy, widokTeraz } from './plotno.js';
 import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
 import { podlaczKursor } from './kursor.js';
 import { el, strona } from './stan.js';
+import { rozpoznajZbior } from './wezly.js';
 
 const SKALA_PNG = 2;
 // The printed picture, in CSS pixels (print scales it to the page's width)
@@ -136,21 +137,9 @@ function obrazDruku({ w, h, skala }) {
 }
 
 // What the node abscissae are, if the page can tell: equally spaced, or
-// Chebyshev's x_k = c - r cos((2k+1) pi / 2n), each to within 1e-5 of the
-// span (the texts give 9 digits, read as floats).
+// Chebyshev's (wezly.js).
 function rodzajWezlow(xs) {
-  const x = Float64Array.from(xs).sort();
-  const n = x.length;
-  const rozpietosc = x[n - 1] - x[0];
-  if (n < 3 || !(rozpietosc > 0) || !Number.isFinite(rozpietosc))
-    return '';
-  const blisko = (wzor) => x.every((v, k) => Math.abs(v - wzor(k)) <= 1e-5 * rozpietosc);
-  if (blisko((k) => x[0] + (rozpietosc * k) / (n - 1)))
-    return ', rownoodlegle';
-  const r = rozpietosc / 2 / Math.cos(Math.PI / (2 * n));
-  if (blisko((k) => (x[0] + x[n - 1]) / 2 - r * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))))
-    return ', Czebyszewa';
-  return '';
+  return { rownoodlegle: ', rownoodlegle', czebyszew: ', Czebyszewa' }[rozpoznajZbior(xs)?.rodzaj] ?? '';
 }
 
 // The print-only lines: the node set, and interp_eval's line at the

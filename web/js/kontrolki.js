@@ -8,9 +8,11 @@ import { podlaczDruk } from './druk.js';
 import { wygenerowane } from './generator.js';
 import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
+import { podlaczLekcje } from './lekcje.js';
 import { podlaczObjasnienia } from './objasnienia.js';
 import { dopasujPlotno, sledzGestosc } from './plotno.js';
 import { el, przyklad, strona } from './stan.js';
+import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from './wynik.js';
 import { zaplanuj } from './zatwierdzenie.js';
@@ -73,7 +75,7 @@ export function podlaczKontrolki() {
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
   // P is always computed; the Lebesgue function only while shown.
-  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['pokaz-lebesgue', true]]) {
+  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['staly-zakres', false], ['pokaz-lebesgue', true]]) {
     el(przelacznik).addEventListener('change', () => {
       zaplanuj(przeliczyc);
       zapiszAdres(strona.stan);
@@ -94,4 +96,6 @@ export function podlaczKontrolki() {
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();
+  podlaczSuwak();
+  podlaczLekcje();
 }

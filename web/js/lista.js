@@ -50,11 +50,18 @@ function skalaLambda([min, max], dol) {
   return skala(10 ** od, 10 ** doo, dol.y1 - PASEK, dol.y0, true);
 }
 
+// The error axis's range when it is kept fixed across states, so that two
+// pictures compare by eye. A row's total error beyond it widens it to the
+// decade that holds it, since its mark would stand outside the panel; the
+// parts' curves are cut at the panel's edge.
+export const STALY_ZAKRES_BLEDU = [1e-10, 1e2];
+
 // Scales of both panels for a canvas of w x h CSS pixels showing the view
 // { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
-// one shares p). With `lebesgue` and the function computed, the right margin
-// makes room for its axis (scale `l`, whole decades).
-export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false } = {}) {
+// one shares p), the error axis fixed (`staly`) or fitted to the errors.
+// With `lebesgue` and the function computed, the right margin makes room for
+// its axis (scale `l`, whole decades).
+export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false, staly = false } = {}) {
   const lambda = lebesgue && !dane.usterka ? zakres(lambdaDodatnie(dane)) : null;
   const lewy = 62;
   const prawy = Math.max(w - (lambda ? 50 : 12), lewy + 10);
@@ -63,9 +70,10 @@ export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false 
 
   // The log axis spans the positive finite errors only; zero and non-finite
   // ones have their marks at its foot.
-  const bledy = zakres(...bledyDodatnie(dane)) ?? [1e-7, 1e-6];
-  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - 1);
-  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + 1e-9);
+  const dodatnie = bledyDodatnie(dane);
+  const bledy = staly ? zakres(STALY_ZAKRES_BLEDU, dodatnie[0]) : zakres(...dodatnie) ?? [1e-7, 1e-6];
+  const podloga = 10 ** (Math.floor(Math.log10(bledy[0])) - (staly ? 0 : 1));
+  const szczyt = 10 ** Math.ceil(Math.log10(bledy[1]) + (staly ? 0 : 1e-9));
 
   return {
     w, h, lewy, prawy, gora, dol, podloga,

@@ -68,3 +68,25 @@ export function planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
   const wprost = tekst.every((t, k) => k === 0 || Number(t) > Number(tekst[k - 1]));
   return { xs, punkty: (wprost ? tekst : punkty.map(liczba9)).join('\n') + '\n' };
 }
+
+// Which family the abscissae xs form, if any, as the generator's fields give
+// it: { rodzaj, n, a, b } ('rownoodlegle' or 'czebyszew', on [a, b]; a and b
+// to 6 significant digits, as a user would type them), or null. Each node
+// must lie within 1e-5 of the span of its place: the texts give 9 digits,
+// read as floats.
+export function rozpoznajZbior(xs) {
+  const x = Float64Array.from(xs).sort();
+  const n = x.length;
+  const rozpietosc = x[n - 1] - x[0];
+  if (n < 3 || !(rozpietosc > 0) || !Number.isFinite(rozpietosc))
+    return null;
+  const blisko = (wzor) => x.every((v, k) => Math.abs(v - wzor(k)) <= 1e-5 * rozpietosc);
+  const krotko = (v) => Number(v.toPrecision(6));
+  if (blisko((k) => x[0] + (rozpietosc * k) / (n - 1)))
+    return { rodzaj: 'rownoodlegle', n, a: krotko(x[0]), b: krotko(x[n - 1]) };
+  const srodek = (x[0] + x[n - 1]) / 2;
+  const r = rozpietosc / 2 / Math.cos(Math.PI / (2 * n));
+  if (blisko((k) => srodek - r * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))))
+    return { rodzaj: 'czebyszew', n, a: krotko(srodek - r), b: krotko(srodek + r) };
+  return null;
+}

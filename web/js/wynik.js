@@ -5,6 +5,8 @@
 // elements that show the programs' words.
 
 import { zapiszAdres } from './adres.js';
+import { pokazCoWidac } from './coWidac.js';
+import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from './liczenie.js';
 import { dopasowanie } from './lista.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
@@ -12,6 +14,7 @@ import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasni
 import { odczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
 import { el, strona } from './stan.js';
+import { pokazZbior } from './suwak.js';
 
 const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
 
@@ -40,8 +43,12 @@ export function pokazWynik(wynik, stan, opcje) {
   zapiszAdres(s);
   narysuj();
   pokazObjasnienia(wynik);
-  // Only now is all of it shown, the errors' words too: the announcement
-  // waiting may be made.
+  pokazCoWidac(wynik);
+  pokazLekcje();
+  if (!wynik.dane.usterka)
+    pokazZbior(stan.wezly, wynik.dane.wezlyX);
+  // Only now is all of it shown, the words too: the announcement waiting may
+  // be made.
   strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
   zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.

@@ -1,0 +1,95 @@
+// The lessons (#lekcje): each a link to a state in the page's address
+// format, so that it can be bookmarked and sent, and a button that sets that
+// state as one undo step: a generated node set on [-50, 50] with its 52
+// points, P shown, the error axis fixed and the view framing the data. The
+// lesson whose texts the state holds is marked, and its words shown in
+// #lekcja-opis; #co-widac says what its numbers show. Touches the lessons'
+// links, #lekcja-opis, the switches and the argument; changes go through
+// zmiany.js.
+
+import { zapiszFragment } from './adres.js';
+import { wygenerowane } from './generator.js';
+import { zapowiedz } from './objasnienia.js';
+import { el, strona } from './stan.js';
+import { zmien } from './zmiany.js';
+
+const LEKCJE = {
+  rownoodlegle11: {
+    n: 11, rodzaj: 'rownoodlegle',
+    opis: '11 wezlow rownoodleglych na [-50, 50]. Porownaj trzy czesci bledu na dolnym panelu; ' +
+      'przesun suwak n, by zobaczyc, jak sie zmieniaja.',
+  },
+  czebyszew9: {
+    n: 9, rodzaj: 'czebyszew',
+    opis: '9 wezlow Czebyszewa na [-50, 50], gestszych przy koncach przedzialu. Skala bledu jest stala: ' +
+      'przelacz rodzaj na rownoodlegle i przesun suwak o krok w bok i z powrotem, by porownac oba obrazy.',
+  },
+  dno21: {
+    n: 21, rodzaj: 'czebyszew',
+    opis: '21 wezlow Czebyszewa na [-50, 50]. Zobacz, ktora czesc bledu jest najwyzej na dolnym panelu ' +
+      'i czy wiecej wezlow (suwak) ja obniza.',
+  },
+  dane31: {
+    n: 31, rodzaj: 'rownoodlegle',
+    opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i stala ' +
+      "Lebesgue'a tych wezlow: porownaj ja ze stala dla wezlow Czebyszewa (pole rodzaj).",
+  },
+  przepelnienie28: {
+    n: 28, rodzaj: 'rownoodlegle',
+    opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
+      'przelacz rodzaj na Czebyszewa, by zobaczyc, ile ich jest tam.',
+  },
+};
+
+const ARGUMENT = '12.5';
+
+// Each lesson's texts once the module has generated them.
+const teksty = {};
+
+async function przygotuj(nazwa, link) {
+  const { n, rodzaj } = LEKCJE[nazwa];
+  const zmiana = await wygenerowane(String(n), rodzaj, '-50', '50', true);
+  if (!zmiana || zmiana.blad)
+    return;
+  teksty[nazwa] = zmiana;
+  link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null, { pokazP: true, stalaSkala: true });
+}
+
+function otworz(zdarzenie, nazwa) {
+  // A click with a modifier opens the link as a link (a new tab, a window).
+  if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.shiftKey || zdarzenie.altKey)
+    return;
+  zdarzenie.preventDefault();
+  if (!teksty[nazwa])
+    return;
+  el('pokaz-p').checked = true;
+  el('staly-zakres').checked = true;
+  strona.stan.x = ARGUMENT;
+  el('argument').value = ARGUMENT;
+  strona.widok = null;
+  zmien(teksty[nazwa]);
+  zapowiedz();
+}
+
+// The lesson whose texts the state holds is marked, and its words shown.
+export function pokazLekcje() {
+  let opis = '';
+  for (const link of document.querySelectorAll('[data-lekcja]')) {
+    const t = teksty[link.dataset.lekcja];
+    const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu;
+    link.setAttribute('aria-current', String(ta));
+    if (ta)
+      opis = LEKCJE[link.dataset.lekcja].opis;
+  }
+  if (el('lekcja-opis').textContent !== opis)
+    el('lekcja-opis').textContent = opis;
+}
+
+export function podlaczLekcje() {
+  const gotowe = [];
+  for (const link of document.querySelectorAll('[data-lekcja]')) {
+    link.addEventListener('click', (z) => otworz(z, link.dataset.lekcja));
+    gotowe.push(przygotuj(link.dataset.lekcja, link));
+  }
+  Promise.all(gotowe).then(pokazLekcje);
+}

@@ -1,0 +1,223 @@
+// The page across states, in the browser: the slider for n against the
+// native programs, its undo steps and keys, the generator's fields after a
+// preset, the fixed error scale through a state change and a link, and the
+// lessons' words against the numbers the page and interp_accuracy give.
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+import { launch, openPage, settled } from './browser.mjs';
+import { PROMPT, evaluate, rows, table } from './native.mjs';
+
+const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+const state = (page) => page.evaluate(() => ({ ...strona.stan }));
+const count = (text) => text.trim().split('\n').length;
+const nodesShown = (page, n) => page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
+
+async function setField(page, selector, value) {
+  await page.fill(selector, '');
+  await page.fill(selector, value);
+}
+
+// The slider set as a user's step does: the value, then input and change.
+async function slide(page, n) {
+  await page.locator('#suwak-n').fill(String(n));
+  await nodesShown(page, n);
+  await settled(page);
+}
+
+const nodeFormula = {
+  rownoodlegle: (n, a, b, k) => a + ((b - a) * k) / (n - 1),
+  czebyszew: (n, a, b, k) => (a + b) / 2 - ((b - a) / 2) * Math.cos(((2 * k + 1) * Math.PI) / (2 * n)),
+};
+
+const sliderCases = [
+  { kind: 'rownoodlegle', a: '-50', b: '50', ns: [3, 20, 28] },
+  { kind: 'czebyszew', a: '-50', b: '50', ns: [4, 21, 60] },
+  { kind: 'rownoodlegle', a: '-3', b: '7', ns: [5, 47] },
+  { kind: 'czebyszew', a: '-3', b: '7', ns: [2, 33] },
+];
+test('each step of the slider gives the family\'s nodes, and the native programs\' table and value on them', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  for (const { kind, a, b, ns } of sliderCases) {
+    await page.selectOption('#gen-rodzaj', kind);
+    await setField(page, '#gen-a', a);
+    await setField(page, '#gen-b', b);
+    for (const n of ns) {
+      await slide(page, n);
+      const what = `${kind} on [${a}, ${b}], n = ${n}`;
+      assert.equal(await page.inputValue('#gen-n'), String(n), what);
+      assert.equal(await page.textContent('#suwak-n-liczba'), String(n), what);
+      const s = await state(page);
+      const values = s.wezly.trim().split(/\s+/).map(Number);
+      assert.equal(values.length, 2 * n, what);
+      for (let k = 0; k < n; ++k) {
+        const [x, y] = [values[2 * k], values[2 * k + 1]];
+        assert.ok(Math.abs(x - nodeFormula[kind](n, Number(a), Number(b), k)) <= 1e-8 * 100, `${what}: x${k} = ${x}`);
+        assert.ok(Math.abs(y - (2 * Math.exp((-x * x) / 489) - 1)) <= 1e-8, `${what}: y${k} = ${y}`);
+      }
+      const p = s.ppodzialu.trim().split('\n').map(Number);
+      assert.ok(p.length === 52 && Math.abs(p[0] - a) < 1e-6 && Math.abs(p[51] - b) < 1e-6, what);
+      const shown = await page.evaluate(() => ['tabela', 'wynik'].map((id) => document.getElementById(id).textContent));
+      const e = evaluate(s.wezly, s.x);
+      assert.deepEqual(shown, [table(s.wezly, s.ppodzialu).stdout, e.stdout.slice(PROMPT.length).replace(/\n$/, '')],
+                       what);
+    }
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a drag of the slider is one undo step; each arrow key one step of one', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const first = await state(page);
+  const box = await page.locator('#suwak-n').boundingBox();
+  const y = box.y + box.height / 2;
+  await page.mouse.move(box.x + box.width * 0.1, y);
+  await page.mouse.down();
+  for (let k = 2; k <= 12; ++k)
+    await page.mouse.move(box.x + box.width * (0.1 + k * 0.05), y, { steps: 2 });
+  await page.mouse.up();
+  const n = Number(await page.inputValue('#suwak-n'));
+  await nodesShown(page, n);
+  await settled(page);
+  assert.ok(n > 20, `the drag went to n = ${n}`);
+  const dragged = await state(page);
+  await page.click('#cofnij');
+  assert.deepEqual(await state(page), first, 'one undo goes back to before the drag');
+  assert.ok(await page.isDisabled('#cofnij'), 'and nothing is left to undo');
+  await page.click('#ponow');
+  assert.deepEqual(await state(page), dragged);
+
+  await page.focus('#suwak-n');
+  const steps = [['ArrowRight', n + 1], ['ArrowRight', n + 2], ['ArrowLeft', n + 1]];
+  const before = [dragged];
+  for (const [key, m] of steps) {
+    await page.keyboard.press(key);
+    await nodesShown(page, m);
+    await settled(page);
+    assert.equal(await page.inputValue('#gen-n'), String(m));
+    before.push(await state(page));
+  }
+  for (let k = steps.length - 1; k >= 0; --k) {
+    await page.click('#cofnij');
+    assert.deepEqual(await state(page), before[k], `undo ${steps.length - k}`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('after a preset the generator\'s fields show its family, n and interval', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await setField(page, '#gen-a', '-3');
+  await setField(page, '#gen-b', '7');
+  const presets = [['9 Czebyszewa', '9', 'czebyszew'], ['9 rownoodleglych', '9', 'rownoodlegle'],
+                   ['11 rownoodleglych (przyklad)', '11', 'rownoodlegle']];
+  for (const [label, n, kind] of presets) {
+    await page.click(`text="${label}"`);
+    await page.waitForFunction((k) => document.getElementById('gen-rodzaj').value === k &&
+                               document.getElementById('gen-a').value === '-50', kind);
+    const fields = await page.evaluate(() => ['gen-n', 'suwak-n', 'gen-a', 'gen-b'].map(
+        (id) => document.getElementById(id).value));
+    assert.deepEqual(fields, [n, n, '-50', '50'], label);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+const errorAxis = (page) => page.evaluate(() => [strona.lista.osie.blad.od, strona.lista.osie.blad.do]);
+
+test('the fixed error scale stays through a state change and a link', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const fitted = await errorAxis(page);
+  assert.notDeepEqual(fitted, [1e-10, 1e2]);
+  await page.check('#staly-zakres');
+  await page.waitForFunction(() => /&S=1/.test(location.hash) && strona.lista.osie.blad.od === 1e-10);
+  assert.deepEqual(await errorAxis(page), [1e-10, 1e2]);
+  await page.selectOption('#gen-rodzaj', 'czebyszew');
+  await slide(page, 21);
+  assert.deepEqual(await errorAxis(page), [1e-10, 1e2]);
+  const link = await page.evaluate(() => location.href);
+  assert.match(link, /&S=1/);
+  const other = await openPage(browser, link);
+  assert.ok(await other.page.isChecked('#staly-zakres'));
+  assert.deepEqual(await errorAxis(other.page), [1e-10, 1e2]);
+  await other.page.uncheck('#staly-zakres');
+  await other.page.waitForFunction(() => !/&S=1/.test(location.hash) && strona.lista.osie.blad.od !== 1e-10);
+  assert.notDeepEqual(await errorAxis(other.page), [1e-10, 1e2]);
+  assert.deepEqual([...errors, ...other.errors], []);
+  await other.context.close();
+  await context.close();
+});
+
+// Each lesson: its largest interpolation error and Lebesgue constant as
+// interp_accuracy prints them (three digits; none for 28, an even n it does
+// not list), the part that dominates over the rows where L is a number.
+const lessons = [
+  { id: 'rownoodlegle11', n: 11, interpolacja: '0.0485', lebesgue: '29.9', przewaga: 'interpolacji' },
+  { id: 'czebyszew9', n: 9, interpolacja: '0.0192', lebesgue: '1.94', przewaga: 'interpolacji' },
+  { id: 'dno21', n: 21, interpolacja: '2.39e-07', lebesgue: '2.48', przewaga: 'zaokraglen' },
+  { id: 'dane31', n: 31, interpolacja: '1.06e-08', lebesgue: '6.6e+06', przewaga: 'danych' },
+  { id: 'przepelnienie28', n: 28, przewaga: 'zaokraglen' },
+];
+const g3 = (t) => Number(Number(t).toPrecision(3));
+
+test('each lesson sets its state, and its words say what its numbers show', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  for (const lesson of lessons) {
+    await page.click(`[data-lekcja=${lesson.id}]`);
+    await nodesShown(page, lesson.n);
+    await settled(page);
+    const shown = await page.evaluate(() => Object.fromEntries(['bledy', 'lebesgue', 'przewaga', 'co-widac', 'lekcja-opis'].map(
+        (id) => [id, document.getElementById(id).textContent])));
+    const what = `${lesson.id}: ${shown['co-widac']}`;
+    const b = Object.fromEntries(shown.bledy.split(' ').map((p) => p.split('=')));
+    const lebesgue = shown.lebesgue.split('=')[1];
+    if (lesson.interpolacja) {
+      assert.equal(g3(b.interpolacja), Number(lesson.interpolacja), what);
+      assert.equal(g3(lebesgue), Number(lesson.lebesgue), what);
+    }
+    const words = shown['co-widac'];
+    assert.ok(words.startsWith(`Przewaza blad ${lesson.przewaga}`), what);
+    assert.notEqual(shown['lekcja-opis'], '', what);
+    // Every number the words quote, but counts and float's limit, stands in
+    // #bledy, #lebesgue or #przewaga (delta and Lambda * delta).
+    for (const q of words.match(/\d+(\.\d+)?(e[+-]?\d+)?/g).filter((q) => /[.e]/.test(q) && q !== '3.4e38'))
+      assert.ok(Object.values(b).includes(q) || q === lebesgue || shown.przewaga.includes(q), `${what}: ${q}`);
+    for (const part of ['interpolacja', 'dane'])
+      assert.ok(words.includes(b[part]), `${what}: quotes ${part}=${b[part]}`);
+    // "ponad 100 razy" exactly when the dominant part is 100 times each other
+    // finite one in #bledy.
+    const parts = { interpolacji: b.interpolacja, danych: b.dane, zaokraglen: b.zaokraglenie };
+    const top = Number(parts[lesson.przewaga]);
+    const others = Object.entries(parts).filter(([k, v]) => k !== lesson.przewaga && v !== 'nan').map(([, v]) => Number(v));
+    if (Number.isFinite(top))
+      assert.equal(/ponad 100 razy/.test(words), others.every((v) => top > 100 * v), what);
+    // The rows that are not numbers against the native table.
+    const s = await state(page);
+    const nan = rows(table(s.wezly, s.ppodzialu).stdout).filter(([, L]) => !Number.isFinite(Number(L))).length;
+    if (nan === 0)
+      assert.doesNotMatch(words, /nie jest liczba/, what);
+    else
+      assert.match(words, new RegExp(`W ${nan} z 52 wierszy L nie jest liczba: iloczyn`), what);
+    if (lesson.przewaga === 'danych') {
+      assert.match(words, new RegExp(`stala Lebesgue'a ${lebesgue.replace('+', '\\+')} `), what);
+      assert.match(words, /tyle co ich zapis jako float/, what);
+    }
+    assert.equal(await page.getAttribute(`[data-lekcja=${lesson.id}]`, 'aria-current'), 'true');
+    // The lesson as a link: the same texts, the scale fixed.
+    const other = await openPage(browser, await page.evaluate((id) =>
+      document.querySelector(`[data-lekcja=${id}]`).href, lesson.id));
+    await settled(other.page);
+    assert.deepEqual(await state(other.page), s, `${lesson.id} as a link`);
+    assert.ok(await other.page.isChecked('#staly-zakres'));
+    assert.equal(await other.page.textContent('#co-widac'), words);
+    await other.context.close();
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
