@@ -1,15 +1,16 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&porownaj=1][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
 // by which the page knows such a link and says so instead of showing what is
-// left as if it were whole. `P=0`: the exact polynomial hidden; `widok`, the
+// left as if it were whole. `P=0`: the exact polynomial hidden; `porownaj=1`:
+// the other node family drawn beside the state's; `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
-// (stan.js), the location, the switch for P and the notes on the address.
+// (stan.js), the location, the switches and the notes on the address.
 
 import { el, przyklad, strona } from './stan.js';
 import { zaplanuj } from './zatwierdzenie.js';
@@ -20,7 +21,7 @@ import { pokazWPolu } from './zmiany.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'porownaj', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -46,10 +47,12 @@ function czytajFragment(fragment) {
   return stan;
 }
 
-function zapiszFragment(stan, widok, pokazP) {
+function zapiszFragment(stan, widok, pokazP, porownaj) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (!pokazP)
     czesci.push('P=0');
+  if (porownaj)
+    czesci.push('porownaj=1');
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
   const reszta = czesci.join('&');
@@ -83,7 +86,7 @@ function czytajWidok(tekst) {
 // The address: the texts, the argument and the switches, unless they make it
 // too long.
 export function zapiszAdres(stan) {
-  const fragment = zapiszFragment(stan, strona.widok, el('pokaz-p').checked);
+  const fragment = zapiszFragment(stan, strona.widok, el('pokaz-p').checked, el('porownaj').checked);
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -105,6 +108,7 @@ export function pokazStan() {
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
   el('pokaz-p').checked = caly.P !== '0';
+  el('porownaj').checked = caly.porownaj === '1';
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;

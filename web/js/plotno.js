@@ -1,6 +1,6 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas and the switch for P.
+// state (stan.js), the canvas and the switches for P and the comparison.
 
 import { dopasowanie, lista, uklad } from './lista.js';
 import { maluj } from './rysunek.js';
@@ -16,12 +16,20 @@ export function opcjeListy() {
   return { ukryjP: !el('pokaz-p').checked };
 }
 
+// The state's data as the picture shows it: without the other node family
+// while its switch is off (a state computed with it serves without it).
+export function daneWykresu() {
+  const d = strona.dane;
+  return d?.porownanie && !el('porownaj').checked ? { ...d, porownanie: null } : d;
+}
+
 export function narysuj() {
   performance.mark('interp-rysunek');
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz());
-  strona.lista = lista(strona.dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
+  const dane = daneWykresu();
+  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, dane, widokTeraz());
+  strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
   performance.measure('interp-rysowanie', 'interp-rysunek');
 }

@@ -11,6 +11,7 @@ import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
+import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from './stan.js';
 
 const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
@@ -41,6 +42,7 @@ export function pokazWynik(wynik, stan, opcje) {
   zapiszAdres(s);
   narysuj();
   pokazObjasnienia(wynik);
+  pokazPorownanie();
   zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');

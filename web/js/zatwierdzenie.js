@@ -5,6 +5,7 @@
 
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { narysuj } from './plotno.js';
+import { opcjePorownania } from './porownanie.js';
 import { GESTOSC_KRZYWEJ } from './skale.js';
 import { strona } from './stan.js';
 
@@ -35,16 +36,21 @@ export function zatwierdz() {
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     const zakres = w && [w.x0, w.x1];
     const wyslane = strona.wyslane;
+    // The other node family, when compared: a state computed with it serves
+    // without it too.
+    const porownaj = opcjePorownania();
+    const tenSam = (a, b) => JSON.stringify(a) === JSON.stringify(b);
     // An argument changed while the texts and the view stay: its value alone
     // is computed, and whatever the worker computes for the texts goes on.
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
-        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres)) {
+        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
+        (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
       if (wyslane.x !== s.x)
         liczArgumentWTle(s);
       wyslane.x = s.x;
       return;
     }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj };
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, porownaj };
     strona.ostatniPostep = null;
     const wezly = strona.pary.length / 2;
     const koszt = wezly * wezly * (GESTOSC_KRZYWEJ + (strona.dane?.punkty.length ?? 0));
@@ -52,7 +58,7 @@ export function zatwierdz() {
     const probki = Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
     performance.mark('interp-zmiana');
     liczWTle(s, { szkic: koszt >= KOSZT_SZKICU ? probki : 0, ruch: strona.ciagniety, zakres,
-                  dopasuj: strona.dopasuj });
+                  dopasuj: strona.dopasuj, porownaj });
   } else if (strona.dane !== null) {
     narysuj();
   }
