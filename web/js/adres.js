@@ -1,14 +1,15 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&porownaj=1][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
 // by which the page knows such a link and says so instead of showing what is
 // left as if it were whole. `P=0`: the exact polynomial hidden; `S=1`: the
 // error axis kept at one range across states; `lambda=1`: the Lebesgue
-// function shown; `widok`, the
+// function shown; `porownaj=1`: the other node family drawn beside the
+// state's; `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
 // (stan.js), the location, the picture's switches and the notes on the
@@ -23,7 +24,7 @@ import { pokazWPolu } from './zmiany.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porownaj', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -51,7 +52,7 @@ function czytajFragment(fragment) {
 
 // The fragment for the texts of `stan`, the view (null: framed) and the
 // switches.
-export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda }) {
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (!pokazP)
     czesci.push('P=0');
@@ -59,6 +60,8 @@ export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda })
     czesci.push('S=1');
   if (pokazLambda)
     czesci.push('lambda=1');
+  if (porownaj)
+    czesci.push('porownaj=1');
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
   const reszta = czesci.join('&');
@@ -94,7 +97,8 @@ function czytajWidok(tekst) {
 export function zapiszAdres(stan) {
   const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
                                                         stalaSkala: el('staly-zakres').checked,
-                                                        pokazLambda: el('pokaz-lebesgue').checked });
+                                                        pokazLambda: el('pokaz-lebesgue').checked,
+                                                        porownaj: el('porownaj').checked });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -118,6 +122,7 @@ export function pokazStan() {
   el('pokaz-p').checked = caly.P !== '0';
   el('staly-zakres').checked = caly.S === '1';
   el('pokaz-lebesgue').checked = caly.lambda === '1';
+  el('porownaj').checked = caly.porownaj === '1';
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;

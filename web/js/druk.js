@@ -8,7 +8,7 @@
 
 import { lista, uklad } from './lista.js';
 import { objasnienia } from './objasnienia.js';
-import { opcjeListy, widokTeraz } from './plotno.js';
+import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
 import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
 import { podlaczKursor } from './kursor.js';
 import { el, strona } from './stan.js';
@@ -21,7 +21,8 @@ const DRUK = { w: 900, h: 630, skala: 2 };
 
 // The legend as drawn in a saved picture: a line (colour and dash pattern
 // of rysunek.js) or a marker, and its words. Every curve and marker of the
-// display list has its entry.
+// display list has its entry; the other node family's (`porownanie`) only
+// while it is drawn.
 export const LEGENDA_PNG = [
   { linia: 'f', tekst: 'funkcja f' },
   { linia: 'L', tekst: 'wielomian L (float)' },
@@ -35,6 +36,8 @@ export const LEGENDA_PNG = [
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
+  { linia: 'porownanie', tekst: 'L drugiej rodziny wezlow', porownanie: true },
+  { linia: 'bladPorownania', tekst: 'jej blad razem |L - f|', porownanie: true },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];
@@ -54,10 +57,10 @@ async function kopiujTabele() {
 
 // Where each legend entry and the state's lines go in a band of width w:
 // entries flow in rows, the state's lines follow. Returns the band's height.
-function ukladLegendy(ctx, w, linie) {
+function ukladLegendy(ctx, w, linie, zPorownaniem) {
   let x = 10;
   let y = 6;
-  const miejsca = LEGENDA_PNG.map((p) => {
+  const miejsca = LEGENDA_PNG.filter((p) => zPorownaniem || !p.porownanie).map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {
       x = 10;
@@ -114,13 +117,16 @@ function obrazDoZapisu() {
   const ctx = canvas.getContext('2d');
   ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, 0);
   ctx.font = '12px system-ui, sans-serif';
-  const linie = [objasnienia.stanWykresu, document.getElementById('przyczyna').textContent,
+  const dane = daneWykresu();
+  const zPorownaniem = Boolean(dane.porownanie?.L);
+  const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
+                 document.getElementById('przyczyna').textContent,
                  document.getElementById('komunikat').textContent].filter(Boolean);
-  const legenda = ukladLegendy(ctx, w, linie);
+  const legenda = ukladLegendy(ctx, w, linie, zPorownaniem);
   const wysokosc = Math.max(h - legenda.wysokosc, 120);
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, w, h);
-  maluj(ctx, lista(strona.dane, uklad(w, wysokosc, strona.dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  maluj(ctx, lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy()));
   malujLegende(ctx, legenda, wysokosc);
   return canvas;
 }
@@ -132,7 +138,8 @@ function obrazDruku({ w, h, skala }) {
   canvas.height = h * skala;
   const ctx = canvas.getContext('2d');
   ctx.setTransform(skala, 0, 0, skala, 0, 0);
-  maluj(ctx, lista(strona.dane, uklad(w, h, strona.dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  const dane = daneWykresu();
+  maluj(ctx, lista(dane, uklad(w, h, dane, widokTeraz(), opcjeListy()), opcjeListy()));
   return canvas;
 }
 

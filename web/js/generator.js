@@ -3,7 +3,7 @@
 // the caller commits the change.
 
 import { zapytaj } from './liczenie.js';
-import { liczba9, planGeneratora, tekstWezlow } from './wezly.js';
+import { planGeneratora, tekstGeneratora } from './wezly.js';
 
 // The change that the generator's fields ask for, as texts ({ wezly } and,
 // with `zPunktami`, { ppodzialu }), or { blad } with the reason in words, or
@@ -16,10 +16,5 @@ export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
   const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
   if (!f)
     return null;
-  const pary = new Float64Array(2 * n);
-  plan.xs.forEach((x, k) => {
-    pary[2 * k] = x;
-    pary[2 * k + 1] = f[k];
-  });
-  return { wezly: tekstWezlow(pary, liczba9), ...(zPunktami ? { ppodzialu: plan.punkty } : {}) };
+  return { wezly: tekstGeneratora(plan.xs, f), ...(zPunktami ? { ppodzialu: plan.punkty } : {}) };
 }

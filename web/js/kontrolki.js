@@ -10,7 +10,8 @@ import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from './lekcje.js';
 import { podlaczObjasnienia } from './objasnienia.js';
-import { dopasujPlotno, sledzGestosc } from './plotno.js';
+import { dopasujPlotno, narysuj, sledzGestosc } from './plotno.js';
+import { pokazPorownanie } from './porownanie.js';
 import { el, przyklad, strona } from './stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
@@ -81,6 +82,17 @@ export function podlaczKontrolki() {
       zapiszAdres(strona.stan);
     });
   }
+  // The comparison is computed for the state when turned on, and again
+  // when the generator's family or interval changes; turned off, only hidden.
+  el('porownaj').addEventListener('change', () => {
+    pokazPorownanie();
+    if (strona.dane !== null)
+      narysuj();
+    zapiszAdres(strona.stan);
+    zaplanuj(el('porownaj').checked);
+  });
+  for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b'])
+    el(pole).addEventListener('change', () => el('porownaj').checked && zaplanuj(true));
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);

@@ -6,22 +6,24 @@
 // under L), the table's rows and the nodes; the lower one the rows' errors on
 // a log axis: the total |L(p) - f(p)| and its parts, interpolation
 // |P_f - f| (P_f through f's exact values at the nodes), data |P - P_f| and
-// rounding |L - P|. Rows whose total error is zero or not a number are marked in a
-// strip of their own under the axis, never at a labelled value. On demand the
-// lower panel also holds the nodes' Lebesgue function lambda(x), which
-// multiplies the node values' distance from f into the data error, on a log
-// axis of its own at the right. With a text at fault there is no table: f
-// alone, no marks. Touches nothing.
+// rounding |L - P|. With the other node family compared (dane.porownanie),
+// its L above and its total error below. Rows whose total error is zero or
+// not a number are marked in a strip of their own under the axis, never at a
+// labelled value. On demand the lower panel also holds the nodes' Lebesgue
+// function lambda(x), which multiplies the node values' distance from f into
+// the data error, on a log axis of its own at the right. With a text at
+// fault there is no table: f alone, no marks. Touches nothing.
 
 import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX } from './skale.js';
 
 // Height of the strip under the log axis, in CSS pixels.
 const PASEK = 24;
 
-// The rows' positive finite errors of all four kinds.
+// The rows' positive finite errors of all four kinds, and the other node
+// family's total when it is compared.
 const bledyDodatnie = (dane) =>
-  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? []].map(
-      (b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
+  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? [],
+   dane.porownanie?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
 
 // The view that frames the data: the p range of the nodes and the points,
 // and a value range for f and the nodes. The polynomial's rows widen it, but
@@ -127,6 +129,8 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   const usterka = Boolean(dane.usterka);
 
   const { punkty, wiersze, bledy } = dane;
+  // The other node family's L and total error, when it is compared.
+  const porownanie = dane.porownanie?.L ? dane.porownanie : null;
   const znaczniki = [];
   for (let k = 0; k < (usterka ? 0 : punkty.length); ++k) {
     const px = u.x.naPiksel(punkty[k]);
@@ -154,12 +158,14 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   const krzywe = [
     krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
     ukryjP ? null : krzywa('P', 'gora', dane.krzywa.xs, dane.krzywa.P ?? [], u.x, u.y),
+    porownanie ? krzywa('porownanie', 'gora', porownanie.xs, porownanie.L, u.x, u.y) : null,
     krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
     krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
     krzywa('interpolacja', 'dol', punkty, Array.from(dane.bledyInterpolacji ?? [], dodatni), u.x, u.e),
     krzywa('dane', 'dol', punkty, Array.from(dane.bledyDanych ?? [], dodatni), u.x, u.e),
     krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
     u.l ? krzywa('lebesgue', 'dol', dane.krzywa.xs, dane.krzywa.lambda, u.x, u.l) : null,
+    porownanie ? krzywa('bladPorownania', 'dol', punkty, Array.from(porownanie.bledy, dodatni), u.x, u.e) : null,
   ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
 
   // Words where a panel would show an empty axis.

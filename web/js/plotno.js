@@ -17,12 +17,20 @@ export function opcjeListy() {
            staly: el('staly-zakres').checked };
 }
 
+// The state's data as the picture shows it: without the other node family
+// while its switch is off (a state computed with it serves without it).
+export function daneWykresu() {
+  const d = strona.dane;
+  return d?.porownanie && !el('porownaj').checked ? { ...d, porownanie: null } : d;
+}
+
 export function narysuj() {
   performance.mark('interp-rysunek');
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
-  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, strona.dane, widokTeraz(), opcjeListy());
-  strona.lista = lista(strona.dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
+  const dane = daneWykresu();
+  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, dane, widokTeraz(), opcjeListy());
+  strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
   maluj(ctx, strona.lista);
   performance.measure('interp-rysowanie', 'interp-rysunek');
 }

@@ -3,6 +3,8 @@
 //   { typ: 'start', modul }                    the compiled module, answered
 //                                              by 'gotowy' once it runs
 //   { typ: 'policz', nr, stan, opcje }         a state to compute, newest wins
+//                                              (with opcje.porownaj, the other
+//                                              node family beside it)
 //   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module (or
 //                                              of OBLICZENIA)
 // and posts { typ: 'przyjete' | 'wartosc' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
@@ -13,6 +15,7 @@
 // its own messages and the module.
 
 import { liczArgument, liczStan } from './dane.js';
+import { drugaRodzina } from './drugaRodzina.js';
 import { utworzModul } from './modul.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
@@ -56,6 +59,10 @@ async function licz({ nr, stan, opcje }) {
     for (;;) {
       const { value, done } = kroki.next();
       if (done) {
+        // The other node family, when the page compares: one more state of
+        // at most 60 nodes, shown with this one.
+        if (value !== null && opcje?.porownaj)
+          value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane);
         if (value !== null)
           wyslij({ typ: 'wynik', nr, wynik: value });
         return;

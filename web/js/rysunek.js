@@ -6,17 +6,20 @@
 // canvas, and the three curves of the upper panel differ in brightness and
 // dash pattern as well, so that they stay apart in greyscale. The argument's
 // line, a mark rather than a curve, is teal and dotted: no curve is either.
+// The other node family, when compared, is magenta in short dashes in both
+// panels: one colour for one node set.
 export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
-  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#c2185b',
+  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
+  porownanie: '#b8006b', bladPorownania: '#b8006b',
 };
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
-                         dane: 1.5, argument: 2, lebesgue: 2 };
+                         dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                         zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
-                        lebesgue: [4, 2] };
+                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2] };
 
 // The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
 // [x0, y0, x1, y1], or null (Liang-Barsky).

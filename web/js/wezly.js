@@ -42,6 +42,18 @@ export function tekstWezlow(pary, format) {
   return tekst;
 }
 
+// The generator's node text: the abscissae xs with f's values there (from
+// the module), each to 9 significant digits as the shipped examples give
+// them.
+export function tekstGeneratora(xs, f) {
+  const pary = new Float64Array(2 * xs.length);
+  xs.forEach((x, k) => {
+    pary[2 * k] = x;
+    pary[2 * k + 1] = f[k];
+  });
+  return tekstWezlow(pary, liczba9);
+}
+
 // What the generator's fields ask for: { xs, punkty } (the abscissae, and the
 // text of 52 division points equally spaced over [a, b], 6 decimals as the
 // examples give them, when `zPunktami`), or { blad } with the reason in

@@ -13,6 +13,7 @@ import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
+import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from './stan.js';
 import { pokazZbior } from './suwak.js';
 
@@ -45,6 +46,7 @@ export function pokazWynik(wynik, stan, opcje) {
   pokazObjasnienia(wynik);
   pokazCoWidac(wynik);
   pokazLekcje();
+  pokazPorownanie();
   if (!wynik.dane.usterka)
     pokazZbior(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may

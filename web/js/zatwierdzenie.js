@@ -5,6 +5,7 @@
 
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { narysuj } from './plotno.js';
+import { opcjePorownania } from './porownanie.js';
 import { el, strona } from './stan.js';
 
 // One commit in the next frame, however many changes come before it.
@@ -27,21 +28,26 @@ export function zatwierdz() {
     const zakres = w && [w.x0, w.x1];
     const lambda = el('pokaz-lebesgue').checked;
     const wyslane = strona.wyslane;
+    // The other node family, when compared: a state computed with it serves
+    // without it too, as one computed with the Lebesgue function does.
+    const porownaj = opcjePorownania();
+    const tenSam = (a, b) => JSON.stringify(a) === JSON.stringify(b);
     // An argument changed while the texts and the view stay: its value alone
     // is computed, and whatever the worker computes for the texts goes on.
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
         wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
-        wyslane.lambda === lambda) {
+        (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
       if (wyslane.x !== s.x)
         liczArgumentWTle(s);
       wyslane.x = s.x;
       return;
     }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda };
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda,
+                       porownaj };
     strona.ostatniPostep = null;
     performance.mark('interp-zmiana');
     liczWTle(s, { szkic: true, ruch: strona.ciagniety, zakres,
-                  dopasuj: strona.dopasuj, lambda });
+                  dopasuj: strona.dopasuj, lambda, porownaj });
   } else if (strona.dane !== null) {
     narysuj();
   }

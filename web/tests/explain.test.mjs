@@ -456,6 +456,7 @@ const axeStates = [
   { name: 'a fault showing', hash: fragment({ wezly: '0 1\n1 3 x\n' }), width: 1280 },
   { name: 'the phone layout', hash: '', width: 360 },
   { name: 'a wide screen', hash: '', width: 1920 },
+  { name: 'the other node family compared', hash: '#porownaj=1', width: 1280 },
 ];
 for (const { name, hash, width } of axeStates) {
   test(`axe-core finds nothing in ${name}; borders and the picture's colours at 3:1`, async () => {
@@ -630,8 +631,14 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
   await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'zero'));
   await settled(page);
   (await listed(page)).forEach((n) => names.add(n));
-  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'dane', 'f', 'interpolacja', 'lebesgue',
-                                       'nieskonczony', 'wezel', 'wiersz', 'wybrany', 'zaokraglenie', 'zero']);
+  // The other node family compared.
+  await page.check('#porownaj');
+  await page.waitForFunction(() => strona.lista.krzywe.some((k) => k.nazwa === 'porownanie'));
+  await settled(page);
+  (await listed(page)).forEach((n) => names.add(n));
+  assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'bladPorownania', 'dane', 'f', 'interpolacja',
+                                       'lebesgue', 'nieskonczony', 'porownanie', 'wezel', 'wiersz', 'wybrany',
+                                       'zaokraglenie', 'zero']);
 
   const entries = () => page.evaluate((all) => all.map((name) => {
     const li = document.querySelector(`.legenda li[data-rysunek="${name}"]`);
@@ -646,6 +653,88 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
   assert.deepEqual(await entries(), [], 'in print');
   const png = new Set(LEGENDA_PNG.map((p) => p.linia ?? p.znak));
   assert.deepEqual([...names].filter((n) => !png.has(n)), [], 'in the PNG');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The switch draws the other node family at the state's n on the
+// generator's interval: its text is what the page's own generator gives for
+// that family, its largest errors interp_accuracy's for that set, the total
+// the largest over the native table's rows on its text.
+test('the other node family beside the state\'s: the generator\'s nodes, the errors of interp_accuracy and the native rows', async () => {
+  const { page, errors, context } = await openPage(
+      browser, pageUrl + fragment({ wezly: example('rownoodlegle/wezly.txt'), ppodzialu: points }));
+  await settled(page);
+  const compared = async (family) => {
+    await page.waitForFunction((family) => document.getElementById('porownanie-bledy').textContent.startsWith(family + ':'),
+                               family);
+    await settled(page);
+    return page.evaluate(() => ({
+      line: document.getElementById('porownanie-bledy').textContent,
+      wezly: strona.dane.porownanie.wezly,
+      L: Array.from(strona.dane.porownanie.wiersze.L),
+      f: Array.from(strona.dane.porownanie.wiersze.f),
+      krzywe: strona.lista.krzywe.map((k) => k.nazwa),
+      legend: [...document.querySelectorAll('.legenda [data-porownanie]')].map((li) => [li.hidden, li.textContent]),
+      opis: document.getElementById('wykres').getAttribute('aria-label'),
+    }));
+  };
+  const check = (c, accuracyKind) => {
+    const [interpolacja, dane, zaokraglenie, razem] =
+      c.line.match(/^\S+: interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
+    const native = rows(table(c.wezly, points).stdout);
+    native.forEach((row, k) => assert.deepEqual([formatG(c.L[k]), formatG(c.f[k])], row.slice(1), `row ${k}`));
+    assert.equal(razem, formatG(Math.max(...c.L.map((L, k) => Math.abs(L - c.f[k])))));
+    const three = (v) => formatG(Number(Number(v).toPrecision(3)));
+    const a = accuracy(accuracyKind, 9);
+    assert.deepEqual([interpolacja, dane, zaokraglenie, razem].map(three),
+                     [a.interpolacja, a.dane, a.zaokraglenie, a.razem].map(three));
+    assert.ok(c.krzywe.includes('porownanie') && c.krzywe.includes('bladPorownania'), c.krzywe.join());
+    assert.match(c.opis, new RegExp(`porownania wezly ${accuracyKind} \\(9\\).*${c.line.replace(/[.+]/g, '\\$&')}`));
+  };
+  assert.equal(await page.isHidden('#porownanie-bledy'), true);
+  await page.check('#porownaj');
+  const chebyshev = await compared('Czebyszewa');
+  check(chebyshev, 'Czebyszewa');
+  assert.deepEqual(chebyshev.legend.map(([hidden]) => hidden), [false, false]);
+  assert.ok(chebyshev.legend.every(([, text]) => text.includes('Czebyszewa')), JSON.stringify(chebyshev.legend));
+
+  // The page's generator gives that family's set as the state; the other
+  // family is then the equally spaced one.
+  await page.fill('#gen-n', '');
+  await page.fill('#gen-n', '9');
+  await page.selectOption('#gen-rodzaj', 'czebyszew');
+  await page.uncheck('#gen-punkty');
+  await page.click('#generator button[type=submit]');
+  await page.waitForFunction((t) => strona.stan.wezly === t, chebyshev.wezly);
+  const equallySpaced = await compared('rownoodlegle');
+  check(equallySpaced, 'rownoodlegle');
+  // Turned off: nothing of it is drawn or said.
+  await page.uncheck('#porownaj');
+  const off = await page.evaluate(() => ({
+    krzywe: strona.lista.krzywe.map((k) => k.nazwa),
+    hidden: ['porownanie-bledy', 'porownanie-uwaga'].map((id) => document.getElementById(id).hidden),
+    legend: [...document.querySelectorAll('.legenda [data-porownanie]')].map((li) => li.hidden),
+  }));
+  assert.deepEqual(off, { krzywe: ['f', 'P', 'L', 'blad', 'interpolacja', 'dane', 'zaokraglenie'],
+                          hidden: [true, true], legend: [true, true] });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// With more than 60 nodes there is no other set to draw: a note says so.
+test('the switch with 61 nodes: a note, and nothing more drawn', async () => {
+  const { page, errors, context } = await openPage(
+      browser, pageUrl + fragment({ wezly: floatNodes(61), ppodzialu: points, porownaj: '1' }));
+  await settled(page);
+  const shown = await page.evaluate(() => ({
+    note: document.getElementById('porownanie-uwaga').textContent,
+    visible: !document.getElementById('porownanie-uwaga').hidden,
+    krzywe: strona.lista.krzywe.map((k) => k.nazwa),
+  }));
+  assert.match(shown.note, /61 wezlow/);
+  assert.equal(shown.visible, true);
+  assert.ok(!shown.krzywe.includes('porownanie') && !shown.krzywe.includes('bladPorownania'));
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -636,6 +636,39 @@ test('a link keeps the switches for P and lambda; a link cut short says so and s
   await context.close();
 });
 
+// The comparison's switch in a link: on again when opened, with the same
+// other set; a link cut in its key says so.
+test('a link keeps the switch for the other node family', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: example('rownoodlegle/wezly.txt') }));
+  await page.check('#porownaj');
+  await page.waitForFunction(() => /&porownaj=1/.test(location.hash) && strona.dane.porownanie?.teksty);
+  await settled(page);
+  const url = page.url();
+  const compared = (p) => p.evaluate(() => ({
+    line: document.getElementById('porownanie-bledy').textContent,
+    wezly: strona.dane.porownanie.wezly,
+    krzywe: strona.lista.krzywe.map((k) => k.nazwa),
+  }));
+  const before = await compared(page);
+  assert.ok(before.krzywe.includes('porownanie'));
+  const whole = await openPage(browser, url);
+  await settled(whole.page);
+  assert.equal(await whole.page.isChecked('#porownaj'), true);
+  assert.deepEqual(await compared(whole.page), before);
+  await whole.context.close();
+  const cut = await openPage(browser, url.slice(0, url.indexOf('porownaj=') + 5));
+  assert.equal(await cut.page.isVisible('#link-uciety'), true);
+  assert.equal(await cut.page.isChecked('#porownaj'), false);
+  await cut.context.close();
+  await page.uncheck('#porownaj');
+  await page.waitForFunction(() => !/porownaj/.test(location.hash));
+  const unchecked = await openPage(browser, page.url());
+  assert.equal(await unchecked.page.isChecked('#porownaj'), false);
+  await unchecked.context.close();
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The address holds texts up to 32768 characters of fragment, '#'
 // included; the fragment's length is found here from the documented format.
 // A space is three characters there, a letter one.

@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { policz } from '../js/dane.js';
+import { drugaRodzina } from '../js/drugaRodzina.js';
 import { lista, uklad } from '../js/lista.js';
 import { utworzModul } from '../js/modul.js';
 import { KOLOR, maluj } from '../js/rysunek.js';
@@ -378,5 +379,65 @@ test('the Lebesgue function on demand: its samples on its own log axis at the ri
       assert.ok(Math.abs(curve.y[k] - expected) <= 1e-12 * expected, `${name}: lambda(${x}) = ${curve.y[k]}, not ${expected}`);
       near(curve.py[k], pixel(axis, curve.y[k]), `${name}: lambda's pixel at ${x}`);
     });
+  }
+});
+
+// The other node family beside the state's: n nodes of the family on
+// [a, b] by its formula (written here), each value f there to the 9 digits
+// the text gives; L at the curve's samples as interp_eval computes it on that
+// text, and each row's error from interp_table's rows on it.
+const familyX = (rodzaj, n, a, b, k) => (rodzaj === 'czebyszew'
+  ? (a + b) / 2 - ((b - a) / 2) * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))
+  : a + ((b - a) * k) / (n - 1));
+const pointsOn = (a, b) => Array.from({ length: 52 }, (_, k) => (a + ((b - a) * k) / 51).toFixed(6)).join('\n') + '\n';
+const familyText = (rodzaj, n, a, b) => Array.from({ length: n }, (_, k) => {
+  const x = familyX(rodzaj, n, a, b, k);
+  return `${Math.fround(x)} ${Math.fround(f(x))}\n`;
+}).join('');
+const comparisons = [
+  ['9 equally spaced nodes against Chebyshev', example('rownoodlegle/wezly.txt'), points, 'czebyszew', -50, 50],
+  ['9 Chebyshev nodes against equally spaced', example('czebyszew/wezly.txt'), points, 'rownoodlegle', -50, 50],
+  ['60 equally spaced nodes against Chebyshev on [-2, 3]', familyText('rownoodlegle', 60, -2, 3), pointsOn(-2, 3),
+   'czebyszew', -2, 3],
+];
+const unsigned = (t) => t.replace(/^-nan$/, 'nan');
+for (const [name, wezly, ppodzialu, rodzaj, a, b] of comparisons) {
+  test(`${name}: the other family's nodes, its L as interp_eval gives it, its errors from interp_table's rows`, () => {
+    const { dane } = policz(modul, { wezly, ppodzialu, x: '0' });
+    const n = dane.wezlyX.length;
+    dane.porownanie = drugaRodzina(modul, { rodzaj, a: String(a), b: String(b) }, ppodzialu, dane);
+    const p = dane.porownanie;
+    const text = p.wezly.trim().split('\n').map((l) => l.split(' ').map(Number));
+    assert.equal(text.length, n);
+    text.forEach(([x, y], k) => {
+      assert.ok(Math.abs(x - familyX(rodzaj, n, a, b, k)) <= 1e-7 * (b - a), `node ${k}: x = ${x}`);
+      assert.ok(Math.abs(y - f(x)) <= 1e-8, `node ${k}: y = ${y}, f = ${f(x)}`);
+    });
+    const l = lista(dane, uklad(1000, 700, dane));
+    const curve = (nazwa) => l.krzywe.find((c) => c.nazwa === nazwa);
+    const [above, below] = [curve('porownanie'), curve('bladPorownania')];
+    assert.deepEqual([above.panel, below.panel], ['gora', 'dol']);
+    for (let k = 0; k < above.x.length; k += 53) {
+      const e = evaluate(p.wezly, String(Math.fround(above.x[k])));
+      assert.equal(unsigned(e.stdout.slice(PROMPT.length).split(': ')[1].trimEnd()), formatG(above.y[k]),
+                   `L(${above.x[k]})`);
+    }
+    const native = rows(table(p.wezly, ppodzialu).stdout);
+    const errors = native.map((_, k) => Math.abs(p.wiersze.L[k] - p.wiersze.f[k]));
+    native.forEach((row, k) => {
+      assert.deepEqual([formatG(p.wiersze.L[k]), formatG(p.wiersze.f[k])], row.slice(1), `row ${k}`);
+      assert.ok(Object.is(below.y[k], errors[k] > 0 ? errors[k] : NaN), `row ${k}: ${below.y[k]}`);
+    });
+    assert.equal(p.teksty.razem, errors.every(Number.isFinite) ? formatG(Math.max(...errors)) : 'nan');
+  });
+}
+
+test('more than 60 nodes, or none: a note, and nothing more drawn', () => {
+  for (const wezly of [familyText('rownoodlegle', 61, -1, 1), '', '0 1']) {
+    const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
+    dane.porownanie = drugaRodzina(modul, { rodzaj: 'czebyszew', a: '-1', b: '1' }, points, dane);
+    assert.match(dane.porownanie.uwaga, /^Porownanie: /);
+    const names = lista(dane, uklad(1000, 700, dane)).krzywe.map((k) => k.nazwa);
+    assert.ok(!names.includes('porownanie') && !names.includes('bladPorownania'), names.join());
   }
 });
