@@ -47,7 +47,7 @@ async function openWith(cores, wezly) {
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
   await page.goto(`${pageUrl}#wezly=${encodeURIComponent(wezly)}&ppodzialu=${encodeURIComponent(points)}`);
-  await page.locator('html[data-gotowe]').waitFor({ state: 'attached', timeout: 0 });
+  await page.locator('html[data-gotowe]').waitFor({ state: 'attached', timeout: 90000 });
   assert.equal(await page.evaluate(() => strona.rdzenie()), cores);
   return { context, page, errors };
 }
@@ -62,7 +62,7 @@ const putNodes = (page, text) => page.evaluate((text) => {
 // display list (NaN kept apart from null).
 async function shown(page, wezly) {
   await page.waitForFunction((t) => strona.stan.wezly === t && !strona.zaplanowane &&
-                                    strona.liczySie() === null, wezly, { timeout: 0 });
+                                    strona.liczySie() === null, wezly, { timeout: 90000 });
   return page.evaluate(() => ({
     tabela: document.getElementById('tabela').textContent,
     wynik: document.getElementById('wynik').textContent,
@@ -72,15 +72,20 @@ async function shown(page, wezly) {
 
 const slow = chebyshev(1500, 7);
 const other = chebyshev(1500, 8);
+// Node counts and seeds, one after another; the last two texts differ only
+// in their ordinates, with the same length.
 const sizes = [40, 300, 900];
+const tables = [[40, 40], [300, 300], [900, 900], [900, 901]];
 
 // One worker's pictures, the reference of the cases below.
 const single = new Map();
 before(async () => {
   browser = await launch();
   const { context, page } = await openWith(1, chebyshev(sizes[0], 1));
-  for (const n of sizes)
-    await putNodes(page, chebyshev(n, n)).then(async () => single.set(n, await shown(page, chebyshev(n, n))));
+  for (const [n, seed] of tables) {
+    await putNodes(page, chebyshev(n, seed));
+    single.set(`${n}:${seed}`, await shown(page, chebyshev(n, seed)));
+  }
   await putNodes(page, other);
   single.set('other', await shown(page, other));
   await context.close();
@@ -88,17 +93,17 @@ before(async () => {
 
 test('one worker gives the native table on finite values', () => {
   for (const n of sizes)
-    assert.equal(single.get(n).tabela, table(chebyshev(n, n), points).stdout, `${n} nodes`);
-  assert.match(single.get(900).tabela, /\d/);
-  assert.doesNotMatch(single.get(900).tabela, /nan/);
+    assert.equal(single.get(`${n}:${n}`).tabela, table(chebyshev(n, n), points).stdout, `${n} nodes`);
+  assert.match(single.get('900:900').tabela, /\d/);
+  assert.doesNotMatch(single.get('900:900').tabela, /nan/);
 });
 
 for (const cores of [2, 3]) {
   test(`${cores} workers give one worker's table, value and picture`, async () => {
     const { context, page, errors } = await openWith(cores, chebyshev(sizes[0], 1));
-    for (const n of sizes) {
-      await putNodes(page, chebyshev(n, n));
-      assert.deepEqual(await shown(page, chebyshev(n, n)), single.get(n), `${n} nodes`);
+    for (const [n, seed] of tables) {
+      await putNodes(page, chebyshev(n, seed));
+      assert.deepEqual(await shown(page, chebyshev(n, seed)), single.get(`${n}:${seed}`), `${n} nodes, ${seed}`);
     }
     assert.deepEqual(errors, []);
     await context.close();
@@ -114,8 +119,8 @@ test('3 workers: a state replaced midway gives way to the next, whole', async ()
     await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
     await putNodes(page, other);
     assert.deepEqual(await shown(page, other), single.get('other'));
-    await putNodes(page, chebyshev(sizes[1], sizes[1]));
-    assert.deepEqual(await shown(page, chebyshev(sizes[1], sizes[1])), single.get(sizes[1]));
+    await putNodes(page, chebyshev(300, 300));
+    assert.deepEqual(await shown(page, chebyshev(300, 300)), single.get('300:300'));
   }
   assert.deepEqual(errors, []);
   await context.close();
