@@ -26,7 +26,7 @@ const liczenie = {
   // with the first result, or the first state costly enough for a coarse
   // picture, so that they never slow the page's start.
   pomocnicy: [],
-  rdzenie: Math.min(NAJWIECEJ_RDZENI, navigator.hardwareConcurrency || 1),
+  rdzenie: Math.min(NAJWIECEJ_RDZENI, globalThis.navigator?.hardwareConcurrency || 1),
   zPomocnikami: false,
   // The texts the worker keeps, by name (the state's field): the same text
   // is not sent again.
