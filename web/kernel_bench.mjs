@@ -7,7 +7,8 @@
 // calls it; the native side is interp_kernel_rate at each level the processor
 // has. Each gets the fastest of its runs over alternating rounds, so both see
 // the same load. Then, for each page given, the time to the exact picture at
-// 1000 and 6000 nodes in each engine (web/exact_bench.mjs). A measurement,
+// 1000 and 6000 nodes in each engine, with 1 worker and with one a core
+// (web/exact_bench.mjs). A measurement,
 // not a test.
 //   node web/kernel_bench.mjs build/bench/interp_kernel_rate build/page/web/interp.wasm \
 //        [build/page/interp.html] [more modules and pages, such as an earlier build's]

@@ -61,7 +61,10 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`; the
 // first, 'wartosc', interp_eval's result line as `wartosc`, one evaluation
-// that must not wait behind the table), and
+// that must not wait behind the table), and { zlecenie: xs, praca } where it
+// needs the module's krzywa for the node text at xs (about `praca`
+// pair-updates), to be handed back through next(); `rdzenie` parts are
+// asked at once, for that many workers to share. It
 // returns { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane } as policz does (`miejsca`:
 // where each node value stands in the text, for an edit), or null when the
 // module is not ready. With `szkic`, a costly state's few samples are
@@ -69,7 +72,7 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
 // function at the dense samples too.
 export function* liczStan(m, { wezly, ppodzialu, x },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {}) {
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {}, rdzenie = 1) {
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
   if (odczytWezlow.niegotowy || odczytPunktow.niegotowy)
@@ -83,19 +86,22 @@ export function* liczStan(m, { wezly, ppodzialu, x },
   const wezlyX = pary.filter((_, i) => i % 2 === 0);
   const wezlyY = pary.filter((_, i) => i % 2 === 1);
   const zakresX = zakres ?? zakresOsiX(wezlyX, punkty);
-  const naCzesc = Math.max(1, Math.floor(PRACA_CZESCI / Math.max(1, wezlyX.length) ** 2));
+  const kwadrat = Math.max(1, wezlyX.length) ** 2;
+  const naCzesc = rdzenie * Math.max(1, Math.floor(PRACA_CZESCI / kwadrat));
 
   // L (the point rounded to float, as the table does) and f at xs, in parts.
-  // With a fault in the nodes there is no polynomial, but f is still drawn.
-  // P, the exact polynomial, beside L: in one call for all of xs, since its
-  // weights cost n^2 products on every call and each point only n.
+  // Each part is asked of whoever drives the steps (zlecenie), who may split
+  // it among workers. With a fault in the nodes there is no polynomial, but
+  // f is still drawn. P, the exact polynomial, beside L: in one call for all
+  // of xs, since its weights cost n^2 products on every call and each point
+  // only n.
   function* wartosci(xs, etap) {
     const L = new Float64Array(xs.length);
     const f = new Float64Array(xs.length);
     let wielomian = true;
     for (let k = 0; k < xs.length; k += naCzesc) {
       const czesc = xs.subarray(k, k + naCzesc);
-      const krzywa = m.krzywa(wezly, czesc).liczby;
+      const krzywa = (yield { zlecenie: czesc, praca: czesc.length * kwadrat }).liczby;
       const liczby = krzywa ?? m.krzywa('', czesc).liczby;
       if (!liczby)
         return null;
@@ -233,9 +239,11 @@ function wPunkcie(m, wezly, x) {
 // the reader reads them, the table's text.
 export function policz(m, stan, opcje) {
   const kroki = liczStan(m, stan, opcje);
+  let odpowiedz;
   for (;;) {
-    const { value, done } = kroki.next();
+    const { value, done } = kroki.next(odpowiedz);
     if (done)
       return value;
+    odpowiedz = value.zlecenie && m.krzywa(stan.wezly, value.zlecenie);
   }
 }

@@ -11,10 +11,26 @@ const CIERPLIWOSC = 500;  // ms
 // A computation shows its progress once it has run this long.
 export const PROG_POSTEPU = 200;  // ms
 
+// The most workers that share a computation: past 4, on the machines the
+// page is used on, each one's instance (up to 256 MiB) costs more than its
+// share of the cores brings.
+const NAJWIECEJ_RDZENI = 4;
+// A text at least this long is sent to the worker once, and then named.
+const DLUGI_TEKST = 4096;
+
 const liczenie = {
   zrodlo: '',      // the worker's script, as a blob: address
   modul: null,     // the compiled module, handed to every worker
   robotnik: null,
+  // The helpers, which compute slices of the curve for the worker; started
+  // with the first result, or the first state costly enough for a coarse
+  // picture, so that they never slow the page's start.
+  pomocnicy: [],
+  rdzenie: Math.min(NAJWIECEJ_RDZENI, globalThis.navigator?.hardwareConcurrency || 1),
+  zPomocnikami: false,
+  // The texts the worker keeps, by name (the state's field): the same text
+  // is not sent again.
+  uRobotnika: {},
   gotowy: false,   // the current worker has its module running
   nr: 0,           // the number of the last message sent
   pilny: 0,        // the number of the last one the page waits on
@@ -29,15 +45,41 @@ const liczenie = {
   na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {} },
 };
 
+// A worker of the page's script; a fault in its own code is the page's to
+// report.
+function nowyRobotnik(start) {
+  const robotnik = new Worker(liczenie.zrodlo);
+  robotnik.onerror = (blad) => console.error('robotnik: ' + blad.message);
+  robotnik.postMessage(start, start.port ? [start.port] : []);
+  return robotnik;
+}
+
+// The helpers, once they are wanted, each tied to the worker by a channel
+// of its own.
+function uruchomPomocnikow() {
+  const l = liczenie;
+  if (!l.zPomocnikami || l.pomocnicy.length > 0 || l.rdzenie < 2)
+    return;
+  const porty = [];
+  for (let k = 1; k < l.rdzenie; ++k) {
+    const kanal = new MessageChannel();
+    l.pomocnicy.push(nowyRobotnik({ typ: 'pomocnik', modul: l.modul, port: kanal.port2 }));
+    porty.push(kanal.port1);
+  }
+  l.robotnik.postMessage({ typ: 'pomocnicy', porty }, porty);
+}
+
 function uruchomRobotnika() {
   const l = liczenie;
   l.robotnik?.terminate();
-  l.robotnik = new Worker(l.zrodlo);
+  for (const pomocnik of l.pomocnicy)
+    pomocnik.terminate();
+  l.pomocnicy = [];
+  l.uRobotnika = {};
+  l.robotnik = nowyRobotnik({ typ: 'start', modul: l.modul });
   l.gotowy = false;
   l.robotnik.onmessage = ({ data }) => odebrano(data);
-  // A fault in the worker's own code is the page's to report.
-  l.robotnik.onerror = (blad) => console.error('robotnik: ' + blad.message);
-  l.robotnik.postMessage({ typ: 'start', modul: l.modul });
+  uruchomPomocnikow();
   l.dlug = 0;
   // What the ended worker had not finished, the fresh one does.
   for (const { wiadomosc } of l.zapytania.values())
@@ -46,8 +88,34 @@ function uruchomRobotnika() {
     wyslijRobotnikowi({ typ: 'policz', nr: l.policz.nr, stan: l.policz.stan, opcje: l.policz.opcje });
 }
 
+// A text as the worker gets it: named, when it keeps that text already.
+function wTekscie(v) {
+  if (typeof v !== 'string' || v.length < DLUGI_TEKST)
+    return v;
+  const nazwa = Object.keys(liczenie.uRobotnika).find((k) => liczenie.uRobotnika[k] === v);
+  return nazwa === undefined ? v : { tekstRobotnika: nazwa };
+}
+
+// The message as sent: a state's long texts that the worker lacks go
+// beside it to be kept, and every long text it has is named.
+function doRobotnika(wiadomosc) {
+  const l = liczenie;
+  const w = { ...wiadomosc };
+  if (w.stan) {
+    for (const [pole, tekst] of Object.entries(w.stan)) {
+      if (typeof tekst === 'string' && tekst.length >= DLUGI_TEKST && l.uRobotnika[pole] !== tekst) {
+        (w.teksty ??= {})[pole] = tekst;
+        l.uRobotnika[pole] = tekst;
+      }
+    }
+    w.stan = Object.fromEntries(Object.entries(w.stan).map(([pole, v]) => [pole, wTekscie(v)]));
+  }
+  w.argumenty &&= w.argumenty.map(wTekscie);
+  l.robotnik.postMessage(w);
+}
+
 function wyslijRobotnikowi(wiadomosc) {
-  liczenie.robotnik.postMessage(wiadomosc);
+  doRobotnika(wiadomosc);
   liczenie.pilny = Math.max(liczenie.pilny, wiadomosc.nr);
   liczenie.dlug ||= performance.now();
 }
@@ -95,6 +163,10 @@ function odebrano(w) {
         l.na.postep(w);
       break;
     case 'szkic':
+      // A coarse picture first means a costly state: the helpers are wanted
+      // for the rest of it.
+      l.zPomocnikami = true;
+      uruchomPomocnikow();
       if (biezacy) {
         l.na.szkic(w.dane, l.policz.stan);
         l.policz.obraz = true;
@@ -102,6 +174,8 @@ function odebrano(w) {
       }
       break;
     case 'wynik':
+      l.zPomocnikami = true;
+      uruchomPomocnikow();
       if (biezacy) {
         const { stan, opcje } = l.policz;
         l.policz = null;
@@ -170,7 +244,7 @@ function zapytanie(pilne, nazwa, argumenty) {
     if (pilne)
       wyslijRobotnikowi(wiadomosc);
     else
-      liczenie.robotnik.postMessage(wiadomosc);
+      doRobotnika(wiadomosc);
   });
 }
 
@@ -191,6 +265,19 @@ export function zatrzymajLiczenie() {
   liczenie.policz = null;
   liczenie.wstrzymany = null;
   uruchomRobotnika();
+}
+
+// How many workers share a computation from now on (at least 1), for
+// scripts that compare the results of several with those of one; the
+// workers start afresh. Returns the count.
+export function ustawRdzenie(ile) {
+  if (ile !== undefined) {
+    liczenie.rdzenie = Math.max(1, Math.floor(ile));
+    liczenie.zPomocnikami = true;
+    if (liczenie.robotnik !== null && liczenie.pomocnicy.length !== liczenie.rdzenie - 1)
+      uruchomRobotnika();
+  }
+  return liczenie.rdzenie;
 }
 
 // The worker's script and the compiled module; checks the worker every tenth

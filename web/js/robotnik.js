@@ -7,16 +7,24 @@
 //                                              node family beside it)
 //   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module (or
 //                                              of OBLICZENIA)
+//   { typ: 'pomocnicy', porty }                ports to helper workers, which
+//                                              share each part of the curve
 // and posts { typ: 'przyjete' | 'wartosc' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
 // 'odnowiony', nr, ... }: 'odnowiony' when the module, out of memory, has
-// been started afresh and what was asked must be asked again. Between the
-// parts of a computation it gives way to the messages waiting, so a newer
-// state stops an older one there. The worker's entry point: it touches only
-// its own messages and the module.
+// been started afresh and what was asked must be asked again. A message may
+// carry `teksty` ({ name: text }), texts kept here under their names; a
+// text in `stan` or `argumenty` then comes as { tekstRobotnika: name }, so
+// that an unchanged text of megabytes is not copied again. Between the parts
+// of a computation it gives way to the messages waiting, so a newer state
+// stops an older one there. The same script started with
+//   { typ: 'pomocnik', modul, port }
+// is a helper: it computes the slices of parts sent on that port (rdzenie.js).
+// The worker's entry point: it touches only its own messages and the module.
 
 import { liczArgument, liczStan } from './dane.js';
 import { drugaRodzina } from './drugaRodzina.js';
 import { utworzModul } from './modul.js';
+import { krzywaWszedzie, pomagaj, przyjmijPomocnikow, ileRdzeni } from './rdzenie.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
 // Calls that compute more than one export of the module: by name, beside the
@@ -55,9 +63,11 @@ async function licz({ nr, stan, opcje }) {
     return;
   wyslij({ typ: 'przyjete', nr });
   try {
-    const kroki = liczStan(m, stan, opcje);
+    const kroki = liczStan(m, stan, opcje, ileRdzeni());
+    let odpowiedz;
     for (;;) {
-      const { value, done } = kroki.next();
+      const { value, done } = kroki.next(odpowiedz);
+      odpowiedz = undefined;
       if (done) {
         // The other node family, when the page compares: one more state of
         // at most 60 nodes, shown with this one.
@@ -66,6 +76,12 @@ async function licz({ nr, stan, opcje }) {
         if (value !== null)
           wyslij({ typ: 'wynik', nr, wynik: value });
         return;
+      }
+      if (value.zlecenie) {
+        odpowiedz = await krzywaWszedzie(m, stan.wezly, value.zlecenie, value.praca);
+        if (najnowszy !== nr)
+          return;
+        continue;
       }
       // A coarse picture is copied: its arrays are still the computation's.
       if (value.dane)
@@ -84,11 +100,23 @@ async function licz({ nr, stan, opcje }) {
   }
 }
 
+// The texts kept from earlier messages, by name.
+const teksty = {};
+const rozwin = (v) => (typeof v?.tekstRobotnika === 'string' ? teksty[v.tekstRobotnika] : v);
+
 self.onmessage = async ({ data: w }) => {
+  Object.assign(teksty, w.teksty);
+  if (w.stan)
+    w.stan = Object.fromEntries(Object.entries(w.stan).map(([k, v]) => [k, rozwin(v)]));
+  w.argumenty &&= w.argumenty.map(rozwin);
   if (w.typ === 'start') {
     modul = utworzModul(w.modul, () => wyslij({ typ: 'odnowiony' }));
     await modul;
     wyslij({ typ: 'gotowy' });
+  } else if (w.typ === 'pomocnik') {
+    pomagaj(utworzModul(w.modul), w.port);
+  } else if (w.typ === 'pomocnicy') {
+    przyjmijPomocnikow(w.porty);
   } else if (w.typ === 'policz') {
     licz(w);
   } else if (w.typ === 'zapytanie') {

@@ -5,7 +5,7 @@
 // for scripts.
 
 import { pokazStan } from './adres.js';
-import { liczySie, PROG_POSTEPU, przygotujLiczenie } from './liczenie.js';
+import { liczySie, PROG_POSTEPU, przygotujLiczenie, ustawRdzenie } from './liczenie.js';
 import { podlaczKontrolki } from './kontrolki.js';
 import { dopasujPlotno } from './plotno.js';
 import { el, strona } from './stan.js';
@@ -29,6 +29,9 @@ async function start() {
   globalThis.strona = strona;
   // Whether a state is still being computed, for scripts that wait on it.
   strona.liczySie = liczySie;
+  // How many workers share a computation: strona.rdzenie(n) sets it (for
+  // scripts that compare several with one), strona.rdzenie() tells it.
+  strona.rdzenie = ustawRdzenie;
   pokazStan();
   try {
     // Compiled once here; each worker gets the compiled module and runs it.

@@ -1,0 +1,80 @@
+// The cores in the worker: the coordinating worker splits a part of the
+// curve among itself and its helper workers (a slice each, podzial.js), and
+// a helper computes the slices sent to it. Each slice is answered under its
+// own number, so an answer is taken only for the slice it was asked for: a
+// slice of an older state, still being computed when a newer state came, is
+// answered to a computation that has ended and drops it. Touches only the
+// helpers' ports and the module it is given.
+
+import { granice, scal } from './podzial.js';
+
+// Below about this many pair-updates (a millisecond of the module's work) a
+// part is computed here whole: sending its slices out and back costs more
+// than they save.
+const PRACA_ROWNOLEGLA = 2e6;
+
+const pomocnicy = [];  // { port, wezly: the node text it was last sent }
+const czekajace = new Map();  // slice number -> the promise's resolve
+let ostatniNumer = 0;
+
+// How many workers share a part: the helpers and this one.
+export function ileRdzeni() {
+  return pomocnicy.length + 1;
+}
+
+// The helpers' ports, from the page.
+export function przyjmijPomocnikow(porty) {
+  for (const port of porty) {
+    port.onmessage = ({ data: { id, wynik } }) => {
+      const gotowe = czekajace.get(id);
+      czekajace.delete(id);
+      gotowe?.(wynik);
+    };
+    pomocnicy.push({ port, wezly: null });
+  }
+}
+
+// Krzywa at xs, by a helper. The node text goes only when it differs from
+// the one the helper has.
+function zlec(pomocnik, wezly, xs) {
+  const id = ++ostatniNumer;
+  const wiadomosc = { id, xs: xs.slice() };
+  if (pomocnik.wezly !== wezly) {
+    wiadomosc.wezly = wezly;
+    pomocnik.wezly = wezly;
+  }
+  return new Promise((gotowe) => {
+    czekajace.set(id, gotowe);
+    pomocnik.port.postMessage(wiadomosc, [wiadomosc.xs.buffer]);
+  });
+}
+
+// The module's krzywa for the node text at xs (about `praca` pair-updates),
+// the same bits as m.krzywa(wezly, xs): with helpers and work enough, each
+// worker takes a slice, this one the first while the others compute.
+export async function krzywaWszedzie(m, wezly, xs, praca) {
+  const ile = Math.min(pomocnicy.length + 1, xs.length);
+  if (ile < 2 || praca < PRACA_ROWNOLEGLA)
+    return m.krzywa(wezly, xs);
+  const g = granice(xs.length, ile);
+  const plaster = (j) => xs.subarray(g[j], g[j + 1]);
+  const obce = pomocnicy.slice(0, ile - 1).map((p, j) => zlec(p, wezly, plaster(j + 1)));
+  const wlasny = m.krzywa(wezly, plaster(0));
+  const odpowiedzi = [wlasny, ...(await Promise.all(obce))];
+  // A helper that could not answer (its module out of memory and starting
+  // afresh): its slice is computed here.
+  return scal(odpowiedzi.map((o, j) => (o.liczby || !wlasny.liczby ? o : m.krzywa(wezly, plaster(j)))));
+}
+
+// A helper: answers each slice on `port` with krzywa for the node text last
+// sent, once its module (a promise) runs.
+export function pomagaj(modul, port) {
+  let wezly = '';
+  port.onmessage = async ({ data }) => {
+    wezly = data.wezly ?? wezly;
+    const tekst = wezly;
+    const m = await modul;
+    const wynik = m.krzywa(tekst, data.xs);
+    port.postMessage({ id: data.id, wynik }, wynik.liczby ? [wynik.liczby.buffer] : []);
+  };
+}

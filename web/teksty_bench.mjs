@@ -1,0 +1,113 @@
+// What a large node text costs the page's thread, in the engine
+// INTERP_BROWSER names (chromium when unset): a file of 6000 nodes (its
+// lines padded to 1.4 MB) loaded as a user loads one, then the points edited
+// and the argument changed with those nodes standing. For each step: the
+// longest time the page's thread answered nothing (a probe posts itself a
+// message in a loop and notes the longest gap; this includes what the
+// browser itself does, such as reading the file), the time spent in the
+// page's calls of postMessage to its workers, and the time to the value at
+// the argument and to the progress shown. Medians over fresh loads. A
+// measurement, not a test.
+//   node web/teksty_bench.mjs build/page/interp.html [RUNS]
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { engine, launch } from './tests/browser.mjs';
+
+const url = pathToFileURL(resolve(process.argv[2] ?? 'build/page/interp.html')).href;
+const runs = Number(process.argv[3] ?? 5);
+const median = (t) => t.slice().sort((a, b) => a - b)[Math.floor(t.length / 2)];
+
+const n = 6000;
+const pad = ' '.repeat(200);
+const nodes = Array.from({ length: n }, (_, k) => `${-50 + (100 * k) / (n - 1)} ${k % 7 / 7}${pad}\n`).join('');
+const dir = mkdtempSync(join(tmpdir(), 'interp-teksty-bench-'));
+const file = join(dir, 'wezly.txt');
+writeFileSync(file, nodes);
+
+// Probes installed before the page's own script: the longest gap between
+// two turns of the thread since `zeruj`, and the time in Worker postMessage.
+function probe() {
+  const p = (window.sonda = { przerwa: 0, wyslanie: 0, od: performance.now() });
+  const kanal = new MessageChannel();
+  let ostatnio = performance.now();
+  kanal.port1.onmessage = () => {
+    const teraz = performance.now();
+    p.przerwa = Math.max(p.przerwa, teraz - ostatnio);
+    ostatnio = teraz;
+    setTimeout(() => kanal.port2.postMessage(0), 0);
+  };
+  kanal.port2.postMessage(0);
+  const wyslij = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (...a) {
+    const t = performance.now();
+    try {
+      return wyslij.apply(this, a);
+    } finally {
+      p.wyslanie += performance.now() - t;
+    }
+  };
+  window.zeruj = () => Object.assign(p, { przerwa: 0, wyslanie: 0, od: performance.now() });
+}
+
+// Runs `step` in the page, then waits for the value (`wynik` changed) and
+// the progress; returns the probe's figures and those times.
+async function measure(page, step) {
+  const before = await page.evaluate(() => {
+    zeruj();
+    return document.getElementById('wynik').textContent;
+  });
+  await step();
+  const times = await page.evaluate(async (before) => {
+    const od = sonda.od;
+    const czekaj = (warunek) => new Promise((gotowe) => {
+      const sprawdz = () => (warunek() ? gotowe(performance.now() - od)
+                                       : performance.now() - od > 60000 ? gotowe(NaN) : setTimeout(sprawdz, 5));
+      sprawdz();
+    });
+    const [wartosc, postep] = await Promise.all([
+      czekaj(() => document.getElementById('wynik').textContent !== before),
+      czekaj(() => document.getElementById('postep').textContent !== ''),
+    ]);
+    await new Promise((gotowe) => setTimeout(gotowe, 300));
+    return { wartosc, postep, przerwa: sonda.przerwa, wyslanie: sonda.wyslanie };
+  }, before);
+  return times;
+}
+
+const browser = await launch();
+try {
+  const results = { plik: [], punkty: [], argument: [] };
+  for (let k = 0; k < runs; ++k) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(probe);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
+    results.plik.push(await measure(page, () => page.setInputFiles('input[data-plik="wezly"]', file)));
+    results.punkty.push(await measure(page, () => page.evaluate(() => {
+      const pole = document.getElementById('ppodzialu');
+      pole.value = pole.value.replace(/\n$/, '') + '\n0.25\n';
+      pole.dispatchEvent(new Event('input'));
+      const argument = document.getElementById('argument');
+      // Every value at these nodes is nan: a word, read as no number, makes
+      // the value's line another.
+      argument.value = 'x';
+      argument.dispatchEvent(new Event('input'));
+    })));
+    // The argument alone: the value, and no progress (the table goes on).
+    results.argument.push(await measure(page, async () => {
+      await page.fill('#argument', '0.5');
+    }).catch(() => null));
+    await context.close();
+  }
+  const fmt = (list, key) => median(list.filter(Boolean).map((r) => r[key])).toFixed(1);
+  for (const [name, list] of Object.entries(results))
+    console.log(`${engine}, ${n} nodes in ${(nodes.length / 1e6).toFixed(2)} MB, ${name}: the thread's ` +
+                `longest gap ${fmt(list, 'przerwa')} ms, in postMessage ${fmt(list, 'wyslanie')} ms, ` +
+                `value at ${fmt(list, 'wartosc')} ms, progress at ${fmt(list, 'postep')} ms (medians of ${runs})`);
+} finally {
+  await browser.close();
+  rmSync(dir, { recursive: true, force: true });
+}
