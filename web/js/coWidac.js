@@ -3,6 +3,7 @@
 // is decided by a rule on the state's own numbers, written beside it, and
 // every number in it is a text the module printed. Touches #co-widac.
 
+import { nazwaRodziny } from './porownanie.js';
 import { el } from './stan.js';
 
 // A part "dominates by far" when it exceeds each other part this many times.
@@ -89,10 +90,34 @@ function zdaniePrzepelnienia(przyczyny) {
   return zdanie;
 }
 
-// The paragraph for a result shown; empty with a text at fault.
-export function pokazCoWidac(wynik) {
-  const o = wynik.objasnienia;
-  const tekst = o ? [zdaniaPrzewagi(wynik.dane, o), zdaniePrzepelnienia(o.przyczyny)].filter(Boolean).join(' ') : '';
+// With the other node family drawn: which of the two has the smaller
+// largest total error over the rows. Rule: the printed largest errors
+// compared as numbers; when either is not a number (some row's L is not),
+// no family is called the more accurate.
+function zdaniePorownania(dane, o) {
+  const p = el('porownaj').checked ? dane.porownanie : null;
+  if (!p?.teksty)
+    return '';
+  const [inne, te] = [Number(p.teksty.razem), Number(o.teksty.razem)];
+  const rodzina = nazwaRodziny(p.rodzaj);
+  const poczatek = `Porownanie: tyle samo wezlow ${rodzina} na tym przedziale daje najwiekszy blad razem ` +
+    `${p.teksty.razem}, te wezly ${o.teksty.razem}`;
+  if (!Number.isFinite(inne) || !Number.isFinite(te))
+    return `${poczatek}; nan znaczy, ze w czesci wierszy L nie jest liczba.`;
+  return `${poczatek}: ${inne < te ? `dokladniejsze sa tu wezly ${rodzina}` : inne > te ? 'dokladniejsze sa tu te wezly'
+    : 'obie rodziny sa tu rownie dokladne'}.`;
+}
+
+// The last result shown, for the paragraph to follow the comparison's switch.
+let ostatni = null;
+
+// The paragraph for a result shown (or, with none given, the last one
+// again); empty with a text at fault.
+export function pokazCoWidac(wynik = ostatni) {
+  ostatni = wynik;
+  const o = wynik?.objasnienia;
+  const tekst = o ? [zdaniaPrzewagi(wynik.dane, o), zdaniePrzepelnienia(o.przyczyny),
+                     zdaniePorownania(wynik.dane, o)].filter(Boolean).join(' ') : '';
   if (el('co-widac').textContent !== tekst)
     el('co-widac').textContent = tekst;
 }

@@ -4,6 +4,7 @@
 // hand. Touches the controls' elements; changes go through zmiany.js.
 
 import { pokazStan, zapiszAdres } from './adres.js';
+import { pokazCoWidac } from './coWidac.js';
 import { podlaczDruk } from './druk.js';
 import { wygenerowane } from './generator.js';
 import { koniecRuchu } from './edycja.js';
@@ -86,6 +87,7 @@ export function podlaczKontrolki() {
   // when the generator's family or interval changes; turned off, only hidden.
   el('porownaj').addEventListener('change', () => {
     pokazPorownanie();
+    pokazCoWidac();
     if (strona.dane !== null)
       narysuj();
     zapiszAdres(strona.stan);

@@ -1,7 +1,9 @@
 // The lessons (#lekcje): each a link to a state in the page's address
 // format, so that it can be bookmarked and sent, and a button that sets that
 // state as one undo step: a generated node set on [-50, 50] with its 52
-// points, P shown, the error axis fixed and the view framing the data. The
+// points, P shown, the error axis fixed, the other family compared or the
+// Lebesgue function drawn where the lesson is about them, and the view
+// framing the data. The
 // lesson whose texts the state holds is marked, and its words shown in
 // #lekcja-opis; #co-widac says what its numbers show. Touches the lessons'
 // links, #lekcja-opis, the switches and the argument; changes go through
@@ -20,9 +22,9 @@ const LEKCJE = {
       'przesun suwak n, by zobaczyc, jak sie zmieniaja.',
   },
   czebyszew9: {
-    n: 9, rodzaj: 'czebyszew',
-    opis: '9 wezlow Czebyszewa na [-50, 50], gestszych przy koncach przedzialu. Skala bledu jest stala: ' +
-      'przelacz rodzaj na rownoodlegle i przesun suwak o krok w bok i z powrotem, by porownac oba obrazy.',
+    n: 9, rodzaj: 'czebyszew', porownaj: true,
+    opis: '9 wezlow Czebyszewa na [-50, 50], gestszych przy koncach przedzialu, a obok L i blad 9 wezlow ' +
+      'rownoodleglych (przelacznik porownania). Porownaj oba bledy na dolnym panelu, przy koncach i w srodku.',
   },
   dno21: {
     n: 21, rodzaj: 'czebyszew',
@@ -30,9 +32,10 @@ const LEKCJE = {
       'i czy wiecej wezlow (suwak) ja obniza.',
   },
   dane31: {
-    n: 31, rodzaj: 'rownoodlegle',
-    opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i stala ' +
-      "Lebesgue'a tych wezlow: porownaj ja ze stala dla wezlow Czebyszewa (pole rodzaj).",
+    n: 31, rodzaj: 'rownoodlegle', lambda: true,
+    opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i funkcja ' +
+      "Lebesgue'a tych wezlow na dolnym panelu (os po prawej): tam, gdzie jest duza, blad danych rosnie. " +
+      "Porownaj jej stala ze stala dla wezlow Czebyszewa (pole rodzaj).",
   },
   przepelnienie28: {
     n: 28, rodzaj: 'rownoodlegle',
@@ -52,7 +55,9 @@ async function przygotuj(nazwa, link) {
   if (!zmiana || zmiana.blad)
     return;
   teksty[nazwa] = zmiana;
-  link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null, { pokazP: true, stalaSkala: true });
+  const { porownaj = false, lambda = false } = LEKCJE[nazwa];
+  link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
+                             { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
 }
 
 function otworz(zdarzenie, nazwa) {
@@ -62,8 +67,14 @@ function otworz(zdarzenie, nazwa) {
   zdarzenie.preventDefault();
   if (!teksty[nazwa])
     return;
+  const { n, rodzaj, porownaj = false, lambda = false } = LEKCJE[nazwa];
   el('pokaz-p').checked = true;
   el('staly-zakres').checked = true;
+  el('pokaz-lebesgue').checked = lambda;
+  el('porownaj').checked = porownaj;
+  // The generator's fields hold the lesson's set at once: the comparison
+  // draws the family they do not show.
+  [el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value] = [n, rodzaj, -50, 50];
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;

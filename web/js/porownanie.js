@@ -13,7 +13,7 @@ import { el, strona } from './stan.js';
 const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
 
 // The family's name as the generator's list gives it.
-const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
+export const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
 
 // What the worker is asked to compare (opcje.porownaj), or null while the
 // switch is off: the other family and the generator's interval as its

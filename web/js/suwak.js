@@ -55,9 +55,14 @@ export function pokazZbior(wezlyTekst, wezlyX) {
     el('gen-n').value = n;
   }
   if (zbior) {
+    const bylo = [el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value].join();
     el('gen-rodzaj').value = zbior.rodzaj;
     el('gen-a').value = zbior.a;
     el('gen-b').value = zbior.b;
+    // The comparison's other family and interval are these fields': a
+    // change of them, by hand or here, computes it again.
+    if ([el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value].join() !== bylo)
+      el('gen-rodzaj').dispatchEvent(new Event('change'));
   }
 }
 

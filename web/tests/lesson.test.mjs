@@ -172,8 +172,9 @@ test('each lesson sets its state, and its words say what its numbers show', asyn
     await page.click(`[data-lekcja=${lesson.id}]`);
     await nodesShown(page, lesson.n);
     await settled(page);
-    const shown = await page.evaluate(() => Object.fromEntries(['bledy', 'lebesgue', 'przewaga', 'co-widac', 'lekcja-opis'].map(
-        (id) => [id, document.getElementById(id).textContent])));
+    const shown = await page.evaluate(() => Object.fromEntries(
+        ['bledy', 'lebesgue', 'przewaga', 'co-widac', 'lekcja-opis', 'porownanie-bledy'].map(
+            (id) => [id, document.getElementById(id).textContent])));
     const what = `${lesson.id}: ${shown['co-widac']}`;
     const b = Object.fromEntries(shown.bledy.split(' ').map((p) => p.split('=')));
     const lebesgue = shown.lebesgue.split('=')[1];
@@ -185,9 +186,22 @@ test('each lesson sets its state, and its words say what its numbers show', asyn
     assert.ok(words.startsWith(`Przewaza blad ${lesson.przewaga}`), what);
     assert.notEqual(shown['lekcja-opis'], '', what);
     // Every number the words quote, but counts and float's limit, stands in
-    // #bledy, #lebesgue or #przewaga (delta and Lambda * delta).
+    // #bledy, #lebesgue, #przewaga (delta and Lambda * delta) or, compared,
+    // #porownanie-bledy.
     for (const q of words.match(/\d+(\.\d+)?(e[+-]?\d+)?/g).filter((q) => /[.e]/.test(q) && q !== '3.4e38'))
-      assert.ok(Object.values(b).includes(q) || q === lebesgue || shown.przewaga.includes(q), `${what}: ${q}`);
+      assert.ok(Object.values(b).includes(q) || q === lebesgue || shown.przewaga.includes(q) ||
+                shown['porownanie-bledy'].includes(`=${q}`), `${what}: ${q}`);
+    // The lesson's own switches: the other family compared at 9 Chebyshev
+    // nodes, which the words then judge by the largest total errors; the
+    // Lebesgue function at 31 equally spaced.
+    assert.equal(await page.isChecked('#porownaj'), lesson.id === 'czebyszew9', what);
+    assert.equal(await page.isChecked('#pokaz-lebesgue'), lesson.id === 'dane31', what);
+    if (lesson.id === 'czebyszew9') {
+      const razem = (line) => Number(/razem=(\S+)/.exec(line)[1]);
+      assert.match(shown['porownanie-bledy'], /^rownoodlegle: /, what);
+      const better = razem(shown['porownanie-bledy']) < razem(shown.bledy) ? 'wezly rownoodlegle' : 'te wezly';
+      assert.match(words, new RegExp(`dokladniejsze sa tu ${better}\\.$`), what);
+    }
     for (const part of ['interpolacja', 'dane'])
       assert.ok(words.includes(b[part]), `${what}: quotes ${part}=${b[part]}`);
     // "ponad 100 razy" exactly when the dominant part is 100 times each other
