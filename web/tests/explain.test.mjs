@@ -723,9 +723,12 @@ test('the other node family beside the state\'s: the generator\'s nodes, the err
 });
 
 // With more than 60 nodes there is no other set to draw: a note says so.
+// (The generator makes at most 60: these are written here.)
+const equallySpaced61 = Array.from({ length: 61 }, (_, k) => -50 + (100 * k) / 60)
+  .map((x) => `${liczba9(x)} ${liczba9(f(x))}\n`).join('');
 test('the switch with 61 nodes: a note, and nothing more drawn', async () => {
   const { page, errors, context } = await openPage(
-      browser, pageUrl + fragment({ wezly: floatNodes(61), ppodzialu: points, porownaj: '1' }));
+      browser, pageUrl + fragment({ wezly: equallySpaced61, ppodzialu: points, porownaj: '1' }));
   await settled(page);
   const shown = await page.evaluate(() => ({
     note: document.getElementById('porownanie-uwaga').textContent,
