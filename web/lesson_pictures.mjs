@@ -1,5 +1,5 @@
 // The lessons' pictures for web/README.md: each lesson opened from its link
-// at 1400 x 900, the chart and the words under it.
+// at 1400 px wide, the chart's column from the chart to the words under it.
 //   node web/lesson_pictures.mjs build-web/interp.html examples/lekcje
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -20,13 +20,13 @@ try {
     [...document.querySelectorAll('[data-lekcja]')].map((a) => [a.dataset.lekcja, a.href]));
   await first.context.close();
   for (const [name, href] of links) {
-    const { page, context } = await openPage(browser, href, { width: 1400, height: 900 });
+    const { page, context } = await openPage(browser, href, { width: 1400, height: 1400 });
     await settled(page);
     const chart = await page.locator('#wykres').boundingBox();
     const words = await page.locator('#co-widac').boundingBox();
     const bottom = Math.max(chart.y + chart.height, words ? words.y + words.height : 0);
     await page.screenshot({ path: join(outDir, `${name}.png`),
-                            clip: { x: 0, y: chart.y - 4, width: 1400, height: Math.min(900, bottom - chart.y + 12) } });
+                            clip: { x: 0, y: chart.y - 4, width: chart.x + chart.width + 8, height: bottom - chart.y + 12 } });
     await context.close();
   }
 } finally {

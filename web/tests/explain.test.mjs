@@ -614,9 +614,6 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
                                                 ...strona.lista.znaczniki.map((z) => z.rodzaj)]);
   const overflow = await openPage(browser, pageUrl + fragment({ wezly: floatNodes(25), ppodzialu: points }));
   (await listed(overflow.page)).forEach((n) => names.add(n));
-  await overflow.page.check('#pokaz-lebesgue');
-  await overflow.page.waitForFunction(() => strona.lista.krzywe.some((k) => k.nazwa === 'lebesgue'));
-  (await listed(overflow.page)).forEach((n) => names.add(n));
   await overflow.context.close();
 
   const { page, errors, context } = await openPage(browser, pageUrl);
@@ -631,9 +628,10 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
   await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'zero'));
   await settled(page);
   (await listed(page)).forEach((n) => names.add(n));
-  // The other node family compared.
+  // The Lebesgue function drawn, and the other node family compared.
+  await page.check('#pokaz-lebesgue');
   await page.check('#porownaj');
-  await page.waitForFunction(() => strona.lista.krzywe.some((k) => k.nazwa === 'porownanie'));
+  await page.waitForFunction(() => ['porownanie', 'lebesgue'].every((n) => strona.lista.krzywe.some((k) => k.nazwa === n)));
   await settled(page);
   (await listed(page)).forEach((n) => names.add(n));
   assert.deepEqual([...names].sort(), ['L', 'P', 'argument', 'blad', 'bladPorownania', 'dane', 'f', 'interpolacja',
