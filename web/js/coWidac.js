@@ -3,6 +3,7 @@
 // is decided by a rule on the state's own numbers, written beside it, and
 // every number in it is a text the module printed. Touches #co-widac.
 
+import { najwiekszySkonczony } from './objasnienia.js';
 import { nazwaRodziny } from './porownanie.js';
 import { el } from './stan.js';
 
@@ -17,15 +18,6 @@ const ZAPIS_FLOAT = 2 ** -23;
 
 // The cause codes of web/api.h.
 const PRZEPELNIENIE = 3;
-
-// The largest of the finite values, or -1 when there is none.
-function najwiekszySkonczony(wartosci) {
-  let m = -1;
-  for (const v of wartosci)
-    if (Number.isFinite(v) && v > m)
-      m = v;
-  return m;
-}
 
 // A printed largest part, or words for one that is not a number in some row.
 const wartosc = (tekst) => (/nan|inf/.test(tekst) ? 'nieznany tam, gdzie L nie jest liczba' : tekst);

@@ -46,7 +46,7 @@ function zdaniePrzyczyny(przyczyny) {
 }
 
 // The largest of the finite values, or -1 when there is none.
-function najwiekszySkonczony(wartosci) {
+export function najwiekszySkonczony(wartosci) {
   let m = -1;
   for (const v of wartosci)
     if (Number.isFinite(v) && v > m)
