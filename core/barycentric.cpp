@@ -8,24 +8,34 @@ namespace interp::barycentric {
 
 using namespace double_double;
 
-std::vector<scaled> denominators(const wezel* wartxy, std::size_t n) {
+bool abscissae_finite(const wezel* wartxy, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     if (!std::isfinite(wartxy[i][0]))
-      return {};
+      return false;
   }
-  std::vector<scaled> d(n);
-  for (std::size_t i = 0; i < n; ++i) {
+  return true;
+}
+
+bool denominators(const wezel* wartxy, std::size_t n, std::size_t od, std::size_t do_, scaled* d) {
+  for (std::size_t i = od; i < do_; ++i) {
     scaled product{{1.0, 0.0}, 0};
     for (std::size_t j = 0; j < n; ++j) {
       if (j == i)
         continue;
       const dd difference = two_sum(wartxy[i][0], -static_cast<double>(wartxy[j][0]));
       if (difference.hi == 0.0)
-        return {};
+        return false;
       product = times(product, difference);
     }
     d[i] = product;
   }
+  return true;
+}
+
+std::vector<scaled> denominators(const wezel* wartxy, std::size_t n) {
+  std::vector<scaled> d(n);
+  if (!abscissae_finite(wartxy, n) || !denominators(wartxy, n, 0, n, d.data()))
+    return {};
   return d;
 }
 

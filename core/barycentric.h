@@ -30,8 +30,18 @@ using double_double::dd;
 using double_double::scaled;
 
 // The denominators D_i of a table's n abscissae; empty when an abscissa is not
-// finite or two are equal (zeros of both signs are one).
+// finite or two are equal (zeros of both signs are one). The table's one
+// n(n-1) cost: P, the error's parts and the Lebesgue function all take it as
+// it is (exact.h, error_parts.h, lebesgue.h), so a caller that keeps it pays
+// that cost once.
 std::vector<scaled> denominators(const wezel* wartxy, std::size_t n);
+
+// The same in parts, for a caller that forms them between other work:
+// whether every abscissa is finite (only then do they exist), and D_i for
+// i = od .. do_-1 into d[od .. do_-1], false when two abscissae are equal.
+// The values are denominators' own, bit for bit.
+bool abscissae_finite(const wezel* wartxy, std::size_t n);
+bool denominators(const wezel* wartxy, std::size_t n, std::size_t od, std::size_t do_, scaled* d);
 
 // The coefficients v_i / D_i, brought to one exponent wherever that costs no
 // precision, so that the terms of a point usually add without rescaling.

@@ -7,22 +7,11 @@
 
 namespace interp {
 
-namespace {
-
-// What the denominators went through: they do not depend on the point, so
-// this holds for every point of the table.
-struct zdarzenia_tablicy {
-  bool dane = false;
-  bool ta_sama_odcieta = false;
-  bool przepelnienie = false;
-  bool niedomiar = false;
-};
-
-// The denominators as lagrange forms them: j ascending, each update from its
-// float operands in double, rounded to float once.
-zdarzenia_tablicy tablica(const wezel* wartxy, std::size_t n) {
-  zdarzenia_tablicy z;
-  for (std::size_t i = 0; i < n; ++i) {
+void dodaj_zdarzenia(const wezel* wartxy, int ilosc, int od, int do_, zdarzenia_mianownikow& z) {
+  // The denominators as lagrange forms them: j ascending, each update from
+  // its float operands in double, rounded to float once.
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  for (auto i = static_cast<std::size_t>(od); i < static_cast<std::size_t>(do_); ++i) {
     const float xi = wartxy[i][0];
     z.dane |= !std::isfinite(xi) || !std::isfinite(wartxy[i][1]);
     float mianownik = 1.0f;
@@ -39,8 +28,9 @@ zdarzenia_tablicy tablica(const wezel* wartxy, std::size_t n) {
       mianownik = nowy;
     }
   }
-  return z;
 }
+
+namespace {
 
 // Whether a numerator overflows at x, formed as lagrange forms it.
 bool licznik_przepelniony(const wezel* wartxy, std::size_t n, float x) {
@@ -63,10 +53,22 @@ void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, przycz
                      std::size_t ile) {
   std::vector<float> wartosc(ile);
   lagrange_wiele(wartxy, ilosc, punkty, wartosc.data(), ile);
-  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  przyczyny_wiele(wartxy, ilosc, punkty, wartosc.data(), wyniki, ile);
+}
+
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const float* wartosc,
+                     przyczyna* wyniki, std::size_t ile) {
   const bool wszystkie_skonczone =
-      std::all_of(wartosc.begin(), wartosc.end(), [](float v) { return std::isfinite(v); });
-  const zdarzenia_tablicy z = wszystkie_skonczone ? zdarzenia_tablicy{} : tablica(wartxy, n);
+      std::all_of(wartosc, wartosc + ile, [](float v) { return std::isfinite(v); });
+  zdarzenia_mianownikow z;
+  if (!wszystkie_skonczone)
+    dodaj_zdarzenia(wartxy, ilosc, 0, ilosc > 0 ? ilosc : 0, z);
+  przyczyny_wiele(wartxy, ilosc, punkty, wartosc, z, wyniki, ile);
+}
+
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const float* wartosc,
+                     const zdarzenia_mianownikow& z, przyczyna* wyniki, std::size_t ile) {
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
   for (std::size_t p = 0; p < ile; ++p) {
     if (std::isfinite(wartosc[p]))
       wyniki[p] = przyczyna::brak;

@@ -53,4 +53,28 @@ przyczyna przyczyna_w_punkcie(const wezel* wartxy, int ilosc, float x);
 void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, przyczyna* wyniki,
                      std::size_t ile);
 
+// The same where the caller has lagrange_wiele's values at the points
+// already (wartosci[p] at punkty[p], exactly as it gives them): they are not
+// computed again.
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const float* wartosci,
+                     przyczyna* wyniki, std::size_t ile);
+
+// What the denominators went through, formed as lagrange forms them: they do
+// not depend on the point, so this holds for every point of the table.
+struct zdarzenia_mianownikow {
+  bool dane = false;             // a node not finite
+  bool ta_sama_odcieta = false;  // a difference of two abscissae zero
+  bool przepelnienie = false;    // a product beyond float
+  bool niedomiar = false;        // a product underflowed to zero
+};
+
+// Those of the denominators of nodes od .. do_-1, added to z: a caller that
+// keeps a table forms them once, in parts, at ilosc - 1 updates a node.
+void dodaj_zdarzenia(const wezel* wartxy, int ilosc, int od, int do_, zdarzenia_mianownikow& z);
+
+// przyczyny_wiele with lagrange_wiele's values and the table's events given
+// (dodaj_zdarzenia's over all its nodes): no denominator is formed again.
+void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const float* wartosci,
+                     const zdarzenia_mianownikow& z, przyczyna* wyniki, std::size_t ile);
+
 }  // namespace interp

@@ -36,6 +36,11 @@ dd exp_dd(dd t) {
   return scale(add({1.0, 0.0}, s), static_cast<std::int64_t>(k));
 }
 
+// y - f(x) at a node, in double-double.
+dd residual(float y, dd f) {
+  return add({y, 0.0}, neg(f));
+}
+
 // The table's three polynomials: P (the stored ordinates), P_f (f's values)
 // and the data error (their residuals).
 struct polynomials {
@@ -47,13 +52,12 @@ constexpr std::size_t set_f = 1;
 constexpr std::size_t set_dane = 2;
 
 // Empty coefficient sets when P does not exist.
-polynomials table(const wezel* wartxy, std::size_t n) {
+polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>& d) {
   polynomials t;
   for (std::size_t i = 0; i < n; ++i) {
     if (!std::isfinite(wartxy[i][1]))
       return t;
   }
-  const std::vector<scaled> d = barycentric::denominators(wartxy, n);
   if (d.empty())
     return t;
   std::array<std::vector<dd>, 3> v;
@@ -64,7 +68,7 @@ polynomials table(const wezel* wartxy, std::size_t n) {
     t.f[i] = funkcja_dd(wartxy[i][0]);
     v[set_P][i] = {wartxy[i][1], 0.0};
     v[set_f][i] = t.f[i];
-    v[set_dane][i] = add(v[set_P][i], neg(t.f[i]));
+    v[set_dane][i] = residual(wartxy[i][1], t.f[i]);
   }
   for (std::size_t s = 0; s < v.size(); ++s)
     t.c[s] = barycentric::coefficients(d, v[s]);
@@ -79,7 +83,7 @@ czesci_bledu at_point(const wezel* wartxy, const polynomials& t, double x) {
   const int node = barycentric::values_at(wartxy, t.c, x, value);
   if (node >= 0) {
     const auto i = static_cast<std::size_t>(node);
-    return {wartxy[i][1], t.f[i].hi, add({wartxy[i][1], 0.0}, neg(t.f[i])).hi, 0.0};
+    return {wartxy[i][1], t.f[i].hi, residual(wartxy[i][1], t.f[i]).hi, 0.0};
   }
   const dd P_f = to_dd(value[set_f]);
   return {to_double(value[set_P]), P_f.hi, to_double(value[set_dane]),
@@ -104,17 +108,28 @@ double funkcja_dokladna(double x) {
   return funkcja_dd(x).hi;
 }
 
-void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
-                        std::size_t ile) {
+void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
+                        const double* punkty, czesci_bledu* wyniki, std::size_t ile) {
   if (ilosc <= 0) {
     std::transform(punkty, punkty + ile, wyniki, [](double x) {
       return czesci_bledu{0.0, 0.0, 0.0, -funkcja_dokladna(x)};
     });
     return;
   }
-  const polynomials t = table(wartxy, static_cast<std::size_t>(ilosc));
+  const polynomials t = table(wartxy, static_cast<std::size_t>(ilosc), mianowniki);
   for (std::size_t p = 0; p < ile; ++p)
     wyniki[p] = at_point(wartxy, t, punkty[p]);
+}
+
+void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
+                        std::size_t ile) {
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  czesci_bledu_wiele(wartxy, ilosc, barycentric::denominators(wartxy, n), punkty, wyniki, ile);
+}
+
+void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki) {
+  for (int i = 0; i < ilosc; ++i)
+    wyniki[i] = residual(wartxy[i][1], funkcja_dd(wartxy[i][0])).hi;
 }
 
 czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x) {

@@ -35,7 +35,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
+#include "barycentric.h"
 #include "double_double.h"
 #include "interp.h"
 
@@ -62,6 +64,18 @@ struct czesci_bledu {
 // dokladny(wartxy, ilosc, punkty[p]).
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
                         std::size_t ile);
+
+// The same with the table's denominators given (barycentric::denominators of
+// its abscissae, kept by the caller): the same bits, without their n(n-1)
+// products.
+void czesci_bledu_wiele(const wezel* wartxy, int ilosc,
+                        const std::vector<barycentric::scaled>& mianowniki, const double* punkty,
+                        czesci_bledu* wyniki, std::size_t ile);
+
+// The data error at each node's own abscissa, y_i - f(x_i): what
+// czesci_bledu_wiele gives as `dane` there wherever the polynomial exists,
+// at the cost of ilosc evaluations of f.
+void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki);
 
 czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x);
 

@@ -16,12 +16,11 @@ using barycentric::scaled;
 
 // The coefficients y_i / D_i of the table's terms; empty when P does not
 // exist (a non-finite value, or two equal abscissae).
-std::vector<scaled> coefficients(const wezel* wartxy, std::size_t n) {
+std::vector<scaled> coefficients(const wezel* wartxy, std::size_t n, const std::vector<scaled>& d) {
   for (std::size_t i = 0; i < n; ++i) {
     if (!std::isfinite(wartxy[i][1]))
       return {};
   }
-  const std::vector<scaled> d = barycentric::denominators(wartxy, n);
   if (d.empty())
     return {};
   std::vector<dd> y(n);
@@ -42,17 +41,23 @@ double at_point(const wezel* wartxy, const std::vector<scaled>& c, double x) {
 
 }  // namespace
 
-void dokladny_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
-                    std::size_t ile) {
+void dokladny_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
+                    const double* punkty, double* wartosci, std::size_t ile) {
   if (ilosc <= 0) {
     std::fill(wartosci, wartosci + ile, 0.0);
     return;
   }
-  const std::vector<scaled> c = coefficients(wartxy, static_cast<std::size_t>(ilosc));
+  const std::vector<scaled> c = coefficients(wartxy, static_cast<std::size_t>(ilosc), mianowniki);
   for (std::size_t p = 0; p < ile; ++p) {
     wartosci[p] =
         c.empty() ? std::numeric_limits<double>::quiet_NaN() : at_point(wartxy, c, punkty[p]);
   }
+}
+
+void dokladny_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
+                    std::size_t ile) {
+  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
+  dokladny_wiele(wartxy, ilosc, barycentric::denominators(wartxy, n), punkty, wartosci, ile);
 }
 
 double dokladny(const wezel* wartxy, int ilosc, double x) {

@@ -38,7 +38,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
+#include "barycentric.h"
 #include "interp.h"
 
 namespace interp {
@@ -50,5 +52,12 @@ double dokladny(const wezel* wartxy, int ilosc, double x);
 // the weights computed once. punkty and wartosci may be the same array.
 void dokladny_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
                     std::size_t ile);
+
+// The same with the table's denominators given (barycentric::denominators of
+// its abscissae, kept by the caller): the same bits, at n divisions for the
+// coefficients instead of n(n-1) products.
+void dokladny_wiele(const wezel* wartxy, int ilosc,
+                    const std::vector<barycentric::scaled>& mianowniki, const double* punkty,
+                    double* wartosci, std::size_t ile);
 
 }  // namespace interp

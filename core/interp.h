@@ -58,6 +58,22 @@ float lagrange(const wezel* wartxy, float x, int ilosc);
 void lagrange_wiele(const wezel* wartxy, int ilosc, const float* punkty, float* wartosci,
                     std::size_t ile);
 
+// The denominators prod_{j!=i} (x_i - x_j) of the nodes i = od .. do_-1
+// (0 <= od, do_ <= ilosc), into mianowniki[od .. do_-1], each formed exactly
+// as lagrange forms it. A table's denominators do not depend on the point:
+// formed once, in as many parts as the caller likes, they serve every call
+// below on that table.
+//
+// Cost: (do_ - od) * (ilosc - 1) updates.
+void mianowniki_lagrange(const wezel* wartxy, int ilosc, int od, int do_, float* mianowniki);
+
+// lagrange_wiele with the table's denominators given (all ilosc of them, as
+// mianowniki_lagrange gives them): the same bits, at about ilosc^2 / 2
+// updates a point however few points a call has, since no run of points
+// forms its denominators again.
+void lagrange_wiele(const wezel* wartxy, int ilosc, const float* mianowniki, const float* punkty,
+                    float* wartosci, std::size_t ile);
+
 // Outcome of reading numbers.
 enum class read_errc {
   ok,

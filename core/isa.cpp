@@ -12,6 +12,9 @@ namespace {
 #if defined(INTERP_X86_KERNELS)
 constexpr isa_kernel kernels[] = {lagrange_kernel_sse2, lagrange_kernel_avx2,
                                   lagrange_kernel_avx512};
+constexpr isa_denominators denominators[] = {lagrange_kernel_sse2_mianowniki,
+                                             lagrange_kernel_avx2_mianowniki,
+                                             lagrange_kernel_avx512_mianowniki};
 constexpr int small_table = 16;
 #endif
 
@@ -95,9 +98,30 @@ isa_kernel isa_kernel_for(isa_level level, int ilosc, std::size_t ile) {
 
 void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
                        float* wartosci, std::size_t ile) {
+  lagrange_wiele_at(level, wartxy, ilosc, nullptr, punkty, wartosci, ile);
+}
+
+void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* mianowniki,
+                       const float* punkty, float* wartosci, std::size_t ile) {
   // The table is a flat sequence x0 y0 x1 y1 ... of floats.
   const float* xy = ilosc > 0 ? wartxy->data() : nullptr;
-  isa_kernel_for(level, ilosc, ile)(xy, ilosc, punkty, wartosci, ile);
+  isa_kernel_for(level, ilosc, ile)(xy, ilosc, mianowniki, punkty, wartosci, ile);
+}
+
+void mianowniki_at(isa_level level, const wezel* wartxy, int ilosc, int od, int do_,
+                   float* mianowniki) {
+  if (od >= do_)
+    return;
+  const float* xy = wartxy->data();
+#if defined(INTERP_X86_KERNELS)
+  // The denominators are the same floats at every level; the wider kernels
+  // only form them faster, as they do for lagrange_wiele.
+  denominators[static_cast<int>(ilosc <= small_table ? isa_level::sse2 : level)](xy, ilosc, od, do_,
+                                                                                 mianowniki);
+#else
+  (void)level;
+  lagrange_kernel_portable_mianowniki(xy, ilosc, od, do_, mianowniki);
+#endif
 }
 
 }  // namespace interp

@@ -30,9 +30,13 @@ isa_level isa_for(const char* wanted);
 // The level of this process, chosen once, at the first call, by INTERP_ISA.
 isa_level isa_chosen();
 
-// A kernel of lagrange_wiele over a flat node table xy (x0 y0 x1 y1 ...).
-using isa_kernel = void (*)(const float* xy, int ilosc, const float* punkty, float* wartosci,
-                            std::size_t ile);
+// A kernel of lagrange_wiele over a flat node table xy (x0 y0 x1 y1 ...),
+// with the table's denominators given or (null) formed for each run of points.
+using isa_kernel = void (*)(const float* xy, int ilosc, const float* mianowniki,
+                            const float* punkty, float* wartosci, std::size_t ile);
+// The same level's denominators of the nodes od .. do_-1, into
+// mianowniki[od .. do_-1].
+using isa_denominators = void (*)(const float* xy, int ilosc, int od, int do_, float* mianowniki);
 
 // The kernel that lagrange_wiele_at runs for ilosc nodes and ile points at a
 // level: the level's own, except that tables of up to 16 nodes, whatever the
@@ -42,8 +46,15 @@ using isa_kernel = void (*)(const float* xy, int ilosc, const float* punkty, flo
 isa_kernel isa_kernel_for(isa_level level, int ilosc, std::size_t ile);
 
 // lagrange_wiele at the given level, which must be supported, with the kernel
-// isa_kernel_for names.
+// isa_kernel_for names; with `mianowniki`, the table's denominators as
+// mianowniki_at gave them.
 void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* punkty,
                        float* wartosci, std::size_t ile);
+void lagrange_wiele_at(isa_level level, const wezel* wartxy, int ilosc, const float* mianowniki,
+                       const float* punkty, float* wartosci, std::size_t ile);
+
+// mianowniki_lagrange at the given level (the same bits at every level).
+void mianowniki_at(isa_level level, const wezel* wartxy, int ilosc, int od, int do_,
+                   float* mianowniki);
 
 }  // namespace interp

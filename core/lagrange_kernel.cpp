@@ -159,8 +159,13 @@ void liczniki(const float* xy, int ilosc, int i0, int n, double x, float& prefik
     pomnoz_blok<blok>(licznik, x - odcieta(xy, j));
 }
 
+// Denominators are formed by mianowniki above for a run of points, or taken
+// from `gotowe`, the table's own (mianowniki_od's): the same floats either
+// way, since each is its own chain in ascending j whatever block it is formed
+// in.
 template <int blok>
-void policz(const float* xy, int ilosc, const float* punkty, float* wartosci, std::size_t ile) {
+void policz(const float* xy, int ilosc, const float* gotowe, const float* punkty, float* wartosci,
+            std::size_t ile) {
   for (std::size_t p0 = 0; p0 < ile; p0 += punkty_razem) {
     const int m = ile - p0 < punkty_razem ? static_cast<int>(ile - p0) : punkty_razem;
     double x[punkty_razem];
@@ -174,7 +179,12 @@ void policz(const float* xy, int ilosc, const float* punkty, float* wartosci, st
     for (int i0 = 0, n = 0; i0 < ilosc; i0 += n) {
       n = mniejsza(blok, ilosc - i0);
       float mianownik[blok];
-      mianowniki<blok>(xy, ilosc, i0, n, mianownik);
+      if (gotowe != nullptr) {
+        for (int k = 0; k < blok; ++k)
+          mianownik[k] = k < n ? gotowe[i0 + k] : 1.0f;
+      } else {
+        mianowniki<blok>(xy, ilosc, i0, n, mianownik);
+      }
       for (int p = 0; p < m; ++p) {
         float licznik[blok];
         liczniki<blok>(xy, ilosc, i0, n, x[p], prefiks[p], licznik);
@@ -190,19 +200,39 @@ void policz(const float* xy, int ilosc, const float* punkty, float* wartosci, st
   }
 }
 
+// The denominators of the nodes od .. do_-1, into wynik[od .. do_-1].
 template <int blok>
-void wybierz(const float* xy, int ilosc, const float* punkty, float* wartosci, std::size_t ile) {
+void mianowniki_od(const float* xy, int ilosc, int od, int do_, float* wynik) {
+  for (int i0 = od, n = 0; i0 < do_; i0 += n) {
+    n = mniejsza(blok, do_ - i0);
+    float mianownik[blok];
+    mianowniki<blok>(xy, ilosc, i0, n, mianownik);
+    for (int k = 0; k < n; ++k)
+      wynik[i0 + k] = mianownik[k];
+  }
+}
+
+// Calls licz.template operator()<blok>() with the block for a table of ilosc
+// nodes: the smallest from najmniejszy_blok that holds it, at most the widest.
+template <int blok, typename F>
+void z_blokiem(int ilosc, F licz) {
   if constexpr (blok < najwiekszy_blok) {
     if (ilosc > blok)
-      return wybierz<2 * blok>(xy, ilosc, punkty, wartosci, ile);
+      return z_blokiem<2 * blok>(ilosc, licz);
   }
-  policz<blok>(xy, ilosc, punkty, wartosci, ile);
+  licz.template operator()<blok>();
 }
 
 }  // namespace
 
 INTERP_KERNEL_DECLARE(INTERP_KERNEL) {
-  wybierz<najmniejszy_blok>(xy, ilosc, punkty, wartosci, ile);
+  z_blokiem<najmniejszy_blok>(
+      ilosc, [&]<int blok>() { policz<blok>(xy, ilosc, mianowniki, punkty, wartosci, ile); });
+}
+
+INTERP_DENOMINATORS_DECLARE(INTERP_KERNEL) {
+  z_blokiem<najmniejszy_blok>(
+      ilosc, [&]<int blok>() { mianowniki_od<blok>(xy, ilosc, od, do_, mianowniki); });
 }
 
 }  // namespace interp

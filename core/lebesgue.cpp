@@ -14,9 +14,12 @@ namespace {
 using barycentric::scaled;
 
 // The weights 1 / |D_i|; empty when an abscissa is not finite or two are equal.
-std::vector<scaled> weights(const wezel* wartxy, std::size_t n) {
-  const std::vector<scaled> d = barycentric::denominators(wartxy, n);
+std::vector<scaled> weights(const std::vector<scaled>& d) {
   return d.empty() ? d : barycentric::absolute_weights(d);
+}
+
+std::vector<scaled> denominators_of(const wezel* wartxy, int ilosc) {
+  return barycentric::denominators(wartxy, ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0);
 }
 
 double at_point(const wezel* wartxy, const std::vector<scaled>& w, double x) {
@@ -58,17 +61,22 @@ double largest_between(const wezel* wartxy, const std::vector<scaled>& w, double
 
 }  // namespace
 
-void lebesgue_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
-                    std::size_t ile) {
+void lebesgue_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
+                    const double* punkty, double* wartosci, std::size_t ile) {
   if (ilosc <= 0) {
     std::fill(wartosci, wartosci + ile, 0.0);
     return;
   }
-  const std::vector<scaled> w = weights(wartxy, static_cast<std::size_t>(ilosc));
+  const std::vector<scaled> w = weights(mianowniki);
   for (std::size_t p = 0; p < ile; ++p) {
     wartosci[p] =
         w.empty() ? std::numeric_limits<double>::quiet_NaN() : at_point(wartxy, w, punkty[p]);
   }
+}
+
+void lebesgue_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
+                    std::size_t ile) {
+  lebesgue_wiele(wartxy, ilosc, denominators_of(wartxy, ilosc), punkty, wartosci, ile);
 }
 
 double lebesgue(const wezel* wartxy, int ilosc, double x) {
@@ -77,11 +85,11 @@ double lebesgue(const wezel* wartxy, int ilosc, double x) {
   return y;
 }
 
-double stala_lebesgue(const wezel* wartxy, int ilosc) {
+double stala_lebesgue(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki) {
   if (ilosc <= 0)
     return 0.0;
   const auto n = static_cast<std::size_t>(ilosc);
-  const std::vector<scaled> w = weights(wartxy, n);
+  const std::vector<scaled> w = weights(mianowniki);
   if (w.empty())
     return std::numeric_limits<double>::quiet_NaN();
   std::vector<double> x(n);
@@ -92,6 +100,10 @@ double stala_lebesgue(const wezel* wartxy, int ilosc) {
   for (std::size_t i = 1; i < n; ++i)
     largest = std::max(largest, largest_between(wartxy, w, x[i - 1], x[i]));
   return largest;
+}
+
+double stala_lebesgue(const wezel* wartxy, int ilosc) {
+  return stala_lebesgue(wartxy, ilosc, denominators_of(wartxy, ilosc));
 }
 
 }  // namespace interp

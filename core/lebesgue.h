@@ -30,7 +30,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
+#include "barycentric.h"
 #include "interp.h"
 
 namespace interp {
@@ -45,5 +47,14 @@ void lebesgue_wiele(const wezel* wartxy, int ilosc, const double* punkty, double
 
 // Lambda: the largest lambda between the smallest and the largest abscissa.
 double stala_lebesgue(const wezel* wartxy, int ilosc);
+
+// The same two with the table's denominators given (barycentric::denominators
+// of its abscissae, kept by the caller): the same bits, without their n(n-1)
+// products.
+void lebesgue_wiele(const wezel* wartxy, int ilosc,
+                    const std::vector<barycentric::scaled>& mianowniki, const double* punkty,
+                    double* wartosci, std::size_t ile);
+double stala_lebesgue(const wezel* wartxy, int ilosc,
+                      const std::vector<barycentric::scaled>& mianowniki);
 
 }  // namespace interp

@@ -101,6 +101,18 @@ TEST(przyczyna, worked_cases) {
        {{-half_max, 1}, {0, max}},
        above_half_max,
        przyczyna::przepelnienie},
+      // Node 0's denominator (0 + 2^64)(0 - x2), x2 = -(M / 2^64): exactly
+      // M, while node 1's term, its numerator about 2^125 over its
+      // denominator 2^104, times M, is beyond float. A step further for
+      // node 1, and that denominator rounds to infinity.
+      {"a denominator at the largest float",
+       {{0, 1}, {-0x1p64f, max}, {-max / 0x1p64f, 0}},
+       -0x1p62f,
+       przyczyna::wartosc_poza_zakresem},
+      {"a denominator a step beyond",
+       {{0, 1}, {-std::nextafter(0x1p64f, inf), max}, {-max / 0x1p64f, 0}},
+       -0x1p62f,
+       przyczyna::przepelnienie},
       // Node 0's denominator (0 - 2^-74)(0 + d): with d = 2^-75 it is the
       // smallest subnormal, 2^-149, and only the term 1 / 2^-149 is beyond
       // float; with d = 2^-76 it is 2^-150, which rounds, to even, to zero.

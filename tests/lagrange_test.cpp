@@ -43,6 +43,19 @@ std::vector<float> at_points(interp::isa_level level, const wezel* w, int ilosc,
   return values;
 }
 
+// The same with the table's denominators formed first, in two parts split at
+// `split`, as a caller that keeps them forms them.
+std::vector<float> with_denominators(interp::isa_level level, const wezel* w, int ilosc,
+                                     const std::vector<float>& xs, int split) {
+  std::vector<float> mianowniki(static_cast<std::size_t>(std::max(ilosc, 0)), 42.0f);
+  interp::mianowniki_at(level, w, ilosc, 0, split, mianowniki.data());
+  interp::mianowniki_at(level, w, ilosc, split, ilosc, mianowniki.data());
+  std::vector<float> values(xs.size(), 42.0f);
+  interp::lagrange_wiele_at(level, w, ilosc, mianowniki.data(), xs.data(), values.data(),
+                            xs.size());
+  return values;
+}
+
 // Every kernel the processor can run is tested in this process; a level it
 // cannot run is skipped, saying so.
 class each_level : public testing::TestWithParam<interp::isa_level> {
@@ -215,6 +228,8 @@ TEST_P(each_level, matches_the_two_loop_form_bit_for_bit) {
                                       : awkward_value(rng, odds);
     }
     const auto many = at_points(GetParam(), w.data(), ilosc, xs);
+    const int split = ilosc > 0 ? static_cast<int>(rng() % static_cast<unsigned>(ilosc + 1)) : 0;
+    const auto kept = with_denominators(GetParam(), w.data(), ilosc, xs, split);
     for (std::size_t q = 0; q < xs.size(); ++q) {
       const float slow = literal::lagrange(w.data(), xs[q], ilosc);
       ASSERT_EQ(bits(at_points(GetParam(), w.data(), ilosc, {xs[q]})[0]), bits(slow))
@@ -222,6 +237,9 @@ TEST_P(each_level, matches_the_two_loop_form_bit_for_bit) {
       ASSERT_EQ(bits(many[q]), bits(slow))
           << "lagrange_wiele, ilosc " << ilosc << " point " << q << " of " << xs.size() << " x "
           << std::hexfloat << xs[q];
+      ASSERT_EQ(bits(kept[q]), bits(slow))
+          << "denominators kept, split at " << split << ", ilosc " << ilosc << " point " << q
+          << " x " << std::hexfloat << xs[q];
     }
   }
 }

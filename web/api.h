@@ -3,7 +3,8 @@
 // byte length) in the module's memory; the texts are read by the project's
 // own reader, exactly as the programs read their files.
 // Implemented by concern: api_programs.cpp (the programs' outputs and the
-// texts as they read them), api_picture.cpp (the picture and the read-out),
+// texts as they read them), api_tables.cpp (the node tables the module
+// keeps), api_picture.cpp (the picture and the read-out),
 // api_explanations.cpp (why values are not finite, differences, numbers as
 // printed), api_accuracy.cpp (the accuracy study), over api_support.h.
 //
@@ -50,6 +51,19 @@ struct wynik {
   std::uint32_t zapas;    // padding: the data starts 8-aligned
 };
 
+// A node table kept in the module, for the exports below that compute from
+// the nodes alone (the curve, P, the causes, the error's parts, the Lebesgue
+// function, the read-out): the node text read once, as interp_table reads
+// wezly.txt, and beside it the table's own n^2 work, the denominators of the
+// direct form and the barycentric ones that P, the error's parts and the
+// Lebesgue function share, each formed once, in parts by
+// interp_tablica_przygotuj or whole at the first call that needs it. Every
+// export gives on a kept table the same bits as on the text read afresh; a
+// table of thousands of nodes is then read once and its n^2 work done once,
+// however many calls it serves. Memory: 36 bytes a node once both kinds of
+// denominators are formed.
+struct interp_tablica_wezlow;
+
 // A block of n bytes (n > 0), or null when memory runs out. Freed with
 // interp_free.
 void* interp_alloc(std::size_t n);
@@ -77,6 +91,23 @@ wynik* interp_wezly(const char* wezly, std::size_t wezly_bajty);
 // gives interp_table's message.
 wynik* interp_miejsca(const char* wezly, std::size_t wezly_bajty);
 
+// The table of the node text: one double, the table's address (what the
+// exports below take as `tablica`), or interp_table's message about the text,
+// and then no table. The caller frees it with interp_tablica_zwolnij.
+wynik* interp_tablica(const char* wezly, std::size_t wezly_bajty);
+void interp_tablica_zwolnij(interp_tablica_wezlow* tablica);
+
+// Forms the denominators of up to `ile` more nodes of the table, in node
+// order: the direct form's (rodzaj 0: ile (n - 1) float updates), the
+// barycentric ones (rodzaj 1: ile (n - 1) double-double products, some 30
+// times as costly) or what the direct form's went through, for the causes
+// (rodzaj 2: the float updates again, each checked). Returns how many nodes
+// still lack them (0 also once the barycentric ones are found not to exist:
+// an abscissa not finite, or two equal). Lets the caller spread a large
+// table's n^2 work over parts of its own; nothing else depends on it.
+std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* tablica, std::uint32_t rodzaj,
+                                       std::uint32_t ile);
+
 // The 52 division points of the text as doubles, or interp_table's message.
 wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 
@@ -93,8 +124,7 @@ wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::si
 // polynomial there (dokladny), and the three parts of the error at p rounded
 // to float (core/error_parts.h): |P_f - f|, |P - P_f| and |L - P|. With `dokladnie` 0 the point is
 // first rounded to its printed text, so that the values are those at the point the read-out names.
-// A fault in the node text gives interp_table's message.
-wynik* interp_odczyt(const char* wezly, std::size_t wezly_bajty, double p, std::uint32_t dokladnie);
+wynik* interp_odczyt(interp_tablica_wezlow* tablica, double p, std::uint32_t dokladnie);
 
 // The argument as interp_eval reads it from standard input: one double (the
 // float it reads, widened), or its message.
@@ -102,17 +132,16 @@ wynik* interp_argument(const char* argument, std::size_t argument_bajty);
 
 // At each of the n doubles xs[k]: the interpolated value, as interp_table
 // computes it at a point (the point rounded to float), then f there. The
-// data is 2n doubles: the n values of the polynomial, then the n of f. A
-// fault in the node text gives interp_table's message.
-wynik* interp_krzywa(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+// data is 2n doubles: the n values of the polynomial, then the n of f. Cost:
+// about n (ilosc^2 / 2) updates once the table's denominators are formed.
+wynik* interp_krzywa(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
 
 // At each of the n doubles xs[k], rounded to float as interp_table rounds a
 // point: P, the polynomial through the same float nodes, evaluated exactly to
 // double's precision (core/exact.h). The data is n doubles; NaN throughout
 // when no polynomial passes through the nodes (an infinity or NaN among them,
-// or two equal abscissae). A fault in the node text gives interp_table's
-// message.
-wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+// or two equal abscissae).
+wynik* interp_dokladny(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
 
 // At each of the n doubles xs[k], rounded to float: why the interpolated value
 // there (interp_krzywa's) is not finite. The data is n doubles, each a code of
@@ -123,12 +152,14 @@ wynik* interp_dokladny(const char* wezly, std::size_t wezly_bajty, const double*
 //   3  a numerator or denominator product overflowed float (3.4e38)
 //   4  a denominator product underflowed to zero
 //   5  the products finite, the value itself beyond float
-// When several apply, the smallest code but 0 is given. A fault in the node
-// text gives interp_table's message. Cost: interp_krzywa's, and where a value
-// is not finite the denominators once more, then at most the numerators of
-// each such point (core/cause.h).
-wynik* interp_przyczyny(const char* wezly, std::size_t wezly_bajty, const double* xs,
-                        std::size_t n);
+// When several apply, the smallest code but 0 is given. L: the interpolated
+// values at xs as interp_krzywa gave them (L_n = n), or none (L_n = 0), and
+// then they are computed here. Cost: interp_krzywa's without L, and where a
+// value is not finite the table's denominators checked once (rodzaj 2 of
+// interp_tablica_przygotuj), then at most the numerators of each such point
+// (core/cause.h).
+wynik* interp_przyczyny(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
+                        const double* L, std::size_t L_n);
 
 // |a[k] - b[k]| for k < min(a_n, b_n), in double, then one more: the largest
 // of them, NaN when any is not finite (or when there are none). For the
@@ -143,9 +174,9 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 // error |P - P_f| (the node values differ from f), then the largest of those.
 // The data is 2n + 2 doubles; a largest is NaN when any of its values is not
 // finite, or n is 0. Every part is NaN when no polynomial passes through the
-// nodes. A fault in the node text gives interp_table's message. Cost: n(n-1)
-// double-double products, then about 4n operations a point.
-wynik* interp_czesci(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n);
+// nodes. Cost: f at each node and 3 divisions a node, then about 4 ilosc
+// operations a point, once the barycentric denominators are formed.
+wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
 
 // The Lebesgue function of the nodes' abscissae, lambda(x) = sum_i |l_i(x)|,
 // at each of the n doubles xs[k] rounded to float; then the Lebesgue
@@ -154,10 +185,9 @@ wynik* interp_czesci(const char* wezly, std::size_t wezly_bajty, const double* x
 // not finite); then Lambda * delta, how far such node values may move P. The
 // data is n + 3 doubles. With `ze_stala` 0, Lambda and Lambda * delta are
 // NaN and not computed: Lambda costs about 22 n^2 divisions (4 s at 1000
-// nodes), lambda and delta n^2 products and then n a point. NaN where no
-// polynomial passes through the nodes. A fault in the node text gives
-// interp_table's message.
-wynik* interp_lebesgue(const char* wezly, std::size_t wezly_bajty, const double* xs, std::size_t n,
+// nodes), lambda n a point once the barycentric denominators are formed, and
+// delta n evaluations of f. NaN where no polynomial passes through the nodes.
+wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
                        std::uint32_t ze_stala);
 
 // The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]

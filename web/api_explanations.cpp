@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api_support.h"
+#include "api_tables.h"
 #include "cause.h"
 #include "console.h"
 #include "error_parts.h"
@@ -38,14 +39,22 @@ double najwiekszy_skonczony(const std::vector<double>& v, std::size_t od, std::s
 extern "C" {
 
 INTERP_EXPORT(interp_przyczyny)
-wynik* interp_przyczyny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
-                        std::size_t n) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
+wynik* interp_przyczyny(interp_tablica_wezlow* t, const double* xs, std::size_t n, const double* L,
+                        std::size_t L_n) {
   std::vector<float> punkty = as_floats(xs, n);
+  std::vector<float> wartosci(n);
+  if (L_n == n)
+    std::transform(L, L + n, wartosci.begin(), [](double v) { return static_cast<float>(v); });
+  else
+    lagrange_wiele(t->wezly.data(), ilosc(*t), mianowniki(*t), punkty.data(), wartosci.data(), n);
+  // The table's events, n^2 updates once, are needed only where a value is
+  // not finite.
+  const bool wszystkie_skonczone =
+      std::all_of(wartosci.begin(), wartosci.end(), [](float v) { return std::isfinite(v); });
+  const zdarzenia_mianownikow z = wszystkie_skonczone ? zdarzenia_mianownikow{} : zdarzenia(*t);
   std::vector<przyczyna> przyczyny(n);
-  przyczyny_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), przyczyny.data(), n);
+  przyczyny_wiele(t->wezly.data(), ilosc(*t), punkty.data(), wartosci.data(), z, przyczyny.data(),
+                  n);
   std::vector<double> liczby(n);
   std::transform(przyczyny.begin(), przyczyny.end(), liczby.begin(),
                  [](przyczyna p) { return static_cast<double>(static_cast<int>(p)); });
@@ -63,16 +72,12 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 }
 
 INTERP_EXPORT(interp_czesci)
-wynik* interp_czesci(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
-                     std::size_t n) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
+wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n) {
   std::vector<double> punkty(n);
   std::transform(xs, xs + n, punkty.begin(),
                  [](double x) { return static_cast<double>(to_float(x)); });
   std::vector<czesci_bledu> czesci(n);
-  czesci_bledu_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), czesci.data(), n);
+  czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), czesci.data(), n);
   std::vector<double> liczby(2 * n + 2);
   for (std::size_t k = 0; k < n; ++k) {
     liczby[k] = std::fabs(czesci[k].interpolacja);
@@ -84,31 +89,27 @@ wynik* interp_czesci(const char* wezly_tekst, std::size_t wezly_bajty, const dou
 }
 
 INTERP_EXPORT(interp_lebesgue)
-wynik* interp_lebesgue(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
-                       std::size_t n, std::uint32_t ze_stala) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
-  const int ilosc = static_cast<int>(wezly.size());
+wynik* interp_lebesgue(interp_tablica_wezlow* t, const double* xs, std::size_t n,
+                       std::uint32_t ze_stala) {
+  const std::vector<wezel>& wezly = t->wezly;
   std::vector<double> liczby(n + 3, std::numeric_limits<double>::quiet_NaN());
   std::transform(xs, xs + n, liczby.begin(),
                  [](double x) { return static_cast<double>(to_float(x)); });
-  lebesgue_wiele(wezly.data(), ilosc, liczby.data(), liczby.data(), n);
+  const auto& mianowniki = dokladne(*t);
+  lebesgue_wiele(wezly.data(), ilosc(*t), mianowniki, liczby.data(), liczby.data(), n);
   // delta from the data error at the nodes' own abscissae, where it is
   // y_i - f(x_i) with f in double-double: exact to double's precision even
-  // where delta is a hundred-millionth of y_i.
-  std::vector<double> odcietne(wezly.size());
-  std::transform(wezly.begin(), wezly.end(), odcietne.begin(),
-                 [](const wezel& w) { return static_cast<double>(w[0]); });
-  std::vector<czesci_bledu> czesci(wezly.size());
-  czesci_bledu_wiele(wezly.data(), ilosc, odcietne.data(), czesci.data(), wezly.size());
-  std::vector<double> reszty(wezly.size());
-  std::transform(czesci.begin(), czesci.end(), reszty.begin(),
-                 [](const czesci_bledu& c) { return std::fabs(c.dane); });
+  // where delta is a hundred-millionth of y_i. Like the data error, it does
+  // not exist where no polynomial does.
+  std::vector<double> reszty(wezly.size(), std::numeric_limits<double>::quiet_NaN());
+  if (!mianowniki.empty())
+    dane_w_wezlach(wezly.data(), ilosc(*t), reszty.data());
+  std::transform(reszty.begin(), reszty.end(), reszty.begin(),
+                 [](double r) { return std::fabs(r); });
   const double delta = najwiekszy_skonczony(reszty, 0, reszty.size());
   liczby[n + 1] = delta;
   if (ze_stala != 0) {
-    liczby[n] = stala_lebesgue(wezly.data(), ilosc);
+    liczby[n] = stala_lebesgue(wezly.data(), ilosc(*t), mianowniki);
     liczby[n + 2] = liczby[n] * delta;
   }
   return numbers_result(liczby);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api_support.h"
+#include "api_tables.h"
 #include "console.h"
 #include "error_parts.h"
 #include "exact.h"
@@ -22,17 +23,16 @@ using namespace interp::web;
 extern "C" {
 
 INTERP_EXPORT(interp_odczyt)
-wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
-                     std::uint32_t dokladnie) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
+wynik* interp_odczyt(interp_tablica_wezlow* t, double p, std::uint32_t dokladnie) {
   if (dokladnie == 0)
     p = std::strtod(format_g(p).c_str(), nullptr);
-  const int ilosc = static_cast<int>(wezly.size());
-  const float L = lagrange(wezly.data(), to_float(p), ilosc);
+  const float x = to_float(p);
+  float L = 0.0f;
+  lagrange_wiele(t->wezly.data(), ilosc(*t), mianowniki(*t), &x, &L, 1);
   const double f = funkcja(p);
-  const czesci_bledu c = czesci_bledu_w_punkcie(wezly.data(), ilosc, to_float(p));
+  const double punkt = x;
+  czesci_bledu c{};
+  czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), &punkt, &c, 1);
   return text_result("p=" + format_g(p) + " L=" + format_g(L) + " f=" + format_g(f) + " blad=" +
                      format_g(std::fabs(static_cast<double>(L) - f)) + " P=" + format_g(c.P) +
                      " interpolacja=" + format_g(std::fabs(c.interpolacja)) +
@@ -41,28 +41,20 @@ wynik* interp_odczyt(const char* wezly_tekst, std::size_t wezly_bajty, double p,
 }
 
 INTERP_EXPORT(interp_krzywa)
-wynik* interp_krzywa(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
-                     std::size_t n) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
+wynik* interp_krzywa(interp_tablica_wezlow* t, const double* xs, std::size_t n) {
   std::vector<float> punkty = as_floats(xs, n);
-  lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), punkty.data(), punkty.data(), n);
+  lagrange_wiele(t->wezly.data(), ilosc(*t), mianowniki(*t), punkty.data(), punkty.data(), n);
   std::vector<double> liczby(punkty.begin(), punkty.end());
   std::transform(xs, xs + n, std::back_inserter(liczby), funkcja);
   return numbers_result(liczby);
 }
 
 INTERP_EXPORT(interp_dokladny)
-wynik* interp_dokladny(const char* wezly_tekst, std::size_t wezly_bajty, const double* xs,
-                       std::size_t n) {
-  std::vector<wezel> wezly;
-  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
-    return blad;
+wynik* interp_dokladny(interp_tablica_wezlow* t, const double* xs, std::size_t n) {
   std::vector<double> liczby(n);
   std::transform(xs, xs + n, liczby.begin(),
                  [](double x) { return static_cast<double>(to_float(x)); });
-  dokladny_wiele(wezly.data(), static_cast<int>(wezly.size()), liczby.data(), liczby.data(), n);
+  dokladny_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), liczby.data(), liczby.data(), n);
   return numbers_result(liczby);
 }
 }

@@ -6,20 +6,26 @@
 // its curve export (interp_krzywa) through the page's boundary, as the worker
 // calls it; the native side is interp_kernel_rate at each level the processor
 // has. Each gets the fastest of its runs over alternating rounds, so both see
-// the same load. Then, for each page given, the time to the exact picture at
+// the same load; the module both on a new table at every call (its
+// denominators formed by the call, as the native kernel forms them) and on
+// the table it keeps (as the page computes a state's parts). Then, for each
+// page given, the time to the exact picture at
 // 1000 and 6000 nodes in each engine, with 1 worker and with one a core
 // (web/exact_bench.mjs). A measurement,
 // not a test.
 //   node web/kernel_bench.mjs build/bench/interp_kernel_rate build/page/web/interp.wasm \
 //        [build/page/interp.html] [more modules and pages, such as an earlier build's]
+// An earlier build's module is given with its own boundary script, as
+// MODULE.wasm:ITS/web/js/modul.js (this one's calls the exports of this
+// module).
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { utworzModul } from './js/modul.js';
 
 const [rate, ...files] = process.argv.slice(2);
-const modules = files.filter((f) => f.endsWith('.wasm'));
+const modules = files.filter((f) => /\.wasm(:.*)?$/.test(f));
 const pages = files.filter((f) => f.endsWith('.html'));
 if (rate === undefined || modules.length === 0) {
   console.error('usage: node web/kernel_bench.mjs INTERP_KERNEL_RATE MODULE.wasm... [PAGE.html...]');
@@ -59,7 +65,11 @@ const tables = [
 const pairUpdates = NODES * (NODES - 1) * POINTS;
 const dir = mkdtempSync(join(tmpdir(), 'interp-kernel-bench-'));
 try {
-  const instances = await Promise.all(modules.map((path) => utworzModul(readFileSync(path))));
+  const instances = await Promise.all(modules.map(async (given) => {
+    const [path, boundary] = given.split(/(?<=\.wasm):/);
+    const create = boundary ? (await import(resolve(boundary))).utworzModul : utworzModul;
+    return create(readFileSync(path));
+  }));
   for (const table of tables) {
     const wezly = Array.from({ length: NODES }, (_, k) => {
       const x = Math.fround(table.x(k));
@@ -80,20 +90,28 @@ try {
         const [level, g] = line.split(' ');
         keep(`native ${level}`, Number(g));
       }
+      // Each call on a table of its own (the text ends in other white space
+      // than the last few, so the module keeps none of them): the kernel with
+      // its denominators, as the native one runs; and on the table kept, as
+      // the page's worker computes a state's parts.
       instances.forEach((m, i) => {
-        const start = processorTime();
-        do {
-          const t0 = processorTime();
-          if (m.krzywa(wezly, xs).liczby === undefined)
-            throw new Error('the module gave no curve');
-          keep(`module ${modules[i]}`, pairUpdates / (processorTime() - t0) / 1e9);
-        } while (processorTime() - start < SECONDS);
+        for (const [way, text] of [['each call a new table', (k) => wezly + ' '.repeat(k % 8)],
+                                   ['the table kept', () => wezly]]) {
+          const start = processorTime();
+          let k = 0;
+          do {
+            const t0 = processorTime();
+            if (m.krzywa(text(++k), xs).liczby === undefined)
+              throw new Error('the module gave no curve');
+            keep(`module ${modules[i]}, ${way}`, pairUpdates / (processorTime() - t0) / 1e9);
+          } while (processorTime() - start < SECONDS);
+        }
       });
     }
     const sse2 = best.get('native sse2');
     console.log(`${table.name}: ${NODES} nodes, ${POINTS} points, G pair-updates/s`);
     for (const [name, g] of best)
-      console.log(`  ${name.padEnd(40)} ${g.toFixed(2).padStart(6)}  ${(g / sse2).toFixed(2)} x native sse2`);
+      console.log(`  ${name.padEnd(64)} ${g.toFixed(2).padStart(6)}  ${(g / sse2).toFixed(2)} x native sse2`);
   }
 } finally {
   rmSync(dir, { recursive: true, force: true });

@@ -1,8 +1,9 @@
 // What a large node text costs the page's thread, in the engine
 // INTERP_BROWSER names (chromium when unset): a file of 6000 nodes (its
 // lines padded to 1.4 MB) loaded as a user loads one, then the points edited
-// and the argument changed with those nodes standing. For each step: the
-// longest time the page's thread answered nothing (a probe posts itself a
+// and the argument changed with those nodes standing, and last the points
+// edited once more and the computation stopped by its button. For each
+// step: the longest time the page's thread answered nothing (a probe posts itself a
 // message in a loop and notes the longest gap; this includes what the
 // browser itself does, such as reading the file), the time spent in the
 // page's calls of postMessage to its workers, and the time to the value at
@@ -48,7 +49,20 @@ function probe() {
       p.wyslanie += performance.now() - t;
     }
   };
-  window.zeruj = () => Object.assign(p, { przerwa: 0, wyslanie: 0, od: performance.now() });
+  window.zeruj = () => Object.assign(p, { przerwa: 0, wyslanie: 0, od: performance.now(), wpisano: false });
+  // A file's times count from its input's change event, the argument's from
+  // its first input event: the moment a user's choice or typing reaches the
+  // page (the driver takes a while to hand it over).
+  document.addEventListener('change', (e) => {
+    if (e.target.type === 'file')
+      p.od = performance.now();
+  }, true);
+  document.addEventListener('input', (e) => {
+    if (e.target.id === 'argument' && !p.wpisano) {
+      p.od = performance.now();
+      p.wpisano = true;
+    }
+  }, true);
 }
 
 // Runs `step` in the page, then waits for the value (`wynik` changed) and
@@ -76,9 +90,33 @@ async function measure(page, step) {
   return times;
 }
 
+// Edits the points once more, waits for the progress, then clicks the stop
+// button: the time from the click to the next frame drawn after it, with
+// #przerwano shown, by the page's clock (the click is the page's own, so
+// that the driver's waits for a still button are not counted).
+async function measureStop(page) {
+  await page.evaluate(() => {
+    const pole = document.getElementById('ppodzialu');
+    pole.value = pole.value.replace(/\n$/, '') + '\n0.75\n';
+    pole.dispatchEvent(new Event('input'));
+  });
+  await page.locator('#zatrzymaj').waitFor({ state: 'visible' });
+  return page.evaluate(() => new Promise((gotowe) => {
+    zeruj();
+    const t0 = performance.now();
+    document.getElementById('zatrzymaj').click();
+    requestAnimationFrame(() => setTimeout(() => {
+      const t = performance.now() - t0;
+      const widac = !document.getElementById('przerwano').hidden;
+      setTimeout(() => gotowe({ zatrzymanie: widac ? t : NaN, przerwa: sonda.przerwa, wyslanie: sonda.wyslanie }),
+                 300);
+    }, 0));
+  }));
+}
+
 const browser = await launch();
 try {
-  const results = { plik: [], punkty: [], argument: [] };
+  const results = { plik: [], punkty: [], argument: [], zatrzymanie: [] };
   for (let k = 0; k < runs; ++k) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     await context.addInitScript(probe);
@@ -100,13 +138,17 @@ try {
     results.argument.push(await measure(page, async () => {
       await page.fill('#argument', '0.5');
     }).catch(() => null));
+    results.zatrzymanie.push(await measureStop(page));
     await context.close();
   }
   const fmt = (list, key) => median(list.filter(Boolean).map((r) => r[key])).toFixed(1);
-  for (const [name, list] of Object.entries(results))
+  for (const [name, list] of Object.entries(results)) {
+    const times = name === 'zatrzymanie' ? `stopped at ${fmt(list, 'zatrzymanie')} ms after the click`
+                                         : `value at ${fmt(list, 'wartosc')} ms, progress at ${fmt(list, 'postep')} ms`;
     console.log(`${engine}, ${n} nodes in ${(nodes.length / 1e6).toFixed(2)} MB, ${name}: the thread's ` +
                 `longest gap ${fmt(list, 'przerwa')} ms, in postMessage ${fmt(list, 'wyslanie')} ms, ` +
-                `value at ${fmt(list, 'wartosc')} ms, progress at ${fmt(list, 'postep')} ms (medians of ${runs})`);
+                `${times} (medians of ${runs})`);
+  }
 } finally {
   await browser.close();
   rmSync(dir, { recursive: true, force: true });

@@ -8,15 +8,23 @@
 import { GESTOSC_KRZYWEJ, zakresOsiX } from './skale.js';
 import { miejscaWTekscie } from './tekstEdycji.js';
 
-// About how many pair-updates of the direct form one part may take: a few
-// milliseconds of the module's work.
-const PRACA_CZESCI = 4e6;
+// About how many pair-updates of the direct form one part may take: some
+// 20 ms of the module's work, which computes about 10 G a second once the
+// table's denominators are formed, ilosc^2 a point. The denominators
+// themselves are formed in parts of the same size: by measurement, an
+// update of one of the direct form's costs about 3 pair-updates, a
+// barycentric product about 100, an update checked for the causes about 40.
+const PRACA_CZESCI = 2e8;
+const KOSZT = [3, 100, 40];  // by modul.js's przygotuj kinds
+const KOSZT_DOKLADNEGO = KOSZT[1];
 
 // A coarse picture first, when a state costs at least this many pair-updates:
-// at most 64 samples, fewer for many nodes (16 at a thousand, some 20 ms with
-// P's weights), so that a dragged node's picture follows at 20 or more a
-// second. 16 at least: fewer do not show the curve's shape. Decided here,
-// from the nodes as read: the page knows only the previous state's count.
+// at most 64 samples, fewer for many nodes (16 at a thousand), so that a
+// dragged node's picture follows at 20 or more a second. 16 at least: fewer
+// do not show the curve's shape. Decided here, from the nodes as read: the
+// page knows only the previous state's count. P is drawn in it when its
+// barycentric denominators take one part (up to some 1400 nodes, 20 ms);
+// beyond, P comes with the exact picture.
 const KOSZT_SZKICU = 2e7;
 const PRACA_SZKICU = 1.6e7;
 const PROBKI_SZKICU = { najwiecej: 64, najmniej: 16 };
@@ -26,6 +34,19 @@ function probkiSzkicu(wezly, wiersze, gestosc) {
     return 0;
   const { najwiecej, najmniej } = PROBKI_SZKICU;
   return Math.min(najwiecej, Math.max(najmniej, Math.floor(PRACA_SZKICU / wezly ** 2)));
+}
+
+// The table's denominators of one kind (modul.js's przygotuj: 0 the direct
+// form's, 1 the barycentric ones, 2 the former's events for the causes), in
+// parts, each reported as the stage `etap` of `n` nodes.
+function* przygotuj(m, wezly, rodzaj, n, etap) {
+  const naCzesc = Math.max(1, Math.floor(PRACA_CZESCI / (KOSZT[rodzaj] * n)));
+  for (;;) {
+    const zostalo = m.przygotuj(wezly, rodzaj, naCzesc).liczby?.[0] ?? 0;
+    if (zostalo === 0)
+      return;
+    yield { etap, zrobione: n - zostalo, wszystkie: n };
+  }
 }
 
 // g samples evenly over [x0, x1].
@@ -47,13 +68,26 @@ function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze, bledy = bezBledow, 
   };
 }
 
-// The argument as interp_eval reads it, with L there, or null when it reads
-// no number.
-function argumentNaObrazie(m, wezly, tekst) {
-  const x = m.argument(tekst).liczby?.[0];
-  if (x === undefined)
-    return null;
-  return { x, L: m.krzywa(wezly, Float64Array.of(x)).liczby?.[0] ?? NaN };
+// At the argument as interp_eval reads it: the argument with L there, for
+// the picture (`argument`), and f, P and the three parts of the error, each
+// as printed (`punkt`); each null when the argument reads no number, and
+// `punkt` too when the nodes are at fault. What the page shows beside the
+// value (interp_eval's result line, modul.js's wartosc), also for an
+// argument changed while the texts stay.
+export function liczArgument(m, wezly, tekst) {
+  const x = m.argument(tekst).liczby;
+  if (!x)
+    return { argument: null, punkt: null };
+  const krzywa = m.krzywa(wezly, x).liczby;
+  const argument = { x: x[0], L: krzywa?.[0] ?? NaN };
+  const P = krzywa && m.dokladny(wezly, x).liczby;
+  const czesci = P && m.czesci(wezly, x).liczby;
+  if (!czesci)
+    return { argument, punkt: null };
+  const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
+  const zaokraglenie = m.odchylenia(L, P).liczby[0];
+  const [tf, tP, ti, td, tz] = tekstyG(m, [f[0], P[0], czesci[0], czesci[2], zaokraglenie]);
+  return { argument, punkt: { f: tf, P: tP, interpolacja: ti, dane: td, zaokraglenie: tz } };
 }
 
 const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
@@ -63,8 +97,9 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // first, 'wartosc', interp_eval's result line as `wartosc`, one evaluation
 // that must not wait behind the table), and { zlecenie: xs, praca } where it
 // needs the module's krzywa for the node text at xs (about `praca`
-// pair-updates), to be handed back through next(); `rdzenie` parts are
-// asked at once, for that many workers to share. It
+// pair-updates), to be handed back through next(); `rdzenie()` parts are
+// asked at once, for that many workers to share (a count that may grow
+// while the state is computed, as helpers start). It
 // returns { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane } as policz does (`miejsca`:
 // where each node value stands in the text, for an edit), or null when the
 // module is not ready. With `szkic`, a costly state's few samples are
@@ -72,79 +107,89 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
 // function at the dense samples too.
 export function* liczStan(m, { wezly, ppodzialu, x },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {}, rdzenie = 1) {
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
+                          rdzenie = () => 1) {
+  const wartosc = m.wartosc(wezly, x);
+  if (wartosc.niegotowy)
+    return null;
+  yield { etap: 'wartosc', wartosc };
   const odczytWezlow = m.wezly(wezly);
   const odczytPunktow = m.punkty(ppodzialu);
   if (odczytWezlow.niegotowy || odczytPunktow.niegotowy)
     return null;
   const pary = odczytWezlow.liczby ?? new Float64Array(0);
   const punkty = odczytPunktow.liczby ?? new Float64Array(0);
-  const wartosc = m.wartosc(wezly, x);
-  if (wartosc.niegotowy)
-    return null;
-  yield { etap: 'wartosc', wartosc };
   const wezlyX = pary.filter((_, i) => i % 2 === 0);
   const wezlyY = pary.filter((_, i) => i % 2 === 1);
+  const n = wezlyX.length;
   const zakresX = zakres ?? zakresOsiX(wezlyX, punkty);
-  const kwadrat = Math.max(1, wezlyX.length) ** 2;
-  const naCzesc = rdzenie * Math.max(1, Math.floor(PRACA_CZESCI / kwadrat));
+  const kwadrat = Math.max(1, n) ** 2;
 
-  // L (the point rounded to float, as the table does) and f at xs, in parts.
-  // Each part is asked of whoever drives the steps (zlecenie), who may split
-  // it among workers. With a fault in the nodes there is no polynomial, but
-  // f is still drawn. P, the exact polynomial, beside L: in one call for all
-  // of xs, since its weights cost n^2 products on every call and each point
-  // only n.
-  function* wartosci(xs, etap) {
+  // L (the point rounded to float, as the table does), f and P, the exact
+  // polynomial (unless `bezP`), at xs, in parts. L and f of each part are
+  // asked of whoever drives the steps (zlecenie), who may split them among
+  // workers; P, n operations a point once the table's denominators are
+  // formed, is computed here. With a fault in the nodes there is no
+  // polynomial, but f is still drawn.
+  function* wartosci(xs, etap, bezP = false) {
     const L = new Float64Array(xs.length);
     const f = new Float64Array(xs.length);
-    let wielomian = true;
-    for (let k = 0; k < xs.length; k += naCzesc) {
+    const P = new Float64Array(xs.length).fill(NaN);
+    for (let k = 0, naCzesc; k < xs.length; k += naCzesc) {
+      naCzesc = rdzenie() * Math.max(1, Math.floor(PRACA_CZESCI / kwadrat));
       const czesc = xs.subarray(k, k + naCzesc);
       const krzywa = (yield { zlecenie: czesc, praca: czesc.length * kwadrat }).liczby;
       const liczby = krzywa ?? m.krzywa('', czesc).liczby;
       if (!liczby)
         return null;
-      wielomian &&= Boolean(krzywa);
       L.set(krzywa ? krzywa.subarray(0, czesc.length) : czesc.map(() => NaN), k);
       f.set(liczby.subarray(czesc.length), k);
+      if (krzywa && !bezP) {
+        const dokladne = m.dokladny(wezly, czesc).liczby;
+        if (!dokladne)
+          return null;
+        P.set(dokladne, k);
+      }
       yield { etap, zrobione: k + czesc.length, wszystkie: xs.length };
     }
-    const P = wielomian && xs.length > 0 ? m.dokladny(wezly, xs).liczby
-                                         : new Float64Array(xs.length).fill(NaN);
-    return P ? { xs, L, P, f } : null;
+    return { xs, L, P, f };
   }
 
-  const ileSzkicu = szkic ? probkiSzkicu(wezlyX.length, punkty.length, gestosc) : 0;
+  // The table's denominators first, in parts; P's after the coarse picture
+  // when they take longer than it.
+  yield* przygotuj(m, wezly, 0, n, 'mianowniki');
+  const ileSzkicu = szkic ? probkiSzkicu(n, punkty.length, gestosc) : 0;
+  const dokladnePrzedSzkicem = ileSzkicu === 0 || KOSZT_DOKLADNEGO * kwadrat <= PRACA_CZESCI;
+  if (dokladnePrzedSzkicem)
+    yield* przygotuj(m, wezly, 1, n, 'mianownikiP');
   if (ileSzkicu > 0) {
-    const zgrubna = yield* wartosci(probki(zakresX, ileSzkicu), 'szkic');
+    const zgrubna = yield* wartosci(probki(zakresX, ileSzkicu), 'szkic', !dokladnePrzedSzkicem);
     if (!zgrubna)
       return null;
     const bezWierszy = { L: new Float64Array(0), f: new Float64Array(0) };
     yield { etap: 'szkic', dane: daneObrazu(wezlyX, wezlyY, new Float64Array(0), zgrubna, bezWierszy) };
+    if (!dokladnePrzedSzkicem)
+      yield* przygotuj(m, wezly, 1, n, 'mianownikiP');
   }
   const wiersze = yield* wartosci(punkty, 'wiersze');
   const gesta = wiersze && (yield* wartosci(probki(zakresX, gestosc), 'krzywa'));
   if (!gesta)
     return null;
-  gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, wezlyX.length, gesta.xs) : new Float64Array(0);
+  gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, n, gesta.xs) : new Float64Array(0);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L);
   const bledy = bledyRazem(m, wezly, wiersze);
-  const objasnienia = blad ? null : objasnij(m, wezly, wezlyX.length, punkty, bledy);
+  // Where a row is not a number, its cause needs the denominators checked.
+  if (!blad && wiersze.L.some((v) => !Number.isFinite(v)))
+    yield* przygotuj(m, wezly, 2, n, 'przyczyny');
+  const objasnienia = blad ? null : objasnij(m, wezly, n, wiersze, bledy);
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
-  dane.argument = argumentNaObrazie(m, wezly, x);
+  const { argument, punkt } = liczArgument(m, wezly, x);
+  dane.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
-  return { tabela, wartosc, pary, miejsca, objasnienia, punkt: wPunkcie(m, wezly, x), dane };
-}
-
-// What the page shows of the argument alone, for an argument changed while
-// the texts stay: interp_eval's result line (`wartosc`), f, P and the errors
-// there (`punkt`), and the argument with L on the picture (`argument`).
-export function liczArgument(m, wezly, x) {
-  return { wartosc: m.wartosc(wezly, x), punkt: wPunkcie(m, wezly, x), argument: argumentNaObrazie(m, wezly, x) };
+  return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane };
 }
 
 // The rows' errors, computed by the module: the total |L - f| and its
@@ -196,7 +241,7 @@ function tekstyG(m, liczby) {
 // (przyczyny: web/api.h's codes), and the Lebesgue constant Lambda with the
 // nodes' largest distance from f, delta, and Lambda * delta (liczby, and as
 // printed in teksty).
-function objasnij(m, wezly, ileWezlow, punkty, bledy) {
+function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy) {
   const nazwy = ['interpolacja', 'dane', 'zaokraglenie', 'razem'];
   const zeStala = ileWezlow <= NAJWIECEJ_DLA_STALEJ;
   const [lebesgue, delta, wzmocnienie] = m.lebesgue(wezly, new Float64Array(0), zeStala).liczby ?? [NaN, NaN, NaN];
@@ -204,7 +249,7 @@ function objasnij(m, wezly, ileWezlow, punkty, bledy) {
   const wydruk = tekstyG(m, liczby);
   const teksty = Object.fromEntries(
       [...nazwy, 'lebesgue', 'delta', 'wzmocnienie'].map((n, i) => [n, wydruk[i]]));
-  const przyczyny = m.przyczyny(wezly, punkty).liczby;
+  const przyczyny = m.przyczyny(wezly, punkty, L).liczby;
   if (!przyczyny)
     return null;
   return {
@@ -216,21 +261,6 @@ function objasnij(m, wezly, ileWezlow, punkty, bledy) {
     kolumna: tekstyG(m, bledy.razem).join('\n'),
     przyczyny,
   };
-}
-
-// At the argument as interp_eval reads it: f, P and the three parts of the
-// error, each as printed; null when the argument or the nodes are at fault.
-function wPunkcie(m, wezly, x) {
-  const argument = m.argument(x).liczby;
-  const krzywa = argument && m.krzywa(wezly, argument).liczby;
-  const P = krzywa && m.dokladny(wezly, argument).liczby;
-  const czesci = P && m.czesci(wezly, argument).liczby;
-  if (!czesci)
-    return null;
-  const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
-  const zaokraglenie = m.odchylenia(L, P).liczby[0];
-  const [tf, tP, ti, td, tz] = tekstyG(m, [f[0], P[0], czesci[0], czesci[2], zaokraglenie]);
-  return { f: tf, P: tP, interpolacja: ti, dane: td, zaokraglenie: tz };
 }
 
 // The programs' outputs and the picture's data for the state, all at once,

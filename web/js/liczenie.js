@@ -155,8 +155,10 @@ function odebrano(w) {
       break;
     }
     case 'wartosc':
+      // A state's value comes long before what stands beside it, which the
+      // result brings: nothing stands there meanwhile.
       if (biezacy)
-        l.na.wartosc(w.wartosc, l.policz.stan);
+        l.na.wartosc(w.wartosc, l.policz.stan, null);
       break;
     case 'postep':
       if (biezacy)
@@ -222,11 +224,14 @@ export function zapytaj(nazwa, ...argumenty) {
   return zapytanie(true, nazwa, argumenty);
 }
 
-// What the page shows of the argument alone (dane.js's liczArgument) for
-// the state's node text and argument, handed to `na.argument` with them: an
-// argument changed while the texts stay needs no more. It waits for the part
-// of the table being computed to end, and never stops that computation.
+// What the page shows of the argument alone, for the state's node text and
+// argument: first interp_eval's result line (one evaluation), handed to
+// `na.wartosc`, then, a moment later, what stands beside it and the
+// picture's mark (dane.js's liczArgument), handed to `na.argument`: an
+// argument changed while the texts stay needs no more. Each waits for the part of the table
+// being computed to end, and never stops that computation.
 export function liczArgumentWTle({ wezly, x }) {
+  zapytajBezPospiechu('wartosc', wezly, x).then((wartosc) => liczenie.na.wartosc(wartosc, { wezly, x }));
   zapytajBezPospiechu('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 

@@ -23,6 +23,10 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
   const koder = new TextEncoder();
   const dekoder = new TextDecoder();
   let instancja = null;  // null while a fresh one is being made
+  // The node tables the instance keeps (web/api.h's interp_tablica), by
+  // their text, the one used last at the end: a state's text, the other
+  // family's beside it, and an older state's that a read-out still shows.
+  let tablice = new Map();  // text -> { liczby: [the table] } or the message about it
 
   const wasi = {};
   for (const nazwa of WASI_ZASLEPKI)
@@ -58,8 +62,8 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
   // length in bytes, a Float64Array's in elements; a number goes as it is.
   // `zrodla` names, for each input, what the program would be reading
   // ("interp_table: wezly.txt"), for the message when even the input does not
-  // fit.
-  function wywolaj(nazwa, wejscia, zrodla) {
+  // fit. An export that returns a plain number (`liczba`) gives { liczby: [it] }.
+  function wywolaj(nazwa, wejscia, zrodla, liczba = false) {
     if (instancja === null)
       return { niegotowy: true };
     const e = instancja.exports;
@@ -81,13 +85,17 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
         argumenty.push(wskaznik, tekst ? dane.length : wejscie.length);
       });
       const wynik = e[nazwa](...argumenty);
+      if (liczba)
+        return { liczby: Float64Array.of(wynik) };
       bloki.push(wynik);
       return odczytaj(e, wynik);
     } catch (blad) {
       if (!(blad instanceof BrakPamieci))
         throw blad;
-      // The instance stopped inside the core: it is dropped, with its memory.
+      // The instance stopped inside the core: it is dropped, with its memory
+      // and the tables it kept.
       instancja = null;
+      tablice = new Map();
       uruchom().then(onOdnowiony);
       return { komunikat: blad.message, plik: 0, linia: 0, kolumna: 0 };
     } finally {
@@ -98,6 +106,46 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
   }
 
   const TABELA = 'interp_table';
+  const NAJWIECEJ_TABLIC = 3;
+  // A text this long has its table made alone, the others freed first: a
+  // table takes up to 36 bytes a node, the text's own size or more.
+  const DUZY_TEKST = 1 << 20;
+
+  // The kept table of the node text, made when there is none: { liczby: [the
+  // table] }, or interp_table's message about the text, or { niegotowy }.
+  function tablica(tekst) {
+    const znana = tablice.get(tekst);
+    if (znana !== undefined) {
+      tablice.delete(tekst);
+      tablice.set(tekst, znana);
+      return znana;
+    }
+    if (instancja === null)
+      return { niegotowy: true };
+    const e = instancja.exports;
+    const zwolnij = (ile) => {
+      for (const [stary, t] of [...tablice].slice(0, ile)) {
+        tablice.delete(stary);
+        if (t.liczby)
+          e.interp_tablica_zwolnij(t.liczby[0]);
+      }
+    };
+    zwolnij(tekst.length >= DUZY_TEKST ? tablice.size : tablice.size + 1 - NAJWIECEJ_TABLIC);
+    const t = wywolaj('interp_tablica', [tekst], [TABELA + ': wezly.txt']);
+    // Kept only if the instance that made it still runs (out of memory, it
+    // would not).
+    if (instancja !== null && instancja.exports === e)
+      tablice.set(tekst, t);
+    return t;
+  }
+
+  // Export `nazwa` on the node text's kept table, then the other inputs; a
+  // fault in the text gives interp_table's message about it.
+  function naTablicy(nazwa, wezly, wejscia, zrodla, liczba = false) {
+    const t = tablica(wezly);
+    return t.liczby ? wywolaj(nazwa, [t.liczby[0], ...wejscia], [TABELA, ...zrodla], liczba) : { ...t };
+  }
+
   return {
     // interp_table on the two texts: { tekst } or { komunikat, plik, linia, kolumna }.
     tabela: (wezly, punkty) =>
@@ -116,15 +164,13 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     punkty: (punkty) => wywolaj('interp_punkty', [punkty], [TABELA + ': ppodzialu.txt']),
     // { liczby }: the polynomial at each of xs (rounded to float, as the table
     // does), then f at each; or a message about the nodes.
-    krzywa: (wezly, xs) =>
-      wywolaj('interp_krzywa', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    krzywa: (wezly, xs) => naTablicy('interp_krzywa', wezly, [xs], [TABELA]),
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
     wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
     // { tekst: 'p=... L=... f=... blad=... P=... interpolacja=... dane=...
     // zaokraglenie=...' } at p (see interp_odczyt).
-    odczyt: (wezly, p, dokladnie) =>
-      wywolaj('interp_odczyt', [wezly, p, dokladnie ? 1 : 0], [TABELA + ': wezly.txt']),
+    odczyt: (wezly, p, dokladnie) => naTablicy('interp_odczyt', wezly, [p, dokladnie ? 1 : 0], []),
     // { liczby: [x] }: the argument as interp_eval reads it, or its message.
     argument: (argument) => wywolaj('interp_argument', [argument], ['interp_eval: standardowe wejscie']),
     // The size of the instance's memory in bytes, which only ever grows.
@@ -132,28 +178,33 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { liczby }: P, the polynomial through the same float nodes evaluated
     // exactly, at each of xs (rounded to float); NaN throughout when no
     // polynomial exists; or a message about the nodes.
-    dokladny: (wezly, xs) =>
-      wywolaj('interp_dokladny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    dokladny: (wezly, xs) => naTablicy('interp_dokladny', wezly, [xs], [TABELA]),
     // { liczby }: at each of xs (rounded to float), why krzywa's value there is
     // not finite: 0 finite, 1 an infinity or NaN in the data, 2 two equal
     // abscissae, 3 a product overflowed float, 4 a denominator underflowed to
-    // zero, 5 the value itself beyond float (web/api.h); or a message.
-    przyczyny: (wezly, xs) =>
-      wywolaj('interp_przyczyny', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    // zero, 5 the value itself beyond float (web/api.h); or a message. L:
+    // krzywa's values at xs, when they are known, so that they are not
+    // computed again.
+    przyczyny: (wezly, xs, L = new Float64Array(0)) =>
+      naTablicy('interp_przyczyny', wezly, [xs, L], [TABELA, TABELA]),
     // { liczby }: |a[k] - b[k]| for each k, then the largest (NaN when any is
     // not finite).
     odchylenia: (a, b) => wywolaj('interp_odchylenia', [a, b], [TABELA, TABELA]),
     // { liczby }: at each of xs (rounded to float), |P_f - f| (interpolation),
     // then their largest; then |P - P_f| (data), then theirs (a largest NaN
     // when any is not finite); or a message about the nodes.
-    czesci: (wezly, xs) =>
-      wywolaj('interp_czesci', [wezly, xs], [TABELA + ': wezly.txt', TABELA]),
+    czesci: (wezly, xs) => naTablicy('interp_czesci', wezly, [xs], [TABELA]),
     // { liczby }: the Lebesgue function at each of xs (rounded to float), then
     // the Lebesgue constant, the nodes' largest |y_i - f(x_i)| and the
     // constant times it (the constant and the product NaN, and not computed,
     // unless zeStala); or a message about the nodes.
-    lebesgue: (wezly, xs, zeStala) =>
-      wywolaj('interp_lebesgue', [wezly, xs, zeStala ? 1 : 0], [TABELA + ': wezly.txt', TABELA]),
+    lebesgue: (wezly, xs, zeStala) => naTablicy('interp_lebesgue', wezly, [xs, zeStala ? 1 : 0], [TABELA]),
+    // { liczby: [how many nodes still lack them] }: the denominators of up to
+    // `ile` more nodes of the text's table formed, the direct form's
+    // (rodzaj 0), the barycentric ones (1) or the former's events for the
+    // causes (2), so that a large table's n^2 work can be spread over parts;
+    // or the message about the text.
+    przygotuj: (wezly, rodzaj, ile) => naTablicy('interp_tablica_przygotuj', wezly, [rodzaj, ile], [], true),
     // The accuracy study on [a, b] for n = od, od + krok, ... do: { liczby },
     // 8 a node set (equally spaced, then Chebyshev): n, interpolation, data,
     // rounding, total, Lebesgue constant, rows not finite and their first

@@ -11,9 +11,10 @@ import { oglosJesliCzeka } from './objasnienia.js';
 import { el, strona } from './stan.js';
 
 const OPOZNIENIE = 150;  // ms
-const od = { obraz: null, wartosc: null };  // since when each has been outdated
+const od = { obraz: null, wartosc: null, obok: null };  // since when each has been outdated
 
-function oznacz(czesc, nieaktualne, elementy, notka) {
+// Whether the elements of `czesc` are shown as outdated now.
+function oznacz(czesc, nieaktualne, elementy) {
   const teraz = performance.now();
   od[czesc] = nieaktualne ? od[czesc] ?? teraz : null;
   const widac = nieaktualne && teraz - od[czesc] >= OPOZNIENIE;
@@ -21,18 +22,21 @@ function oznacz(czesc, nieaktualne, elementy, notka) {
     e.classList.toggle('nieaktualne', widac);
     e.setAttribute('aria-busy', String(widac));
   }
-  el(notka).hidden = !widac;
+  return widac;
 }
+
+const rozne = (dla, s) => dla === null || dla.wezly !== s.wezly || dla.x !== s.x;
 
 // Called after each shown result and value, and every tenth of a second.
 export function zaznaczNieaktualne() {
   const s = strona.stan;
   const p = strona.pokazane;
-  const w = strona.wartoscDla;
   const obraz = !strona.ciagniety && (p === null || p.wezly !== s.wezly || p.ppodzialu !== s.ppodzialu);
-  oznacz('obraz', obraz, [el('wykres'), document.querySelector('.wyniki')], 'liczenie-wykres');
-  const wartosc = w === null || w.wezly !== s.wezly || w.x !== s.x;
-  oznacz('wartosc', wartosc, [el('wynik'), el('wynik-obok')], 'liczenie-wartosc');
-  if (!obraz && !wartosc && !strona.zaplanowane)
+  el('liczenie-wykres').hidden = !oznacz('obraz', obraz, [el('wykres'), document.querySelector('.wyniki')]);
+  const wartosc = rozne(strona.wartoscDla, s);
+  const obok = rozne(strona.obokDla, s);
+  const widacWartosc = oznacz('wartosc', wartosc, [el('wynik')]);
+  el('liczenie-wartosc').hidden = !(oznacz('obok', obok, [el('wynik-obok')]) || widacWartosc);
+  if (!obraz && !wartosc && !obok && !strona.zaplanowane)
     oglosJesliCzeka();
 }

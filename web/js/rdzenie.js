@@ -49,21 +49,56 @@ function zlec(pomocnik, wezly, xs) {
   });
 }
 
+// Slices a part is cut into for each worker. The cost of a point varies
+// with where it stands (a numerator's products that underflow to
+// subnormals cost many times the others), so equal slices leave workers
+// waiting on the slowest: each worker takes the next slice as it finishes
+// one.
+const PLASTRY_NA_RDZEN = 4;
+
+// Resolves once the messages already waiting (the helpers' answers) have
+// been handled: they come first on the same queue.
+function ustap() {
+  return new Promise((gotowe) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = gotowe;
+    kanal.port2.postMessage(0);
+  });
+}
+
 // The module's krzywa for the node text at xs (about `praca` pair-updates),
-// the same bits as m.krzywa(wezly, xs): with helpers and work enough, each
-// worker takes a slice, this one the first while the others compute.
-export async function krzywaWszedzie(m, wezly, xs, praca) {
+// the same bits as m.krzywa(wezly, xs): with helpers and work enough, the
+// points are cut into slices that this worker and each helper take in turn,
+// while `potrzebna()` (else the answer, no longer wanted, is incomplete).
+export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true) {
   const ile = Math.min(pomocnicy.length + 1, xs.length);
   if (ile < 2 || praca < PRACA_ROWNOLEGLA)
     return m.krzywa(wezly, xs);
-  const g = granice(xs.length, ile);
+  const g = granice(xs.length, Math.min(xs.length, PLASTRY_NA_RDZEN * ile));
   const plaster = (j) => xs.subarray(g[j], g[j + 1]);
-  const obce = pomocnicy.slice(0, ile - 1).map((p, j) => zlec(p, wezly, plaster(j + 1)));
-  const wlasny = m.krzywa(wezly, plaster(0));
-  const odpowiedzi = [wlasny, ...(await Promise.all(obce))];
+  const odpowiedzi = [];
+  let nastepny = 0;
+  const wezmij = () => (nastepny < g.length - 1 && potrzebna() ? nastepny++ : -1);
+  // Two slices out with each helper, so that it starts the second while
+  // this worker, computing a slice of its own, has not yet seen the first
+  // come back.
+  const obce = pomocnicy.slice(0, ile - 1).flatMap((p) => [p, p]).map(async (p) => {
+    for (let j = wezmij(); j >= 0; j = wezmij())
+      odpowiedzi[j] = await zlec(p, wezly, plaster(j));
+  });
+  let wlasna = null;
+  for (let j = wezmij(); j >= 0; j = wezmij()) {
+    odpowiedzi[j] = m.krzywa(wezly, plaster(j));
+    wlasna ??= odpowiedzi[j];
+    await ustap();
+  }
+  await Promise.all(obce);
+  if (!potrzebna())
+    return { niepotrzebna: true };
   // A helper that could not answer (its module out of memory and starting
-  // afresh): its slice is computed here.
-  return scal(odpowiedzi.map((o, j) => (o.liczby || !wlasny.liczby ? o : m.krzywa(wezly, plaster(j)))));
+  // afresh): its slice is computed here. Where this worker's own has no
+  // numbers, the text is at fault, and its message stands for the whole.
+  return scal(odpowiedzi.map((o, j) => (o.liczby || !wlasna.liczby ? o : m.krzywa(wezly, plaster(j)))));
 }
 
 // A helper: answers each slice on `port` with krzywa for the node text last

@@ -63,7 +63,7 @@ async function licz({ nr, stan, opcje }) {
     return;
   wyslij({ typ: 'przyjete', nr });
   try {
-    const kroki = liczStan(m, stan, opcje, ileRdzeni());
+    const kroki = liczStan(m, stan, opcje, ileRdzeni);
     let odpowiedz;
     for (;;) {
       const { value, done } = kroki.next(odpowiedz);
@@ -78,7 +78,7 @@ async function licz({ nr, stan, opcje }) {
         return;
       }
       if (value.zlecenie) {
-        odpowiedz = await krzywaWszedzie(m, stan.wezly, value.zlecenie, value.praca);
+        odpowiedz = await krzywaWszedzie(m, stan.wezly, value.zlecenie, value.praca, () => najnowszy === nr);
         if (najnowszy !== nr)
           return;
         continue;

@@ -14,9 +14,11 @@ export const strona = {
   // nothing it computes stands for them (stopped, or a module started afresh).
   wyslane: null,
   // The texts of the result shown, and the node text and argument of the
-  // value shown (null for none yet): what differs from the state is outdated.
+  // value shown and of what stands beside it (null for none yet): what
+  // differs from the state is outdated.
   pokazane: null,
   wartoscDla: null,
+  obokDla: null,
   zaplanowane: false,
   dane: null,  // the picture's data drawn: a result's, or a coarse picture's
   daneWyniku: null,  // the last complete result's

@@ -17,7 +17,10 @@ import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from './stan.js';
 import { pokazZbior } from './suwak.js';
 
-const ETAPY = { szkic: 'szkic wykresu', wiersze: 'wiersze tabeli', krzywa: 'krzywa' };
+// The stages of a computation (dane.js), each counted in rows, samples or
+// nodes.
+const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
+                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
 
 // A result of the worker for `stan`, shown only while its texts are still
 // the state's; its value at the argument only while the argument is too (an
@@ -59,9 +62,11 @@ export function pokazWynik(wynik, stan, opcje) {
 }
 
 // interp_eval's result line for the node text and argument of `stan`, shown
-// while they are the state's, with f, P and the errors there (`punkt`) when
-// they are known; computed before the table, which may take long.
-export function pokazWartosc(wartosc, stan, punkt = null) {
+// while they are the state's; with f, P and the errors there beside it
+// (`punkt`, null when there are none) when they are known, else what stands
+// beside it stays, marked outdated, until they come (pokazArgument). The
+// value is computed before the table, which may take long.
+export function pokazWartosc(wartosc, stan, punkt) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
@@ -70,23 +75,31 @@ export function pokazWartosc(wartosc, stan, punkt = null) {
   pokazUwagePrzecinka(s.x);
   // interp_eval reads its nodes from plik.txt, which here is the node field.
   el('wynik-plik').hidden = wartosc.plik !== 1;
-  pokazWynikObok(punkt);
   strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
+  if (punkt !== undefined)
+    pokazObok(punkt, stan);
   zaznaczNieaktualne();
 }
 
-// The answer for an argument changed while the texts stayed: the value, f,
-// P and the errors there, and the argument's mark on the picture.
-export function pokazArgument({ wartosc, punkt, argument }, stan) {
+function pokazObok(punkt, stan) {
+  pokazWynikObok(punkt);
+  strona.obokDla = { wezly: stan.wezly, x: stan.x };
+}
+
+// What stands beside the value of an argument changed while the texts
+// stayed: f, P and the errors there, and the argument's mark on the
+// picture.
+export function pokazArgument({ punkt, argument }, stan) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
-  pokazWartosc(wartosc, stan, punkt);
+  pokazObok(punkt, stan);
   if (strona.dane !== null && strona.pokazane?.wezly === s.wezly) {
     strona.dane.argument = argument;
     narysuj();
     zapiszAdres(s);
   }
+  zaznaczNieaktualne();
 }
 
 // A coarse picture of the state being computed, or while a node is dragged,

@@ -70,8 +70,10 @@ async function shown(page, wezly) {
   }));
 }
 
-const slow = chebyshev(1500, 7);
-const other = chebyshev(1500, 8);
+// Long enough on 3 workers to show its progress (about 200 ms) on a quiet
+// machine.
+const slow = chebyshev(5000, 7);
+const other = chebyshev(5000, 8);
 // Node counts and seeds, one after another; the last two texts differ only
 // in their ordinates, with the same length.
 const sizes = [40, 300, 900];

@@ -2,7 +2,7 @@
 // export beside lagrange_wiele at every instruction-set level the processor
 // has (interp_kernel_bits, INTERP_KERNEL_BITS), on the shipped examples, the
 // generator's tables and tables of random and ill-scaled nodes at every size
-// around the blocks.
+// around the blocks, their denominators formed whole or in parts.
 //
 // No point is a NaN: when two NaNs with different signs meet in a product,
 // the one kept depends on the order of the operands, which a compiler may
@@ -41,7 +41,10 @@ function expectNativeBits(cases) {
     const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
     const levels = lines.length / cases.length;
     assert.ok(Number.isInteger(levels) && levels >= 1 && lines[0][0] === 'sse2');
-    cases.forEach(({ name, wezly, xs }, i) => {
+    cases.forEach(({ name, wezly, xs, czesc }, i) => {
+      // The table's denominators formed first in parts of `czesc` nodes, as
+      // the worker forms them, or else whole by the curve itself.
+      while (czesc && modul.przygotuj(wezly, 0, czesc).liczby?.[0] > 0);
       const { liczby } = modul.krzywa(wezly, Float64Array.from(xs));
       assert.ok(liczby, `${name}: no values`);
       const got = Array.from(new BigUint64Array(liczby.buffer, 0, xs.length), hex);
@@ -141,7 +144,8 @@ test('random and ill-scaled tables at every size around the blocks', () => {
         return next() % 8 === 0 ? pick([Infinity, -Infinity, 1e300, -1e39, 3.4028235677973366e38])
                                 : awkward(odds);
       });
-      cases.push({ name: `${n} nodes, ${kind}`, wezly: nodeText(nodes), xs });
+      cases.push({ name: `${n} nodes, ${kind}`, wezly: nodeText(nodes), xs,
+                   czesc: next() % 2 ? 1 + (next() % 40) : 0 });
     }
   }
   expectNativeBits(cases);

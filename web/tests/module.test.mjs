@@ -31,6 +31,9 @@ const tooLarge = [
   // One point of 150 million digits, gathered in a growing string.
   { name: 'point text', call: (m) => m.tabela('0 1', '1'.repeat(150_000_000)),
     message: 'interp_table: ppodzialu.txt: brak pamieci' },
+  // The same nodes read into a table the module keeps.
+  { name: 'node text kept as a table', call: (m) => m.krzywa('1 '.repeat(45_000_000), Float64Array.of(0)),
+    message: 'interp_table: wezly.txt: brak pamieci' },
   // One number of 150 million digits, gathered in a growing string.
   { name: 'typed argument', call: (m) => m.wartosc('', '1'.repeat(150_000_000)),
     message: 'interp_eval: standardowe wejscie: brak pamieci' },
@@ -40,12 +43,17 @@ for (const { name, call, message } of tooLarge) {
     let renewed;
     const ready = new Promise((resolve) => (renewed = resolve));
     const m = await utworzModul(wasm, renewed);
+    const wezly = example('wezly.txt');
+    const ppodzialu = example('ppodzialu.txt');
+    const points = Float64Array.from(ppodzialu.trim().split(/\s+/).map(Number));
+    // A table kept before: it went with the instance, and the fresh one
+    // makes its own.
+    const curve = m.krzywa(wezly, points).liczby;
     const result = call(m);
     assert.deepEqual(result, { komunikat: message, plik: 0, linia: 0, kolumna: 0 });
     await ready;
-    const wezly = example('wezly.txt');
-    const ppodzialu = example('ppodzialu.txt');
     assert.equal(m.tabela(wezly, ppodzialu).tekst, table(wezly, ppodzialu).stdout);
+    assert.deepEqual(m.krzywa(wezly, points).liczby, curve);
   });
 }
 
@@ -143,6 +151,43 @@ test('a fault in the nodes: the message interp_table prints', async () => {
     const r = call(wezly, Float64Array.of(1));
     assert.equal(r.komunikat + '\n', stderr);
     assert.deepEqual([r.plik, r.linia, r.kolumna], [1, 2, 3]);
+  }
+});
+
+// The module keeps a node text's table, with its denominators, formed in
+// parts or whole: on it every export gives what a fresh instance gives on the
+// text read afresh, bit for bit, among other texts used in between (more than
+// it keeps), with every part size, and where the denominators overflow,
+// underflow or meet equal abscissae late in the table.
+test('a kept table, formed in parts or whole, gives what the text read afresh gives', async () => {
+  const bits = (r) => (r.liczby ? Array.from(new BigUint64Array(Float64Array.from(r.liczby).buffer)) : r);
+  const texts = [
+    example('wezly.txt'), equallySpaced(25), equallySpaced(40),
+    Array.from({ length: 40 }, (_, k) => `${k / 1000} 1`).join('\n'),
+    `${equallySpaced(30)}50 1\n`, '0 1\n1 2\n1 3\n', '', '1 2\n3 x\n',
+  ];
+  const xs = Float64Array.from([-50, -12.25, 0, 0.0105, 3, 12.5, 49.5, 50, 60]);
+  const calls = (m, text, L) => ({
+    krzywa: bits(m.krzywa(text, xs)),
+    dokladny: bits(m.dokladny(text, xs)),
+    czesci: bits(m.czesci(text, xs)),
+    lebesgue: bits(m.lebesgue(text, xs, true)),
+    przyczyny: bits(m.przyczyny(text, xs, L)),
+    odczyt: m.odczyt(text, 12.5, false),
+  });
+  const kept = await utworzModul(wasm);
+  for (const [k, text] of texts.entries()) {
+    const fresh = await utworzModul(wasm);
+    const expected = calls(fresh, text);
+    const L = fresh.krzywa(text, xs).liczby?.subarray(0, xs.length);
+    for (const part of [1, 7, 1000]) {
+      // The other texts first, so that this one's table is made again or
+      // found among those kept.
+      kept.krzywa(texts[(k + part) % texts.length], xs);
+      for (const rodzaj of [0, 1, 2])
+        while (kept.przygotuj(text, rodzaj, part).liczby?.[0] > 0);
+      assert.deepEqual(calls(kept, text, L), expected, `text ${k}, parts of ${part}`);
+    }
   }
 });
 

@@ -337,6 +337,9 @@ const putText = (page, field, text) => page.evaluate(([field, text]) => {
 
 // Node texts far larger than the page is for: n nodes, one per line.
 const manyNodes = (n) => Array.from({ length: n }, (_, k) => `${k / n} ${k % 7}\n`).join('');
+// A text whose table takes the page a few seconds on every core of this
+// machine, so that its progress shows.
+const slowNodes = () => manyNodes(8000);
 
 // Every table the page shows is the table of the texts it holds at that
 // moment: records each change of #tabela with the state beside it.
@@ -353,7 +356,7 @@ const idle = (page) => page.waitForFunction(() => strona.liczySie() === null);
 test('a newer text supersedes a slow one, and no outdated table is ever shown', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   await recordTables(page);
-  const slow = manyNodes(3000);
+  const slow = slowNodes();
   await page.evaluate(async ([slow, small]) => {
     const wpisz = (tekst) => {
       const pole = document.getElementById('wezly');
@@ -388,7 +391,7 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   const before = await outputs(page);
   const picture = () => page.evaluate(() => JSON.stringify(strona.lista));
   const pictureBefore = await picture();
-  const slow = manyNodes(3000);
+  const slow = slowNodes();
   await putText(page, 'wezly', slow);
   await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
   const value = expected({ wezly: slow, ppodzialu: points, x: '12.5' }).wynik;
@@ -536,7 +539,7 @@ for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
 // computed, and the table's computation goes on, never started again.
 test('an argument changed during a slow table is answered at once and never restarts the table', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
-  const slow = manyNodes(3000);
+  const slow = slowNodes();
   await page.evaluate(() => {
     window.postepy = [];
     new MutationObserver(() => window.postepy.push(document.getElementById('postep').textContent))

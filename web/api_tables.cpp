@@ -1,0 +1,102 @@
+// The node table the module keeps (api_tables.h) and its exports (web/api.h).
+#include "api_tables.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "api_support.h"
+
+using namespace interp;
+using namespace interp::web;
+
+namespace interp::web {
+
+int ilosc(const interp_tablica_wezlow& t) {
+  return static_cast<int>(t.wezly.size());
+}
+
+std::size_t przygotuj_mianowniki(interp_tablica_wezlow& t, std::size_t ile) {
+  const std::size_t n = t.wezly.size();
+  const std::size_t od = t.mianowniki_do;
+  const std::size_t do_ = od + std::min(ile, n - od);
+  t.mianowniki.resize(n);
+  mianowniki_lagrange(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
+                      t.mianowniki.data());
+  t.mianowniki_do = do_;
+  return n - do_;
+}
+
+std::size_t przygotuj_dokladne(interp_tablica_wezlow& t, std::size_t ile) {
+  const std::size_t n = t.wezly.size();
+  if (t.dokladne_do == 0 && t.dokladne_istnieja) {
+    t.dokladne_istnieja = barycentric::abscissae_finite(t.wezly.data(), n);
+    t.dokladne.resize(t.dokladne_istnieja ? n : 0);
+  }
+  if (!t.dokladne_istnieja)
+    return 0;
+  const std::size_t od = t.dokladne_do;
+  const std::size_t do_ = od + std::min(ile, n - od);
+  if (!barycentric::denominators(t.wezly.data(), n, od, do_, t.dokladne.data())) {
+    t.dokladne_istnieja = false;
+    t.dokladne = {};
+    return 0;
+  }
+  t.dokladne_do = do_;
+  return n - do_;
+}
+
+std::size_t przygotuj_zdarzenia(interp_tablica_wezlow& t, std::size_t ile) {
+  const std::size_t n = t.wezly.size();
+  const std::size_t od = t.zdarzenia_do;
+  const std::size_t do_ = od + std::min(ile, n - od);
+  dodaj_zdarzenia(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
+                  t.zdarzenia);
+  t.zdarzenia_do = do_;
+  return n - do_;
+}
+
+const zdarzenia_mianownikow& zdarzenia(interp_tablica_wezlow& t) {
+  przygotuj_zdarzenia(t, t.wezly.size());
+  return t.zdarzenia;
+}
+
+const float* mianowniki(interp_tablica_wezlow& t) {
+  przygotuj_mianowniki(t, t.wezly.size());
+  return t.mianowniki.data();
+}
+
+const std::vector<barycentric::scaled>& dokladne(interp_tablica_wezlow& t) {
+  przygotuj_dokladne(t, t.wezly.size());
+  return t.dokladne;
+}
+
+}  // namespace interp::web
+
+extern "C" {
+
+INTERP_EXPORT(interp_tablica)
+wynik* interp_tablica(const char* wezly_tekst, std::size_t wezly_bajty) {
+  std::vector<wezel> wezly;
+  if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
+    return blad;
+  auto* t = new interp_tablica_wezlow;
+  t->wezly = std::move(wezly);
+  return numbers_result({static_cast<double>(reinterpret_cast<std::uintptr_t>(t))});
+}
+
+INTERP_EXPORT(interp_tablica_zwolnij)
+void interp_tablica_zwolnij(interp_tablica_wezlow* t) {
+  delete t;
+}
+
+INTERP_EXPORT(interp_tablica_przygotuj)
+std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* t, std::uint32_t rodzaj,
+                                       std::uint32_t ile) {
+  const std::size_t zostalo = rodzaj == 0   ? przygotuj_mianowniki(*t, ile)
+                              : rodzaj == 1 ? przygotuj_dokladne(*t, ile)
+                                            : przygotuj_zdarzenia(*t, ile);
+  return static_cast<std::uint32_t>(zostalo);
+}
+}
