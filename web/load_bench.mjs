@@ -3,11 +3,13 @@
 // fresh loads, in the engine INTERP_BROWSER names (chromium when unset),
 // beside the engine's floor: a page of the same size that only starts a
 // worker from its own text and, once the worker answers, draws one text on
-// a canvas (the two load in turns, so that both see the same load). Then, in
-// the loaded page, how long each step of the start takes when done again:
-// reading the module out of its base64 text, inflating it, compiling it,
-// starting an instance. A measurement, not a test.
-//   node web/load_bench.mjs build/page/interp.html [RUNS]
+// a canvas (the two load in turns, so that both see the same load), and when
+// the page's own marks fall on the way. Then, in the loaded page, how long
+// each step of the worker's start takes when done again (here, on the page's
+// thread): reading the module out of its base64 text, inflating it,
+// compiling it, starting an instance. Pages of other builds, given after the
+// run count, load in turns with it. A measurement, not a test.
+//   node web/load_bench.mjs build/page/interp.html [RUNS [OTHER.html ...]]
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -17,6 +19,7 @@ import { engine, launch } from './tests/browser.mjs';
 const file = resolve(process.argv[2] ?? 'build/page/interp.html');
 const url = pathToFileURL(file).href;
 const runs = Number(process.argv[3] ?? 9);
+const others = process.argv.slice(4).map((f) => pathToFileURL(resolve(f)).href);
 const median = (t) => t.slice().sort((a, b) => a - b)[Math.floor(t.length / 2)];
 
 // The floor: as many bytes as the page, most of them in a text/plain
@@ -46,27 +49,18 @@ writeFileSync(join(dir, 'floor.html'), floorPage(statSync(file).size));
 // start's steps, as noted by a script installed before the page's own.
 async function load(browser, address) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  // The start's steps timed where they happen: atob, then the module's
-  // compilation and instance (wrapped to note when each begins and ends),
-  // the first commit's mark, and the attribute.
+  // The page's marks, noted as they are made: the first state handed to
+  // the worker (interp-zmiana) and the module running there
+  // (interp-modul); then the attribute.
   await context.addInitScript(() => {
     const t = (window.chwile = {});
-    const zanotuj = (nazwa, f) => function (...a) {
-      t[nazwa + 'Od'] ??= performance.now();
-      const wynik = f.apply(this, a);
-      if (wynik instanceof Promise)
-        wynik.then(() => (t[nazwa + 'Do'] ??= performance.now()));
-      else
-        t[nazwa + 'Do'] ??= performance.now();
-      return wynik;
-    };
-    window.atob = zanotuj('atob', window.atob);
-    WebAssembly.compile = zanotuj('kompilacja', WebAssembly.compile);
-    WebAssembly.instantiate = zanotuj('instancja', WebAssembly.instantiate);
+    new PerformanceObserver((lista) => {
+      for (const m of lista.getEntries())
+        t[m.name] ??= m.startTime;
+    }).observe({ type: 'mark', buffered: true });
     new MutationObserver((zmiany, obserwator) => {
       if (document.documentElement?.dataset.gotowe) {
         t.gotowe = performance.now();
-        t.zmiana = performance.getEntriesByName('interp-zmiana')[0]?.startTime;
         obserwator.disconnect();
       }
     // Watched from the document: the root element does not exist yet.
@@ -87,23 +81,26 @@ const browser = await launch();
 try {
   const loads = [];
   const floors = [];
+  const otherLoads = others.map(() => []);
   for (let k = 0; k < runs; ++k) {
     loads.push(await load(browser, url));
     floors.push(await load(browser, floorUrl));
+    for (const [i, other] of others.entries())
+      otherLoads[i].push(await load(browser, other));
   }
-  const column = (key) => median(loads.map((l) => l[key])).toFixed(1);
-  const span = (from, to) => median(loads.map((l) => l[to] - l[from])).toFixed(1);
+  const column = (key, list = loads) => median(list.map((l) => l[key])).toFixed(1);
   const floor = median(floors.map((l) => l.gotowe));
+  const all = (list) => list.map((l) => l.gotowe.toFixed(0)).join(' ');
   console.log(`${engine}, ${runs} loads: data-gotowe at ${column('gotowe')} ms (median; all: ` +
-              `${loads.map((l) => l.gotowe.toFixed(0)).join(' ')}), the floor at ${floor.toFixed(1)} ms ` +
-              `(all: ${floors.map((l) => l.gotowe.toFixed(0)).join(' ')}), ` +
-              `${(median(loads.map((l) => l.gotowe)) / floor).toFixed(2)} x the floor. Medians of each step: ` +
-              `the file read ${column('plik')} ms; to the module's compilation (decoded and ` +
-              `inflated) ${span('plik', 'kompilacjaOd')} ms; WebAssembly.compile ` +
-              `${span('kompilacjaOd', 'kompilacjaDo')} ms; then to the first state handed to the worker ` +
-              `${span('kompilacjaDo', 'zmiana')} ms; the worker's first result drawn ` +
-              `${span('zmiana', 'gotowe')} ms (HTML parsed at ${column('dom')} ms; the floor's at ` +
-              `${median(floors.map((l) => l.dom)).toFixed(1)} ms)`);
+              `${all(loads)}), the floor at ${floor.toFixed(1)} ms (all: ${all(floors)}), ` +
+              `${(median(loads.map((l) => l.gotowe)) / floor).toFixed(2)} x the floor. Medians: the file read ` +
+              `${column('plik')} ms, the first state handed to the worker at ${column('interp-zmiana')} ms, ` +
+              `the HTML parsed at ${column('dom')} ms (the floor's at ${column('dom', floors)} ms), the ` +
+              `module running in the worker at ${column('interp-modul')} ms, the first result drawn at ` +
+              `${column('interp-rysunek')} ms`);
+  others.forEach((other, i) => console.log(
+    `${engine}, ${other}: data-gotowe at ${column('gotowe', otherLoads[i])} ms (all: ${all(otherLoads[i])}), ` +
+    `${(median(otherLoads[i].map((l) => l.gotowe)) / floor).toFixed(2)} x the floor`));
 
   // The start's steps again in a loaded page, each timed alone.
   const context = await browser.newContext();

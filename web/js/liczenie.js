@@ -20,7 +20,11 @@ const DLUGI_TEKST = 4096;
 
 const liczenie = {
   zrodlo: '',      // the worker's script, as a blob: address
-  modul: null,     // the compiled module, handed to every worker
+  // The module: gzipped in base64 as the page holds it, which the first
+  // worker decodes, inflates and compiles, and then the compiled module it
+  // sends back, handed to every worker started after it.
+  spakowany: '',
+  modul: null,
   robotnik: null,
   // The helpers, which compute slices of the curve for the worker; started
   // with the first result, or the first state costly enough for a coarse
@@ -42,7 +46,7 @@ const liczenie = {
   wstrzymany: null,  // { stan, opcje }
   zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
   // What the page does with what comes back.
-  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {} },
+  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {}, niepowodzenie() {} },
 };
 
 // A worker of the page's script; a fault in its own code is the page's to
@@ -58,7 +62,7 @@ function nowyRobotnik(start) {
 // of its own.
 function uruchomPomocnikow() {
   const l = liczenie;
-  if (!l.zPomocnikami || l.pomocnicy.length > 0 || l.rdzenie < 2)
+  if (!l.zPomocnikami || l.modul === null || l.pomocnicy.length > 0 || l.rdzenie < 2)
     return;
   const porty = [];
   for (let k = 1; k < l.rdzenie; ++k) {
@@ -76,7 +80,8 @@ function uruchomRobotnika() {
     pomocnik.terminate();
   l.pomocnicy = [];
   l.uRobotnika = {};
-  l.robotnik = nowyRobotnik({ typ: 'start', modul: l.modul });
+  l.robotnik = nowyRobotnik(l.modul === null ? { typ: 'start', spakowany: l.spakowany }
+                                              : { typ: 'start', modul: l.modul });
   l.gotowy = false;
   l.robotnik.onmessage = ({ data }) => odebrano(data);
   uruchomPomocnikow();
@@ -131,8 +136,14 @@ function odebrano(w) {
   const biezacy = l.policz !== null && w.nr === l.policz.nr;
   switch (w.typ) {
     case 'gotowy':
+      l.modul ??= w.modul ?? null;
       l.gotowy = true;
       l.dlug &&= performance.now();
+      performance.mark('interp-modul');
+      uruchomPomocnikow();
+      break;
+    case 'niepowodzenie':
+      l.na.niepowodzenie(w.tekst);
       break;
     case 'blad':
       console.error('robotnik: ' + w.tekst);
@@ -285,11 +296,13 @@ export function ustawRdzenie(ile) {
   return liczenie.rdzenie;
 }
 
-// The worker's script and the compiled module; checks the worker every tenth
-// of a second.
-export function przygotujLiczenie(zrodlo, modul, na) {
+// The worker's script and the module as the page holds it, gzipped in
+// base64: the worker starts at once and readies the module (decoded,
+// inflated, compiled) while this thread lays out the page. Checks the worker
+// every tenth of a second.
+export function przygotujLiczenie(zrodlo, spakowany, na) {
   liczenie.zrodlo = URL.createObjectURL(new Blob([zrodlo], { type: 'text/javascript' }));
-  liczenie.modul = modul;
+  liczenie.spakowany = spakowany;
   liczenie.na = na;
   uruchomRobotnika();
   setInterval(() => {

@@ -1,7 +1,11 @@
 // The page's worker: the only place the module runs. It answers the page's
 // messages (see liczenie.js):
-//   { typ: 'start', modul }                    the compiled module, answered
-//                                              by 'gotowy' once it runs
+//   { typ: 'start', modul | spakowany }        the compiled module, or the
+//                                              module gzipped in base64 to
+//                                              compile here, answered by
+//                                              'gotowy' once it runs (with the
+//                                              module compiled here), or
+//                                              'niepowodzenie' and why not
 //   { typ: 'policz', nr, stan, opcje }         a state to compute, newest wins
 //                                              (with opcje.porownaj, the other
 //                                              node family beside it)
@@ -100,6 +104,16 @@ async function licz({ nr, stan, opcje }) {
   }
 }
 
+// The module gzipped in base64, as the page holds it, compiled.
+async function skompiluj(base64) {
+  // fromBase64 decodes in a millisecond what atob and a copy take tens for.
+  const spakowany = Uint8Array.fromBase64?.(base64.trim()) ??
+                    Uint8Array.from(atob(base64.trim()), (c) => c.charCodeAt(0));
+  const bajty = await new Response(
+    new Blob([spakowany]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  return WebAssembly.compile(bajty);
+}
+
 // The texts kept from earlier messages, by name.
 const teksty = {};
 const rozwin = (v) => (typeof v?.tekstRobotnika === 'string' ? teksty[v.tekstRobotnika] : v);
@@ -110,9 +124,16 @@ self.onmessage = async ({ data: w }) => {
     w.stan = Object.fromEntries(Object.entries(w.stan).map(([k, v]) => [k, rozwin(v)]));
   w.argumenty &&= w.argumenty.map(rozwin);
   if (w.typ === 'start') {
-    modul = utworzModul(w.modul, () => wyslij({ typ: 'odnowiony' }));
-    await modul;
-    wyslij({ typ: 'gotowy' });
+    // Set at once: the messages after this one wait on it.
+    const skompilowany = w.modul ? Promise.resolve(w.modul) : skompiluj(w.spakowany);
+    modul = skompilowany.then((m) => utworzModul(m, () => wyslij({ typ: 'odnowiony' })));
+    try {
+      await modul;
+    } catch (blad) {
+      self.postMessage({ typ: 'niepowodzenie', tekst: blad.message });
+      return;
+    }
+    self.postMessage({ typ: 'gotowy', modul: w.modul ? undefined : await skompilowany });
   } else if (w.typ === 'pomocnik') {
     pomagaj(utworzModul(w.modul), w.port);
   } else if (w.typ === 'pomocnicy') {

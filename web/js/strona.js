@@ -1,6 +1,6 @@
-// The page's entry point: the state from the address, the module inflated
-// and compiled once and handed to the worker, the controls wired, and the
-// first state sent. It exposes the state as the page's one global,
+// The page's entry point: the state from the address, the worker started
+// with the module (which it inflates and compiles once), the controls wired,
+// and the first state sent. It exposes the state as the page's one global,
 // `strona` (stan.js), with `strona.lista`, the display list last painted,
 // for scripts.
 
@@ -14,18 +14,7 @@ import { podlaczZbieznosc } from './zbieznosc.js';
 import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './wynik.js';
 import { zaplanuj, zatwierdz } from './zatwierdzenie.js';
 
-// The module, gzipped in base64 in the page, as a compiled WebAssembly.Module.
-async function skompilujModul() {
-  const base64 = el('modul-wasm').textContent.trim();
-  // fromBase64 decodes in a millisecond what atob and a copy take tens for.
-  const spakowany = Uint8Array.fromBase64?.(base64) ??
-                    Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  const bajty = await new Response(
-    new Blob([spakowany]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
-  return WebAssembly.compile(bajty);
-}
-
-async function start() {
+function start() {
   globalThis.strona = strona;
   // Whether a state is still being computed, for scripts that wait on it.
   strona.liczySie = liczySie;
@@ -33,24 +22,23 @@ async function start() {
   // scripts that compare several with one), strona.rdzenie() tells it.
   strona.rdzenie = ustawRdzenie;
   pokazStan();
-  try {
-    // Compiled once here; each worker gets the compiled module and runs it.
-    const modul = await skompilujModul();
-    przygotujLiczenie(el('robotnik').textContent, modul, {
-      wynik: pokazWynik,
-      wartosc: pokazWartosc,
-      argument: pokazArgument,
-      szkic: pokazSzkic,
-      postep: (postep) => (strona.ostatniPostep = postep),
-      odnowiony: () => {
-        strona.wyslane = null;
-        zaplanuj(true);
-      },
-    });
-  } catch (blad) {
-    el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + blad.message;
-    throw blad;
-  }
+  // The worker first: it readies the module (gzipped in base64 in the page)
+  // while this thread wires the controls and lays out the page, and every
+  // worker after it gets the module it compiled.
+  przygotujLiczenie(el('robotnik').textContent, el('modul-wasm').textContent, {
+    wynik: pokazWynik,
+    wartosc: pokazWartosc,
+    argument: pokazArgument,
+    szkic: pokazSzkic,
+    postep: (postep) => (strona.ostatniPostep = postep),
+    odnowiony: () => {
+      strona.wyslane = null;
+      zaplanuj(true);
+    },
+    niepowodzenie: (tekst) => {
+      el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + tekst;
+    },
+  });
   setInterval(() => {
     const czas = liczySie();
     pokazPostep(czas !== null && czas >= PROG_POSTEPU ? strona.ostatniPostep ?? {} : null);

@@ -296,7 +296,10 @@ async function ustaw(i) {
 function klawisz(e) {
   if (panel.liczby === null)
     return;
-  // Keys move from the set chosen, else from the state's.
+  // Keys move from the set chosen, else from the state's as it is now (the
+  // mark follows the state a tenth of a second behind: an undo just made
+  // may not show yet).
+  sprawdzStan();
   const i = panel.wybrany >= 0 ? panel.wybrany : Math.max(panel.biezacy, 0);
   const r = rodzina(i);
   const n = i % ILE;
