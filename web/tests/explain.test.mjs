@@ -277,6 +277,16 @@ test('f, P and the errors beside the result at the argument', async () => {
   await page.fill('#ppodzialu', '1\n2\n');
   await page.waitForFunction(() => document.getElementById('komunikat').textContent !== '');
   assert.equal(await page.locator('#wynik-obok').textContent(), beside);
+  // Another argument alone: its value first, then its own f and P beside it,
+  // nothing of the old argument's left looking current.
+  await page.fill('#ppodzialu', points);
+  await settled(page);
+  await page.fill('#argument', '-20');
+  const line = evaluate(wezly, '-20').stdout.slice(PROMPT.length);
+  await page.waitForFunction((t) => document.getElementById('wynik').textContent + '\n' === t, line);
+  await page.waitForFunction((t) => document.getElementById('wynik-obok').textContent.startsWith(t),
+                             `f(x)=${formatG(f(Math.fround(-20)))} `);
+  assert.equal(await page.isHidden('#liczenie-wartosc'), true);
   assert.deepEqual(errors, []);
   await context.close();
 });
