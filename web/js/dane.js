@@ -108,7 +108,7 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
 // function at the dense samples too.
 export function* liczStan(m, { wezly, ppodzialu, x },
                    { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
-                          rdzenie = () => 1) {
+                   rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
   if (wartosc.niegotowy)
     return null;

@@ -239,8 +239,9 @@ export function zapytaj(nazwa, ...argumenty) {
 // argument: first interp_eval's result line (one evaluation), handed to
 // `na.wartosc`, then, a moment later, what stands beside it and the
 // picture's mark (dane.js's liczArgument), handed to `na.argument`: an
-// argument changed while the texts stay needs no more. Each waits for the part of the table
-// being computed to end, and never stops that computation.
+// argument changed while the texts stay needs no more. Each waits for the
+// part of the table being computed to end, and never stops that
+// computation.
 export function liczArgumentWTle({ wezly, x }) {
   zapytajBezPospiechu('wartosc', wezly, x).then((wartosc) => liczenie.na.wartosc(wartosc, { wezly, x }));
   zapytajBezPospiechu('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));

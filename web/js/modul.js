@@ -124,7 +124,7 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
       return { niegotowy: true };
     const e = instancja.exports;
     const zwolnij = (ile) => {
-      for (const [stary, t] of [...tablice].slice(0, ile)) {
+      for (const [stary, t] of [...tablice].slice(0, Math.max(0, ile))) {
         tablice.delete(stary);
         if (t.liczby)
           e.interp_tablica_zwolnij(t.liczby[0]);

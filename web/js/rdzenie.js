@@ -56,9 +56,9 @@ function zlec(pomocnik, wezly, xs) {
 // one.
 const PLASTRY_NA_RDZEN = 4;
 
-// Resolves once the messages already waiting (the helpers' answers) have
-// been handled: they come first on the same queue.
-function ustap() {
+// Resolves once the messages already waiting (a newer state, the helpers'
+// answers) have been handled: they come first on the same queue.
+export function ustap() {
   return new Promise((gotowe) => {
     const kanal = new MessageChannel();
     kanal.port1.onmessage = gotowe;
@@ -77,19 +77,18 @@ export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true
   const g = granice(xs.length, Math.min(xs.length, PLASTRY_NA_RDZEN * ile));
   const plaster = (j) => xs.subarray(g[j], g[j + 1]);
   const odpowiedzi = [];
-  let nastepny = 0;
-  const wezmij = () => (nastepny < g.length - 1 && potrzebna() ? nastepny++ : -1);
+  // The first slice is this worker's own, the rest go to whoever is free.
+  let nastepny = 1;
+  const nastepnyPlaster = () => (nastepny < g.length - 1 && potrzebna() ? nastepny++ : -1);
   // Two slices out with each helper, so that it starts the second while
   // this worker, computing a slice of its own, has not yet seen the first
   // come back.
   const obce = pomocnicy.slice(0, ile - 1).flatMap((p) => [p, p]).map(async (p) => {
-    for (let j = wezmij(); j >= 0; j = wezmij())
+    for (let j = nastepnyPlaster(); j >= 0; j = nastepnyPlaster())
       odpowiedzi[j] = await zlec(p, wezly, plaster(j));
   });
-  let wlasna = null;
-  for (let j = wezmij(); j >= 0; j = wezmij()) {
+  for (let j = 0; j >= 0; j = nastepnyPlaster()) {
     odpowiedzi[j] = m.krzywa(wezly, plaster(j));
-    wlasna ??= odpowiedzi[j];
     await ustap();
   }
   await Promise.all(obce);
@@ -98,7 +97,7 @@ export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true
   // A helper that could not answer (its module out of memory and starting
   // afresh): its slice is computed here. Where this worker's own has no
   // numbers, the text is at fault, and its message stands for the whole.
-  return scal(odpowiedzi.map((o, j) => (o.liczby || !wlasna.liczby ? o : m.krzywa(wezly, plaster(j)))));
+  return scal(odpowiedzi.map((o, j) => (o.liczby || !odpowiedzi[0].liczby ? o : m.krzywa(wezly, plaster(j)))));
 }
 
 // A helper: answers each slice on `port` with krzywa for the node text last

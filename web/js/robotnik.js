@@ -28,7 +28,7 @@
 import { liczArgument, liczStan } from './dane.js';
 import { drugaRodzina } from './drugaRodzina.js';
 import { utworzModul } from './modul.js';
-import { krzywaWszedzie, pomagaj, przyjmijPomocnikow, ileRdzeni } from './rdzenie.js';
+import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './rdzenie.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
 // Calls that compute more than one export of the module: by name, beside the
@@ -48,16 +48,6 @@ function przekazywane(w, lista = []) {
 
 function wyslij(wiadomosc) {
   self.postMessage(wiadomosc, przekazywane(wiadomosc));
-}
-
-// Resolves once the messages already waiting have been handled: they come
-// first on the same queue.
-function ustap() {
-  return new Promise((gotowe) => {
-    const kanal = new MessageChannel();
-    kanal.port1.onmessage = gotowe;
-    kanal.port2.postMessage(0);
-  });
 }
 
 async function licz({ nr, stan, opcje }) {

@@ -74,10 +74,11 @@ async function shown(page, wezly) {
 // machine.
 const slow = chebyshev(5000, 7);
 const other = chebyshev(5000, 8);
-// Node counts and seeds, one after another; the last two texts differ only
-// in their ordinates, with the same length.
-const sizes = [40, 300, 900];
-const tables = [[40, 40], [300, 300], [900, 900], [900, 901]];
+// Node counts and seeds, one after another; the two of 900 differ only in
+// their ordinates, with the same length. At 3500 nodes the rows' last part
+// is 4 points, as few as the slices two helpers may have out.
+const sizes = [40, 300, 900, 3500];
+const tables = [[40, 40], [300, 300], [900, 900], [900, 901], [3500, 3500]];
 
 // One worker's pictures, the reference of the cases below.
 const single = new Map();

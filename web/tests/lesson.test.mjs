@@ -119,8 +119,11 @@ test('after a preset the generator\'s fields show its family, n and interval', a
                    ['11 rownoodleglych (przyklad)', '11', 'rownoodlegle']];
   for (const [label, n, kind] of presets) {
     await page.click(`text="${label}"`);
-    await page.waitForFunction((k) => document.getElementById('gen-rodzaj').value === k &&
-                               document.getElementById('gen-a').value === '-50', kind);
+    // The fields follow the preset's result: its n tells that it has come
+    // (two presets share a family and an interval).
+    await page.waitForFunction(([k, n]) => document.getElementById('gen-rodzaj').value === k &&
+                               document.getElementById('gen-a').value === '-50' &&
+                               document.getElementById('gen-n').value === n, [kind, n]);
     const fields = await page.evaluate(() => ['gen-n', 'suwak-n', 'gen-a', 'gen-b'].map(
         (id) => document.getElementById(id).value));
     assert.deepEqual(fields, [n, n, '-50', '50'], label);
