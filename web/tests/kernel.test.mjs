@@ -2,7 +2,9 @@
 // export beside lagrange_wiele at every instruction-set level the processor
 // has (interp_kernel_bits, INTERP_KERNEL_BITS), on the shipped examples, the
 // generator's tables and tables of random and ill-scaled nodes at every size
-// around the blocks, their denominators formed whole or in parts.
+// around the blocks, their denominators formed whole or in parts. The module
+// runs under node, or, with INTERP_BROWSER, in that engine: the page's
+// boundary script (which imports nothing) as a module script of a blank page.
 //
 // No point is a NaN: when two NaNs with different signs meet in a product,
 // the one kept depends on the order of the operands, which a compiler may
@@ -13,10 +15,10 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import { utworzModul } from '../js/modul.js';
 
-const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
+const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 
 // A float as a node file gives it: its shortest text, the sign of a zero kept.
@@ -25,9 +27,43 @@ const nodeText = (nodes) => nodes.map(([x, y]) => `${text(x)} ${text(y)}\n`).joi
 const hex = (bits) => bits.toString(16).padStart(16, '0');
 const bitsOf = (doubles) => Array.from(new BigUint64Array(Float64Array.from(doubles).buffer), hex);
 
+// Each case's curve from the module, its values as the bits of doubles
+// (null where the module gave none), the table's denominators formed first
+// in parts of `czesc` nodes, as the worker forms them, or else whole by the
+// curve itself. The same function runs under node and in the page.
+function curves(modul, cases) {
+  const hex = (bits) => bits.toString(16).padStart(16, '0');
+  return cases.map(({ wezly, xs, czesc }) => {
+    while (czesc && modul.przygotuj(wezly, 0, czesc).liczby?.[0] > 0);
+    const { liczby } = modul.krzywa(wezly, Float64Array.from(xs));
+    return liczby ? Array.from(new BigUint64Array(liczby.buffer, 0, xs.length), hex) : null;
+  });
+}
+
+let browser = null;
+after(() => browser?.close());
+const inModule = await (async () => {
+  if (!process.env.INTERP_BROWSER) {
+    const modul = await utworzModul(wasm);
+    return async (cases) => curves(modul, cases);
+  }
+  const { launch } = await import('./browser.mjs');
+  browser = await launch();
+  const page = await browser.newPage();
+  await page.goto('about:blank');
+  const boundary = readFileSync(new URL('../js/modul.js', import.meta.url), 'utf8');
+  await page.addScriptTag({ type: 'module', content: `${boundary}\nwindow.utworzModul = utworzModul;` });
+  await page.waitForFunction(() => window.utworzModul !== undefined);
+  await page.evaluate(async (base64) => {
+    window.modul = await utworzModul(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+  }, wasm.toString('base64'));
+  return (cases) => page.evaluate(([source, cases]) => (0, eval)(`(${source})`)(window.modul, cases),
+                                  [curves.toString(), cases]);
+})();
+
 // Each case's values from the module, as bits, against each level's from
 // interp_kernel_bits, run once for all the cases.
-function expectNativeBits(cases) {
+async function expectNativeBits(cases) {
   const dir = mkdtempSync(join(tmpdir(), 'interp-kernel-'));
   try {
     const files = cases.flatMap(({ wezly, xs }, i) => {
@@ -41,13 +77,10 @@ function expectNativeBits(cases) {
     const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
     const levels = lines.length / cases.length;
     assert.ok(Number.isInteger(levels) && levels >= 1 && lines[0][0] === 'sse2');
-    cases.forEach(({ name, wezly, xs, czesc }, i) => {
-      // The table's denominators formed first in parts of `czesc` nodes, as
-      // the worker forms them, or else whole by the curve itself.
-      while (czesc && modul.przygotuj(wezly, 0, czesc).liczby?.[0] > 0);
-      const { liczby } = modul.krzywa(wezly, Float64Array.from(xs));
-      assert.ok(liczby, `${name}: no values`);
-      const got = Array.from(new BigUint64Array(liczby.buffer, 0, xs.length), hex);
+    const values = await inModule(cases);
+    cases.forEach(({ name, xs }, i) => {
+      const got = values[i];
+      assert.ok(got, `${name}: no values`);
       for (const [level, ...expected] of lines.slice(i * levels, (i + 1) * levels)) {
         const q = expected.findIndex((bits, k) => bits !== got[k]);
         assert.equal(q, -1, `${name}, ${xs.length} points, ${level}: at point ${q}, x = ${xs[q]}, ` +
@@ -62,7 +95,7 @@ function expectNativeBits(cases) {
 // n points spread over [od, do].
 const spread = (od, doo, n) => Array.from({ length: n }, (_, k) => od + ((doo - od) * k) / (n - 1));
 
-test('the shipped examples and the generator tables', () => {
+test('the shipped examples and the generator tables', async () => {
   const points = example('ppodzialu.txt').trim().split(/\s+/).map(Number);
   const f = (x) => Math.fround(2 * Math.exp((-x * x) / 489) - 1);
   const generated = (n, chebyshev) => nodeText(Array.from({ length: n }, (_, k) => {
@@ -71,7 +104,7 @@ test('the shipped examples and the generator tables', () => {
     return [x, f(x)];
   }));
   const xs = [...points, ...spread(-60, 60, 652)];
-  expectNativeBits([
+  await expectNativeBits([
     ...['wezly.txt', 'rownoodlegle/wezly.txt', 'czebyszew/wezly.txt']
       .map((name) => ({ name, wezly: example(name), xs })),
     // From 25 equally spaced nodes the products overflow: nan.
@@ -91,7 +124,7 @@ function generator(seed) {
   };
 }
 
-test('random and ill-scaled tables at every size around the blocks', () => {
+test('random and ill-scaled tables at every size around the blocks', async () => {
   const next = generator(20261216);
   const uniform = (a, b) => a + ((b - a) * next()) / 2 ** 32;
   const pick = (list) => list[next() % list.length];
@@ -148,5 +181,5 @@ test('random and ill-scaled tables at every size around the blocks', () => {
                    czesc: next() % 2 ? 1 + (next() % 40) : 0 });
     }
   }
-  expectNativeBits(cases);
+  await expectNativeBits(cases);
 });
