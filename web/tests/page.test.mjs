@@ -399,6 +399,15 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   assert.equal(await page.getAttribute('#wykres', 'aria-busy'), 'true');
   assert.equal(await page.isVisible('#liczenie-wykres'), true);
   assert.equal(await page.isHidden('#liczenie-wartosc'), true);
+  // The stop button stays put while the progress beside it changes its
+  // length (from one stage to the next).
+  const button = () => page.evaluate(() => {
+    const r = document.getElementById('zatrzymaj').getBoundingClientRect();
+    return [r.x, r.y];
+  });
+  const [width, where] = [await page.evaluate(() => document.getElementById('postep').offsetWidth), await button()];
+  await page.waitForFunction((w) => document.getElementById('postep').offsetWidth !== w, width);
+  assert.deepEqual(await button(), where, 'the stop button moved as the progress beside it changed');
   await page.click('#zatrzymaj');
   await page.locator('#przerwano').waitFor();
   assert.equal(await page.textContent('#postep'), '');
