@@ -70,7 +70,7 @@ export function pokazWartosc(wartosc, stan, punkt) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
-  el('wynik').textContent = wartosc.tekst ?? wartosc.komunikat;
+  pokazLinie(wartosc);
   oznacz('argument', s.x, wartosc.plik === 3 ? wartosc : null);
   pokazUwagePrzecinka(s.x);
   // interp_eval reads its nodes from plik.txt, which here is the node field.
@@ -79,6 +79,20 @@ export function pokazWartosc(wartosc, stan, punkt) {
   if (punkt !== undefined)
     pokazObok(punkt, stan);
   zaznaczNieaktualne();
+}
+
+// interp_eval's line as its text, the value at its end kept whole on one
+// line: a line break may otherwise fall after the minus of "-nan".
+function pokazLinie({ tekst, komunikat }) {
+  if (tekst === undefined) {
+    el('wynik').textContent = komunikat;
+    return;
+  }
+  const i = tekst.lastIndexOf(' ') + 1;
+  const liczba = document.createElement('span');
+  liczba.className = 'liczba';
+  liczba.textContent = tekst.slice(i);
+  el('wynik').replaceChildren(tekst.slice(0, i), liczba);
 }
 
 function pokazObok(punkt, stan) {

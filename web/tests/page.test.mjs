@@ -755,7 +755,8 @@ for (const { share, ...size } of sizes) {
 // Where the eye looks: on a wide screen the legend and the sentences on the
 // errors beside or right under the picture, within the window; on a phone
 // the legend right under the picture and the table whole, its error column
-// included, with rows that are numbers and rows that are not.
+// included, with rows that are numbers and rows that are not; and the value
+// at the argument, -nan where the nodes overflow, whole on one line.
 const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
 const overflowing = Array.from({ length: 25 }, (_, k) => `${-50 + (100 * k) / 24} ${Math.fround(f(-50 + (100 * k) / 24))}\n`).join('');
 const layouts = [
@@ -766,8 +767,17 @@ const layouts = [
 ];
 for (const { wezly, ...size } of layouts) {
   test(`at ${size.width} x ${size.height}, ${wezly.split('\n').length - 1} nodes: the legend under the picture, the sentences and the table in view`, async () => {
-    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }), size);
+    const x = wezly === overflowing ? '50' : '12.5';
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x }),
+                                                     size);
     await settled(page);
+    const value = await page.evaluate(() => {
+      const liczba = document.querySelector('#wynik .liczba');
+      return { text: document.getElementById('wynik').textContent, number: liczba.textContent,
+               lines: liczba.getClientRects().length };
+    });
+    assert.equal(value.text + '\n', evaluate(wezly, x).stdout.slice(PROMPT.length));
+    assert.deepEqual([value.number, value.lines], [value.text.split(' ').at(-1), 1], JSON.stringify(value));
     const boxes = await page.evaluate(() => Object.fromEntries(
       ['#wykres', '.legenda', '.bledy', '#przewaga', '#przyczyna', '.tabela-przewijana', '#kolumna-bledu']
         .map((s) => [s, document.querySelector(s).getBoundingClientRect().toJSON()])));
