@@ -400,14 +400,21 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   assert.equal(await page.isVisible('#liczenie-wykres'), true);
   assert.equal(await page.isHidden('#liczenie-wartosc'), true);
   // The stop button stays put while the progress beside it changes its
-  // length (from one stage to the next).
-  const button = () => page.evaluate(() => {
-    const r = document.getElementById('zatrzymaj').getBoundingClientRect();
-    return [r.x, r.y];
+  // length, from one stage to the next (set here, within one task, so that
+  // the page's own progress cannot come between).
+  const [still, moved] = await page.evaluate(() => {
+    const where = () => {
+      const r = document.getElementById('zatrzymaj').getBoundingClientRect();
+      return [r.x, r.y];
+    };
+    const postep = document.getElementById('postep');
+    const przed = where();
+    postep.textContent = 'Liczenie: mianowniki P 7999 z 8000';
+    const duzy = where();
+    postep.textContent = 'Liczenie: krzywa 1 z 600';
+    return [przed, [duzy, where()]];
   });
-  const [width, where] = [await page.evaluate(() => document.getElementById('postep').offsetWidth), await button()];
-  await page.waitForFunction((w) => document.getElementById('postep').offsetWidth !== w, width);
-  assert.deepEqual(await button(), where, 'the stop button moved as the progress beside it changed');
+  assert.deepEqual(moved, [still, still], 'the stop button moved as the progress beside it changed');
   await page.click('#zatrzymaj');
   await page.locator('#przerwano').waitFor();
   assert.equal(await page.textContent('#postep'), '');
