@@ -39,6 +39,10 @@ std::vector<scaled> denominators(const wezel* wartxy, std::size_t n) {
   return d;
 }
 
+std::vector<scaled> denominators_of(const wezel* wartxy, int ilosc) {
+  return denominators(wartxy, ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0);
+}
+
 namespace {
 
 // One exponent for all of them wherever that costs no precision.

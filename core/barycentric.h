@@ -36,6 +36,10 @@ using double_double::scaled;
 // that cost once.
 std::vector<scaled> denominators(const wezel* wartxy, std::size_t n);
 
+// The same for a table of ilosc nodes as lagrange counts them (none when
+// ilosc <= 0).
+std::vector<scaled> denominators_of(const wezel* wartxy, int ilosc);
+
 // The same in parts, for a caller that forms them between other work:
 // whether every abscissa is finite (only then do they exist), and D_i for
 // i = od .. do_-1 into d[od .. do_-1], false when two abscissae are equal.

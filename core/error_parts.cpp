@@ -123,8 +123,8 @@ void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled
 
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
                         std::size_t ile) {
-  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
-  czesci_bledu_wiele(wartxy, ilosc, barycentric::denominators(wartxy, n), punkty, wyniki, ile);
+  czesci_bledu_wiele(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), punkty, wyniki,
+                     ile);
 }
 
 void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki) {

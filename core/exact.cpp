@@ -56,8 +56,7 @@ void dokladny_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& m
 
 void dokladny_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
                     std::size_t ile) {
-  const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
-  dokladny_wiele(wartxy, ilosc, barycentric::denominators(wartxy, n), punkty, wartosci, ile);
+  dokladny_wiele(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), punkty, wartosci, ile);
 }
 
 double dokladny(const wezel* wartxy, int ilosc, double x) {

@@ -18,10 +18,6 @@ std::vector<scaled> weights(const std::vector<scaled>& d) {
   return d.empty() ? d : barycentric::absolute_weights(d);
 }
 
-std::vector<scaled> denominators_of(const wezel* wartxy, int ilosc) {
-  return barycentric::denominators(wartxy, ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0);
-}
-
 double at_point(const wezel* wartxy, const std::vector<scaled>& w, double x) {
   if (std::isnan(x))
     return x;
@@ -76,7 +72,7 @@ void lebesgue_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& m
 
 void lebesgue_wiele(const wezel* wartxy, int ilosc, const double* punkty, double* wartosci,
                     std::size_t ile) {
-  lebesgue_wiele(wartxy, ilosc, denominators_of(wartxy, ilosc), punkty, wartosci, ile);
+  lebesgue_wiele(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), punkty, wartosci, ile);
 }
 
 double lebesgue(const wezel* wartxy, int ilosc, double x) {
@@ -103,7 +99,7 @@ double stala_lebesgue(const wezel* wartxy, int ilosc, const std::vector<scaled>&
 }
 
 double stala_lebesgue(const wezel* wartxy, int ilosc) {
-  return stala_lebesgue(wartxy, ilosc, denominators_of(wartxy, ilosc));
+  return stala_lebesgue(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc));
 }
 
 }  // namespace interp

@@ -17,15 +17,30 @@ int ilosc(const interp_tablica_wezlow& t) {
   return static_cast<int>(t.wezly.size());
 }
 
-std::size_t przygotuj_mianowniki(interp_tablica_wezlow& t, std::size_t ile) {
-  const std::size_t n = t.wezly.size();
-  const std::size_t od = t.mianowniki_do;
+namespace {
+
+// Forms the next up to `ile` nodes' part of one kind, nodes [od, do_), by
+// `formuj(od, do_)`, which tells whether the kind still exists; returns how
+// many nodes lack it (none once it is found not to exist).
+template <typename F>
+std::size_t dalej(std::size_t& zrobione, std::size_t n, std::size_t ile, F formuj) {
+  const std::size_t od = zrobione;
   const std::size_t do_ = od + std::min(ile, n - od);
-  t.mianowniki.resize(n);
-  mianowniki_lagrange(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
-                      t.mianowniki.data());
-  t.mianowniki_do = do_;
+  if (!formuj(od, do_))
+    return 0;
+  zrobione = do_;
   return n - do_;
+}
+
+}  // namespace
+
+std::size_t przygotuj_mianowniki(interp_tablica_wezlow& t, std::size_t ile) {
+  t.mianowniki.resize(t.wezly.size());
+  return dalej(t.mianowniki_do, t.wezly.size(), ile, [&](std::size_t od, std::size_t do_) {
+    mianowniki_lagrange(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
+                        t.mianowniki.data());
+    return true;
+  });
 }
 
 std::size_t przygotuj_dokladne(interp_tablica_wezlow& t, std::size_t ile) {
@@ -36,25 +51,21 @@ std::size_t przygotuj_dokladne(interp_tablica_wezlow& t, std::size_t ile) {
   }
   if (!t.dokladne_istnieja)
     return 0;
-  const std::size_t od = t.dokladne_do;
-  const std::size_t do_ = od + std::min(ile, n - od);
-  if (!barycentric::denominators(t.wezly.data(), n, od, do_, t.dokladne.data())) {
+  return dalej(t.dokladne_do, n, ile, [&](std::size_t od, std::size_t do_) {
+    if (barycentric::denominators(t.wezly.data(), n, od, do_, t.dokladne.data()))
+      return true;
     t.dokladne_istnieja = false;
     t.dokladne = {};
-    return 0;
-  }
-  t.dokladne_do = do_;
-  return n - do_;
+    return false;
+  });
 }
 
 std::size_t przygotuj_zdarzenia(interp_tablica_wezlow& t, std::size_t ile) {
-  const std::size_t n = t.wezly.size();
-  const std::size_t od = t.zdarzenia_do;
-  const std::size_t do_ = od + std::min(ile, n - od);
-  dodaj_zdarzenia(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
-                  t.zdarzenia);
-  t.zdarzenia_do = do_;
-  return n - do_;
+  return dalej(t.zdarzenia_do, t.wezly.size(), ile, [&](std::size_t od, std::size_t do_) {
+    dodaj_zdarzenia(t.wezly.data(), ilosc(t), static_cast<int>(od), static_cast<int>(do_),
+                    t.zdarzenia);
+    return true;
+  });
 }
 
 const zdarzenia_mianownikow& zdarzenia(interp_tablica_wezlow& t) {
