@@ -1,14 +1,14 @@
 // What a large node text costs the page's thread, in the engine
 // INTERP_BROWSER names (chromium when unset): a file of 6000 nodes (its
-// lines padded to 1.4 MB) loaded as a user loads one, then the points edited
-// and the argument changed with those nodes standing, and last the points
-// edited once more and the computation stopped by its button. For each
-// step: the longest time the page's thread answered nothing (a probe posts itself a
-// message in a loop and notes the longest gap; this includes what the
-// browser itself does, such as reading the file), the time spent in the
-// page's calls of postMessage to its workers, and the time to the value at
-// the argument and to the progress shown. Medians over fresh loads. A
-// measurement, not a test.
+// lines padded to 1.4 MB) loaded as a user loads one; then the points edited
+// and the argument changed with those nodes standing; the points edited once
+// more and the computation stopped by its button; and a long node text in the
+// field selected and deleted by keys. For each step: the longest time the page's thread
+// answered nothing (a probe posts itself a message in a loop and notes the
+// longest gap; this includes what the browser itself does, such as reading
+// the file), the time spent in the page's calls of postMessage to its
+// workers, and the time to the value at the argument and to the progress
+// shown. Medians over fresh loads. A measurement, not a test.
 //   node web/teksty_bench.mjs build/page/interp.html [RUNS]
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -114,9 +114,34 @@ async function measureStop(page) {
   }));
 }
 
+// A long node text typed into the field (20,000 short lines, as a paste
+// leaves them), then all of it selected and deleted by keys: the longest gap
+// of the page's thread from the first key, most of it the browser's own
+// editing of the field.
+const pasted = Array.from({ length: 20_000 }, (_, k) => `${k / 20_000} ${k % 7}\n`).join('');
+async function measureDelete(page) {
+  // A preset first: the loaded file's field shows its first lines only,
+  // read-only.
+  await page.click('[data-przyklad=czebyszew]');
+  await page.waitForFunction(() => !document.getElementById('wezly').readOnly);
+  await page.evaluate((tekst) => {
+    const pole = document.getElementById('wezly');
+    pole.value = tekst;
+    pole.dispatchEvent(new Event('input'));
+  }, pasted);
+  await page.locator('#zatrzymaj').waitFor({ state: 'visible' });
+  await page.focus('#wezly');
+  await page.evaluate(() => zeruj());
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Delete');
+  await page.waitForFunction(() => document.getElementById('wezly').value === '');
+  return page.evaluate(() => new Promise((gotowe) =>
+    setTimeout(() => gotowe({ przerwa: sonda.przerwa, wyslanie: sonda.wyslanie }), 300)));
+}
+
 const browser = await launch();
 try {
-  const results = { plik: [], punkty: [], argument: [], zatrzymanie: [] };
+  const results = { plik: [], punkty: [], argument: [], zatrzymanie: [], usuniecie: [] };
   for (let k = 0; k < runs; ++k) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     await context.addInitScript(probe);
@@ -139,12 +164,14 @@ try {
       await page.fill('#argument', '0.5');
     }).catch(() => null));
     results.zatrzymanie.push(await measureStop(page));
+    results.usuniecie.push(await measureDelete(page));
     await context.close();
   }
   const fmt = (list, key) => median(list.filter(Boolean).map((r) => r[key])).toFixed(1);
   for (const [name, list] of Object.entries(results)) {
     const times = name === 'zatrzymanie' ? `stopped at ${fmt(list, 'zatrzymanie')} ms after the click`
-                                         : `value at ${fmt(list, 'wartosc')} ms, progress at ${fmt(list, 'postep')} ms`;
+                : name === 'usuniecie' ? `${pasted.length} characters in the field selected and deleted by keys`
+                : `value at ${fmt(list, 'wartosc')} ms, progress at ${fmt(list, 'postep')} ms`;
     console.log(`${engine}, ${n} nodes in ${(nodes.length / 1e6).toFixed(2)} MB, ${name}: the thread's ` +
                 `longest gap ${fmt(list, 'przerwa')} ms, in postMessage ${fmt(list, 'wyslanie')} ms, ` +
                 `${times} (medians of ${runs})`);

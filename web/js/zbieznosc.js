@@ -347,4 +347,14 @@ export function podlaczZbieznosc() {
   c.addEventListener('blur', () => wybierz(-1));
   new ResizeObserver(rysuj).observe(c);
   setInterval(sprawdz, 100);
+  // The text behind a button and a hidden block, not in a details element:
+  // in Chromium a closed details element anywhere in the document makes each
+  // edit of a long node text cost time in proportion to its lines squared
+  // (20,000 lines: 14 s to replace them, 33 s to select them all and delete).
+  const pokaz = el('zbieznosc-pokaz');
+  pokaz.addEventListener('click', () => {
+    const rozwiniete = pokaz.getAttribute('aria-expanded') !== 'true';
+    pokaz.setAttribute('aria-expanded', String(rozwiniete));
+    el('zbieznosc-dane').hidden = !rozwiniete;
+  });
 }

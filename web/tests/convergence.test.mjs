@@ -58,6 +58,15 @@ test('the panel\'s text is interp_accuracy\'s, on the default interval and on [-
   const domyslny = await panelText(page, '-50', '50');
   assert.equal(domyslny.tekst, accuracy('-50', '50'));
   t.diagnostic(`${engine}: the panel filled in ${domyslny.czas} ms`);
+  // The text shows behind its button, from the keyboard, and hides again.
+  const shown = () => page.evaluate(() => [document.getElementById('zbieznosc-pokaz').getAttribute('aria-expanded'),
+                                            document.getElementById('zbieznosc-dane').checkVisibility()]);
+  assert.deepEqual(await shown(), ['false', false]);
+  await page.focus('#zbieznosc-pokaz');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await shown(), ['true', true]);
+  await page.keyboard.press('Space');
+  assert.deepEqual(await shown(), ['false', false]);
   // Emptied first: Firefox's number field otherwise keeps part of its value.
   for (const [pole, v] of [['#gen-a', '-3'], ['#gen-b', '7.5']]) {
     await page.fill(pole, '');

@@ -70,9 +70,10 @@ async function shown(page, wezly) {
   }));
 }
 
-// Long enough on 3 workers to show its progress (about 200 ms) on a quiet
-// machine.
-const slow = chebyshev(5000, 7);
+// Long enough on 3 workers (about 13 s on a quiet machine) that a test which
+// replaces or stops it midway cannot find it already ended, however loaded
+// the machine.
+const slow = chebyshev(15_000, 7);
 const other = chebyshev(5000, 8);
 // Node counts and seeds, one after another; the two of 900 differ only in
 // their ordinates, with the same length. At 3500 nodes the rows' last part

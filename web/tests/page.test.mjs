@@ -340,6 +340,9 @@ const manyNodes = (n) => Array.from({ length: n }, (_, k) => `${k / n} ${k % 7}\
 // A text whose table takes the page a few seconds on every core of this
 // machine, so that its progress shows.
 const slowNodes = () => manyNodes(8000);
+// A text whose table takes the page half a minute: a test that stops it
+// midway cannot find it already ended, however loaded the machine.
+const stoppedNodes = () => manyNodes(20_000);
 
 // Every table the page shows is the table of the texts it holds at that
 // moment: records each change of #tabela with the state beside it.
@@ -391,7 +394,7 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   const before = await outputs(page);
   const picture = () => page.evaluate(() => JSON.stringify(strona.lista));
   const pictureBefore = await picture();
-  const slow = slowNodes();
+  const slow = stoppedNodes();
   await putText(page, 'wezly', slow);
   await page.locator('#postep').filter({ hasText: /Liczenie/ }).waitFor();
   const value = expected({ wezly: slow, ppodzialu: points, x: '12.5' }).wynik;
