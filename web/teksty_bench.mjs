@@ -3,12 +3,12 @@
 // lines padded to 1.4 MB) loaded as a user loads one; then the points edited
 // and the argument changed with those nodes standing; the points edited once
 // more and the computation stopped by its button; and a long node text in the
-// field selected and deleted by keys. For each step: the longest time the page's thread
-// answered nothing (a probe posts itself a message in a loop and notes the
-// longest gap; this includes what the browser itself does, such as reading
-// the file), the time spent in the page's calls of postMessage to its
-// workers, and the time to the value at the argument and to the progress
-// shown. Medians over fresh loads. A measurement, not a test.
+// field selected and deleted by keys. For each step: the longest time the
+// page's thread answered nothing (a probe posts itself a message in a loop
+// and notes the longest gap; this includes what the browser itself does,
+// such as reading the file), the time spent in the page's calls of
+// postMessage to its workers, and the time to the value at the argument and
+// to the progress shown. Medians over fresh loads. A measurement, not a test.
 //   node web/teksty_bench.mjs build/page/interp.html [RUNS]
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,8 +28,14 @@ const file = join(dir, 'wezly.txt');
 writeFileSync(file, nodes);
 
 // Probes installed before the page's own script: the longest gap between
-// two turns of the thread since `zeruj`, and the time in Worker postMessage.
+// two turns of the thread since `zeruj`, and the time in Worker postMessage;
+// and `wpisz`, a field's text set as typing or a paste leaves it.
 function probe() {
+  window.wpisz = (id, tekst) => {
+    const pole = document.getElementById(id);
+    pole.value = tekst;
+    pole.dispatchEvent(new Event('input'));
+  };
   const p = (window.sonda = { przerwa: 0, wyslanie: 0, od: performance.now() });
   const kanal = new MessageChannel();
   let ostatnio = performance.now();
@@ -95,11 +101,8 @@ async function measure(page, step) {
 // #przerwano shown, by the page's clock (the click is the page's own, so
 // that the driver's waits for a still button are not counted).
 async function measureStop(page) {
-  await page.evaluate(() => {
-    const pole = document.getElementById('ppodzialu');
-    pole.value = pole.value.replace(/\n$/, '') + '\n0.75\n';
-    pole.dispatchEvent(new Event('input'));
-  });
+  await page.evaluate(() =>
+    wpisz('ppodzialu', document.getElementById('ppodzialu').value.replace(/\n$/, '') + '\n0.75\n'));
   await page.locator('#zatrzymaj').waitFor({ state: 'visible' });
   return page.evaluate(() => new Promise((gotowe) => {
     zeruj();
@@ -118,17 +121,14 @@ async function measureStop(page) {
 // leaves them), then all of it selected and deleted by keys: the longest gap
 // of the page's thread from the first key, most of it the browser's own
 // editing of the field.
-const pasted = Array.from({ length: 20_000 }, (_, k) => `${k / 20_000} ${k % 7}\n`).join('');
+const pastedLines = 20_000;
+const pasted = Array.from({ length: pastedLines }, (_, k) => `${k / pastedLines} ${k % 7}\n`).join('');
 async function measureDelete(page) {
   // A preset first: the loaded file's field shows its first lines only,
   // read-only.
   await page.click('[data-przyklad=czebyszew]');
   await page.waitForFunction(() => !document.getElementById('wezly').readOnly);
-  await page.evaluate((tekst) => {
-    const pole = document.getElementById('wezly');
-    pole.value = tekst;
-    pole.dispatchEvent(new Event('input'));
-  }, pasted);
+  await page.evaluate((tekst) => wpisz('wezly', tekst), pasted);
   await page.locator('#zatrzymaj').waitFor({ state: 'visible' });
   await page.focus('#wezly');
   await page.evaluate(() => zeruj());
@@ -150,14 +150,10 @@ try {
     await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
     results.plik.push(await measure(page, () => page.setInputFiles('input[data-plik="wezly"]', file)));
     results.punkty.push(await measure(page, () => page.evaluate(() => {
-      const pole = document.getElementById('ppodzialu');
-      pole.value = pole.value.replace(/\n$/, '') + '\n0.25\n';
-      pole.dispatchEvent(new Event('input'));
-      const argument = document.getElementById('argument');
+      wpisz('ppodzialu', document.getElementById('ppodzialu').value.replace(/\n$/, '') + '\n0.25\n');
       // Every value at these nodes is nan: a word, read as no number, makes
       // the value's line another.
-      argument.value = 'x';
-      argument.dispatchEvent(new Event('input'));
+      wpisz('argument', 'x');
     })));
     // The argument alone: the value, and no progress (the table goes on).
     results.argument.push(await measure(page, async () => {
