@@ -18,6 +18,7 @@ import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from './wynik.js';
 import { zaplanuj } from './zatwierdzenie.js';
+import { pokazZbiorStanu } from './zbior.js';
 import { cofnijZmiane, pokazWszystko, zmien } from './zmiany.js';
 
 async function generuj(zdarzenie) {
@@ -54,6 +55,7 @@ export function podlaczKontrolki() {
   for (const pole of ['wezly', 'ppodzialu']) {
     el(pole).addEventListener('input', () => {
       strona.stan[pole] = el(pole).value;
+      pokazZbiorStanu();
       zaplanuj(true);
     });
   }

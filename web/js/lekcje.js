@@ -13,6 +13,7 @@ import { zapiszFragment } from './adres.js';
 import { wygenerowane } from './generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { el, strona } from './stan.js';
+import { opiszZbior } from './zbior.js';
 import { zmien } from './zmiany.js';
 
 const LEKCJE = {
@@ -72,9 +73,10 @@ function otworz(zdarzenie, nazwa) {
   el('staly-zakres').checked = true;
   el('pokaz-lebesgue').checked = lambda;
   el('porownaj').checked = porownaj;
-  // The generator's fields hold the lesson's set at once: the comparison
-  // draws the family they do not show.
-  [el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value] = [n, rodzaj, -50, 50];
+  // The generator's fields show the lesson's set as it becomes the state
+  // (described again: other texts may have pushed its description out): the
+  // comparison draws the family they do not show.
+  opiszZbior(teksty[nazwa].wezly, { n, rodzina: { rodzaj, a: '-50', b: '50' } });
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;

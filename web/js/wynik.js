@@ -15,7 +15,7 @@ import { odczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from './stan.js';
-import { pokazZbior } from './suwak.js';
+import { opiszOdczytany } from './zbior.js';
 
 // The stages of a computation (dane.js), each counted in rows, samples or
 // nodes.
@@ -51,7 +51,7 @@ export function pokazWynik(wynik, stan, opcje) {
   pokazLekcje();
   pokazPorownanie();
   if (!wynik.dane.usterka)
-    pokazZbior(stan.wezly, wynik.dane.wezlyX);
+    opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may
   // be made.
   strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };

@@ -288,8 +288,6 @@ async function ustaw(i) {
   const zmiana = await wygenerowane(String(nWezlow(i)), RODZAJE[r], panel.a, panel.b, false);
   if (!zmiana?.wezly)
     return;
-  el('gen-n').value = String(nWezlow(i));
-  el('gen-rodzaj').value = RODZAJE[r];
   zmien({ wezly: zmiana.wezly });
 }
 

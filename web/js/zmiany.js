@@ -7,6 +7,7 @@ import { cofnij, historia, zapamietaj } from './historia.js';
 import { zapowiedz } from './objasnienia.js';
 import { narysuj } from './plotno.js';
 import { el, strona } from './stan.js';
+import { pokazZbiorStanu } from './zbior.js';
 import { zaplanuj } from './zatwierdzenie.js';
 
 // While a node is dragged its field is rewritten at most this often.
@@ -17,6 +18,7 @@ const POLE_W_RUCHU = 200;  // ms
 export function ustawTekst(pole, tekst, dopasuj = true) {
   strona.stan[pole] = tekst;
   pokazTekst(pole, !strona.ciagniety);
+  pokazZbiorStanu();
   strona.dopasuj ||= dopasuj;
   zaplanuj(true);
 }

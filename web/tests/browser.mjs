@@ -85,15 +85,41 @@ export function launch() {
   return start();
 }
 
+// The machine's speed must not matter to any test: INTERP_WOLNY_ROBOTNIK=MS
+// holds back every message from a worker to the page for MS milliseconds
+// (as a slow machine would), and INTERP_RDZENIE=N makes the page see N cores,
+// for every page opened, unless a test asks for its own.
+const slowWorkerMs = Number(process.env.INTERP_WOLNY_ROBOTNIK ?? 0);
+const pageCores = Number(process.env.INTERP_RDZENIE ?? 0);
+
+// What a worker says reaches the page `ms` later, in the order said.
+function holdWorkerMessages(ms) {
+  const Native = globalThis.Worker;
+  const held = (listener) => listener && function (event) {
+    setTimeout(() => listener.call(this, event), ms);
+  };
+  globalThis.Worker = class extends Native {
+    set onmessage(listener) { super.onmessage = held(listener); }
+    get onmessage() { return super.onmessage; }
+  };
+}
+
 // A page of a new context at the given size and pixel ratio, with the file
 // opened (plus a fragment) and the module ready. Errors of the page fail the
-// test that reads `errors`.
-export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false } = {}) {
+// test that reads `errors`. `slowWorker` holds back what the workers say (ms).
+export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false,
+                                               slowWorker = slowWorkerMs, cores = pageCores } = {}) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor: scale,
     hasTouch: touch,
   });
+  if (slowWorker > 0)
+    await context.addInitScript(holdWorkerMessages, slowWorker);
+  if (cores > 0) {
+    await context.addInitScript((n) =>
+      Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => n }), cores);
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));

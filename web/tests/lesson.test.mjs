@@ -72,44 +72,52 @@ test('each step of the slider gives the family\'s nodes, and the native programs
   await context.close();
 });
 
-test('a drag of the slider is one undo step; each arrow key one step of one', async () => {
-  const { page, errors, context } = await openPage(browser, pageUrl);
-  const first = await state(page);
-  const box = await page.locator('#suwak-n').boundingBox();
-  const y = box.y + box.height / 2;
-  await page.mouse.move(box.x + box.width * 0.1, y);
-  await page.mouse.down();
-  for (let k = 2; k <= 12; ++k)
-    await page.mouse.move(box.x + box.width * (0.1 + k * 0.05), y, { steps: 2 });
-  await page.mouse.up();
-  const n = Number(await page.inputValue('#suwak-n'));
-  await nodesShown(page, n);
-  await settled(page);
-  assert.ok(n > 20, `the drag went to n = ${n}`);
-  const dragged = await state(page);
-  await page.click('#cofnij');
-  assert.deepEqual(await state(page), first, 'one undo goes back to before the drag');
-  assert.ok(await page.isDisabled('#cofnij'), 'and nothing is left to undo');
-  await page.click('#ponow');
-  assert.deepEqual(await state(page), dragged);
-
-  await page.focus('#suwak-n');
-  const steps = [['ArrowRight', n + 1], ['ArrowRight', n + 2], ['ArrowLeft', n + 1]];
-  const before = [dragged];
-  for (const [key, m] of steps) {
-    await page.keyboard.press(key);
-    await nodesShown(page, m);
+// Once as fast as the machine goes, and once with every result held back
+// and the undo's shown before the redo, so that the keys are pressed before
+// the redo's result comes: the slider follows the state's own text, not its
+// result.
+for (const slowWorker of [undefined, 300]) {
+  test(`a drag of the slider is one undo step; each arrow key one step of one${slowWorker ? ', results held back' : ''}`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, { slowWorker });
+    const first = await state(page);
+    const box = await page.locator('#suwak-n').boundingBox();
+    const y = box.y + box.height / 2;
+    await page.mouse.move(box.x + box.width * 0.1, y);
+    await page.mouse.down();
+    for (let k = 2; k <= 12; ++k)
+      await page.mouse.move(box.x + box.width * (0.1 + k * 0.05), y, { steps: 2 });
+    await page.mouse.up();
+    const n = Number(await page.inputValue('#suwak-n'));
+    await nodesShown(page, n);
     await settled(page);
-    assert.equal(await page.inputValue('#gen-n'), String(m));
-    before.push(await state(page));
-  }
-  for (let k = steps.length - 1; k >= 0; --k) {
+    assert.ok(n > 20, `the drag went to n = ${n}`);
+    const dragged = await state(page);
     await page.click('#cofnij');
-    assert.deepEqual(await state(page), before[k], `undo ${steps.length - k}`);
-  }
-  assert.deepEqual(errors, []);
-  await context.close();
-});
+    assert.deepEqual(await state(page), first, 'one undo goes back to before the drag');
+    assert.ok(await page.isDisabled('#cofnij'), 'and nothing is left to undo');
+    if (slowWorker)
+      await settled(page);
+    await page.click('#ponow');
+    assert.deepEqual(await state(page), dragged);
+
+    await page.focus('#suwak-n');
+    const steps = [['ArrowRight', n + 1], ['ArrowRight', n + 2], ['ArrowLeft', n + 1]];
+    const before = [dragged];
+    for (const [key, m] of steps) {
+      await page.keyboard.press(key);
+      await nodesShown(page, m);
+      await settled(page);
+      assert.equal(await page.inputValue('#gen-n'), String(m));
+      before.push(await state(page));
+    }
+    for (let k = steps.length - 1; k >= 0; --k) {
+      await page.click('#cofnij');
+      assert.deepEqual(await state(page), before[k], `undo ${steps.length - k}`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 test('after a preset the generator\'s fields show its family, n and interval', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
