@@ -456,8 +456,14 @@ test('two clicks far apart in time or place are no double click; the read-out at
   assert.equal(await count(), 11);
   const centre = await picture(page);
   const { od, do: doo, piksele: [q0, q1] } = centre.lista.osie.x;
+  // The read-out answers the move when its module call comes back; until
+  // then it may still read the last click's point.
+  const clicked = await page.textContent('#odczyt');
   await page.mouse.move(left + q0 + ((0 - od) / (doo - od)) * (q1 - q0), top + centre.lista.panele.gora.y0 + 8);
-  await page.waitForFunction(() => /^p=/.test(document.getElementById('odczyt').textContent));
+  await page.waitForFunction((clicked) => {
+    const t = document.getElementById('odczyt').textContent;
+    return /^p=/.test(t) && t !== clicked;
+  }, clicked);
   assert.match(await page.textContent('#odczyt'), /^p=0 /);
   assert.deepEqual(errors, []);
   await context.close();

@@ -514,28 +514,42 @@ for (const [how, { key = false, start, end }] of Object.entries(heldMoves)) {
     const at = { i, x: node.pageX, y: node.pageY };
     await start(page, at);
     const seen = await page.evaluate(async ([key, at]) => {
-      // The k-th move: the key repeating, or the pointer 2 px further down.
+      // The k-th move: the key repeating, or the pointer 2 px further on,
+      // back and forth over 120 px (the key's direction turned with it).
+      const there = (k) => Math.floor(k / 60) % 2 === 0;
       const move = (k) => key
-        ? new KeyboardEvent('keydown', { key: 'ArrowRight', repeat: k > 1, bubbles: true })
+        ? new KeyboardEvent('keydown', { key: there(k) ? 'ArrowRight' : 'ArrowLeft', repeat: k > 1, bubbles: true })
         : new PointerEvent('pointermove', {
           pointerId: window.wskaznik, pointerType: 'mouse', isPrimary: true, buttons: 1,
-          clientX: at.x, clientY: at.y + 2 * k, bubbles: true });
+          clientX: at.x, clientY: at.y + 2 * (there(k) ? k % 60 : 60 - (k % 60)), bubbles: true });
       const canvas = document.getElementById('wykres');
-      const positions = new Set();
-      for (let k = 1; k <= 60; ++k) {
+      // The states handed to the worker while it moves.
+      let sent = 0;
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function (message, ...rest) {
+        sent += message?.typ === 'policz';
+        return post.call(this, message, ...rest);
+      };
+      // Moves until eight pictures have shown the node somewhere new, however
+      // long each takes to come.
+      let shown = null, changes = 0;
+      for (let k = 1; k <= 1800 && changes < 8; ++k) {
         await new Promise(requestAnimationFrame);
         const z = strona.lista.znaczniki.find((z) => z.rodzaj === 'wezel' && z.i === at.i);
-        positions.add(`${z.px} ${z.py}`);
+        changes += shown !== null && shown !== `${z.px} ${z.py}`;
+        shown = `${z.px} ${z.py}`;
         canvas.dispatchEvent(move(k));
       }
-      return positions.size;
+      Worker.prototype.postMessage = post;
+      return { changes, sent };
     }, [key, at]);
     await end(page, at);
     await settled(page);
-    // Pictures drawn while it moved, each with the node further on: here
-    // some 30 in the 60 frames; when each move stops the computation before,
-    // two or three.
-    assert.ok(seen >= 8, `${seen} positions of the node drawn while it moved`);
+    // Each state handed over while it moves is drawn before the next one
+    // goes: when each move stops the computation before, moves go out at
+    // every frame and hardly any comes back as a picture.
+    assert.ok(seen.changes >= 8, `${seen.changes} pictures drew the node somewhere new while it moved`);
+    assert.ok(seen.sent <= 2 * seen.changes + 4, `${seen.sent} states sent for ${seen.changes} pictures`);
     const final = await page.evaluate(() => strona.stan);
     assert.notEqual(final.wezly, spread);
     await assertSameAsNative(page, final);
