@@ -119,6 +119,32 @@ for (const slowWorker of [undefined, 300]) {
   });
 }
 
+// At the slider's smallest n: the left key stays there, the right key goes
+// to 3, and an undo shows 2 in the fields the moment it is made, before its
+// result comes (the results held back).
+test('the slider at 2 nodes: keys and an undo', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl, { slowWorker: 300 });
+  await page.selectOption('#gen-rodzaj', 'czebyszew');
+  await slide(page, 2);
+  const two = await state(page);
+  await page.focus('#suwak-n');
+  await page.keyboard.press('ArrowLeft');
+  await settled(page);
+  assert.deepEqual(await state(page), two, 'no step below 2');
+  await page.keyboard.press('ArrowRight');
+  await nodesShown(page, 3);
+  await settled(page);
+  await page.click('#cofnij');
+  const fields = () => page.evaluate(() => ['suwak-n', 'suwak-n-liczba', 'gen-n', 'gen-rodzaj'].map(
+      (id) => document.getElementById(id).value));
+  assert.deepEqual(await fields(), ['2', '2', '2', 'czebyszew'], 'the fields at once after the undo');
+  assert.deepEqual(await state(page), two);
+  await settled(page);
+  assert.deepEqual(await fields(), ['2', '2', '2', 'czebyszew'], 'and after its result');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('after a preset the generator\'s fields show its family, n and interval', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   await setField(page, '#gen-a', '-3');
