@@ -4,6 +4,7 @@
 # starts.
 #
 #   page.sh
+#   page.sh --help    what it does, in Polish and in English
 #
 # Installed as interp_page, it opens the page installed beside it
 # (share/interp/interp.html); in the source tree, the page of the default
@@ -22,6 +23,18 @@ fail() {
   exit 1
 }
 
+if [ "$*" = --help ]; then
+  cat <<EOF
+uzycie: $name
+Wypisuje sciezke strony interp.html i otwiera ja w przegladarce (xdg-open).
+Strona to interpolacja Lagrange'a z programow interp_table i interp_eval.
+
+usage: $name
+Prints the path of the page interp.html and opens it in the browser
+(xdg-open): Lagrange interpolation, as interp_table and interp_eval compute it.
+EOF
+  exit 0
+fi
 [ $# -eq 0 ] || fail "uzycie: $name"
 page=""
 for candidate in "$here/../share/interp/interp.html" "$here/../build/page/interp.html" \

@@ -78,6 +78,14 @@ status=$?
 check "interp_page succeeds: $(cat "$prefix/page.err")" '[ $status -eq 0 ] && [ ! -s "$prefix/page.err" ]'
 check "interp_page prints the installed page's path: $printed" '[ "$printed" = "$prefix/share/interp/interp.html" ]'
 check "interp_page opens that page" '[ "$(cat "$prefix/opened" 2>/dev/null)" = "$printed" ]'
+# --help says what it does, in Polish and in English, and opens nothing.
+rm -f "$prefix/opened"
+help=$(PATH=$prefix/xdg:$installed_path interp_page --help 2>"$prefix/page.err")
+status=$?
+check "interp_page --help: $status, $(cat "$prefix/page.err")" \
+  '[ $status -eq 0 ] && [ ! -s "$prefix/page.err" ] && [ ! -e "$prefix/opened" ]'
+check "interp_page --help in Polish and in English: $help" \
+  'grep -qx "uzycie: interp_page" <<<"$help" && grep -qx "usage: interp_page" <<<"$help"'
 # Without xdg-open, or with one that fails, or given an argument: the path
 # still printed where there is one, the reason on standard error, status 1.
 mkdir "$prefix/bare" "$prefix/xdg-fails"
