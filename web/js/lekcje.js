@@ -35,12 +35,12 @@ const LEKCJE = {
     n: 31, rodzaj: 'rownoodlegle', lambda: true,
     opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i funkcja ' +
       "Lebesgue'a tych wezlow na dolnym panelu (os po prawej): tam, gdzie jest duza, blad danych rosnie. " +
-      "Porownaj jej stala ze stala dla wezlow Czebyszewa (pole rodzaj).",
+      "Porownaj jej stala ze stala dla wezlow Czebyszewa: wybierz rodzaj Czebyszewa i nacisnij Generuj.",
   },
   przepelnienie28: {
     n: 28, rodzaj: 'rownoodlegle',
     opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
-      'przelacz rodzaj na Czebyszewa, by zobaczyc, ile ich jest tam.',
+      'wybierz rodzaj Czebyszewa i nacisnij Generuj, by zobaczyc, ile ich jest tam.',
   },
 };
 

@@ -64,6 +64,9 @@ function zdaniePrzewagi(dane, o) {
     dane: najwiekszySkonczony(dane.bledyDanych),
     zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
   };
+  // No nodes: L is the empty sum, 0 in every row, and the error is |f|.
+  if (dane.wezlyX.length === 0 && !dane.usterka)
+    return `Nie ma wezlow: L jest rowny 0 w kazdym wierszu, a blad to |f(p)|, najwyzej ${o.teksty.razem}.`;
   if (Object.values(czesci).every((c) => c < 0))
     return 'L nie jest liczba w zadnym wierszu: nie ma czego porownac.';
   // Where L is not a number the rounding error is none; the other two parts

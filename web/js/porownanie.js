@@ -15,6 +15,10 @@ const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
 // The family's name as the generator's list gives it.
 export const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
 
+// The same after a count ("tyle samo wezlow ..."), in the genitive.
+const DOPELNIACZ = { rownoodlegle: 'rownoodleglych', czebyszew: 'Czebyszewa' };
+export const dopelniaczRodziny = (rodzaj) => DOPELNIACZ[rodzaj];
+
 // What the worker is asked to compare (opcje.porownaj), or null while the
 // switch is off: the other family and the generator's interval as its
 // fields hold it (the worker reads them as the generator does).
