@@ -66,12 +66,14 @@ function zdaniaPrzewagi(dane, o) {
   if (czesci[przewaga] < 0)
     return '';
   // Rule: a part counts beside the dominant one unless the dominant part
-  // exceeds it DALEKO times; "by far" when no other part counts.
-  const licza = Object.keys(czesci).filter((k) => k !== przewaga && czesci[przewaga] <= DALEKO * Math.max(czesci[k], 0));
-  const daleko = licza.length === 0;
+  // exceeds it DALEKO times; a part that is a number in no row is unknown,
+  // and nothing is said to exceed it.
+  const inne = Object.keys(czesci).filter((k) => k !== przewaga);
+  const licza = inne.filter((k) => czesci[k] >= 0 && czesci[przewaga] <= DALEKO * czesci[k]);
+  const nieznane = inne.filter((k) => czesci[k] < 0);
   if (przewaga === 'interpolacja') {
     const pozostale = `Blad danych (${t.dane}) i zaokraglen (${wartosc(t.zaokraglenie)})`;
-    if (daleko) {
+    if (licza.length === 0 && nieznane.length === 0) {
       return `${pozostale} jest ponad ${DALEKO} razy mniejszy: ` +
         'o dokladnosci decyduja tu wezly, ich liczba i rozmieszczenie, nie precyzja float.';
     }
@@ -80,12 +82,20 @@ function zdaniaPrzewagi(dane, o) {
     const przyczyny = licza.map((k) => (k === 'zaokraglenie' ? 'rachunek w float zaczyna sie liczyc'
       : zapisFloat(dane, o) ? 'zapis wartosci f jako float zaczyna sie liczyc'
       : `wartosci w wezlach roznia sie od f najwyzej o ${t.delta}, wiecej niz ich zapis jako float`));
-    return `${pozostale} nie jest juz ${DALEKO} razy mniejszy: ${przyczyny.join('; ')}.`;
+    const NAZWY = { dane: 'blad danych', zaokraglenie: 'blad zaokraglen' };
+    if (nieznane.length > 0) {
+      przyczyny.push(`${nieznane.map((k) => NAZWY[k]).join(' i ')} nie jest liczba w zadnym wierszu, ` +
+                     'wiec nie wiadomo, ile jest mniejszy');
+    }
+    return licza.length > 0 ? `${pozostale} nie jest juz ${DALEKO} razy mniejszy: ${przyczyny.join('; ')}.`
+      : `${pozostale}: ${przyczyny.join('; ')}.`;
   }
   if (przewaga === 'dane') {
     return 'Te wartosci odbiegaja od f ' +
       (zapisFloat(dane, o) ? 'tyle co ich zapis jako float.' : 'wiecej niz ich zapis jako float: wezel odsuniety od f.') +
-      ` Blad interpolacji (${t.interpolacja}) jest ${daleko ? `ponad ${DALEKO} razy ` : ''}mniejszy.`;
+      // Rule: the sentence names the interpolation part alone.
+      ` Blad interpolacji (${t.interpolacja}) jest ` +
+      `${czesci.interpolacja >= 0 && czesci.dane > DALEKO * czesci.interpolacja ? `ponad ${DALEKO} razy ` : ''}mniejszy.`;
   }
   return dnoFloat(dane, czesci.zaokraglenie)
     ? `To dno rachunku w float: L - P to najwyzej ${DNO} jednostek zaokraglenia float (2^-24 najwiekszego |y|), ` +

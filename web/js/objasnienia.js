@@ -29,6 +29,7 @@ const CISZA_EDYCJI = 1000;  // ms
 
 export const objasnienia = {
   opis: '',           // the picture's description, also drawn in a saved PNG
+  etykieta: '',       // the canvas's description of the result: opis and the comparison's
   stanWykresu: '',    // node count and largest errors, for a saved PNG
   czeka: false,       // an edit or a drag has ended: announce what it leads to
   zegar: 0,
@@ -168,6 +169,7 @@ export function pokazObjasnienia(wynik) {
       `wielomian P i wezly. Dol: bledy w wierszach w skali logarytmicznej. Najwieksze bledy: ${bledy}. ` +
       `Wiersze, ktore nie sa liczba: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : '')
     : `Wykres: tylko funkcja f, bez tabeli. ${tabela.komunikat ?? ''}`;
+  objasnienia.etykieta = objasnienia.opis;
   document.getElementById('wykres').setAttribute('aria-label', objasnienia.opis);
 }
 

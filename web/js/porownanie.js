@@ -10,7 +10,7 @@ import { objasnienia } from './objasnienia.js';
 import { el, strona } from './stan.js';
 
 // The generator's family is the state's; the other one is drawn beside it.
-const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
+export const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
 
 // The family's name as the generator's list gives it.
 export const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
@@ -51,6 +51,9 @@ export function pokazPorownanie() {
     e.textContent = rodzina;
   const opis = objasnienia.opis + (t ? ` Dla porownania wezly ${rodzina} (${p.n}): L i blad razem ` +
                                        `przerywana linia. Najwieksze bledy: ${bledy}.` : '');
-  if (objasnienia.opis !== '' && el('wykres').getAttribute('aria-label') !== opis)
+  if (objasnienia.opis === '')
+    return;
+  objasnienia.etykieta = opis;
+  if (el('wykres').getAttribute('aria-label') !== opis)
     el('wykres').setAttribute('aria-label', opis);
 }

@@ -239,10 +239,13 @@ test('each sentence on the parts of the error holds by its cause', async () => {
     const top = Object.keys(parts).reduce((a, k) => (parts[k] > parts[a] ? k : a));
     assert.ok(t.przewaga.startsWith(`Przewaza blad ${top}`), what);
     // "ponad 100 razy" exactly when the dominant part is a hundred times
-    // each other part, where the words judge that (not of rounding, whose
-    // words say whether it is float's floor).
-    const counting = Object.keys(parts).filter((k) => k !== top && parts[top] <= 100 * parts[k]);
-    assert.equal(/ponad 100 razy/.test(words), top !== 'zaokraglen' && counting.length === 0, what);
+    // each part the sentence names, every one a number in some row: both
+    // others beside interpolation, interpolation beside the data part (the
+    // rounding part's words say instead whether it is float's floor).
+    const counting = Object.keys(parts).filter((k) => k !== top && parts[k] >= 0 && parts[top] <= 100 * parts[k]);
+    const named = { interpolacji: ['danych', 'zaokraglen'], danych: ['interpolacji'], zaokraglen: [] }[top];
+    assert.equal(/ponad 100 razy/.test(words),
+                 named.length > 0 && named.every((k) => parts[k] >= 0 && parts[top] > 100 * parts[k]), what);
     // The node values are float's storage of f when each lies within two
     // units of roundoff of the largest |y| from f at its abscissa.
     const nodes = c.wezly.trim().split('\n').map((l) => l.trim().split(/\s+/).map((v) => Math.fround(Number(v))));
@@ -278,6 +281,70 @@ test('each sentence on the parts of the error holds by its cause', async () => {
                                           : /dokladniejsze sa tu te wezly\.$/, what);
       }
     }
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// While a text of 6000 nodes computes, whatever is shown unmarked (not
+// aria-busy) describes the state's texts: checked at the moment the text is
+// set, at every change of what is shown until its result has come, and then
+// against the native table and interp_eval. Nothing drawn from the new text
+// sits under the note that the picture shows the previous texts. Whether the
+// page is fast or slow, the same holds.
+const manyNodes = Array.from({ length: 6000 }, (_, k) => `${liczba9(-50 + k / 60)} ${liczba9(f(-50 + k / 60))}\n`).join('');
+const derived = ['bledy', 'lebesgue', 'przewaga', 'co-widac', 'przyczyna', 'tabela', 'odczyt', 'wykres'];
+test('the words, the table, the read-out and the picture while 6000 nodes compute', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: example('wezly.txt'), ppodzialu: points }));
+  await settled(page);
+  const box = await page.locator('#wykres').boundingBox();
+  await page.mouse.move(box.x + box.width * 0.3, box.y + 60);
+  await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+  const snapshots = await page.evaluate(([ids, text]) => {
+    const snapshot = () => ({
+      nowy: strona.stan.wezly === text,
+      notatka: document.getElementById('liczenie-wykres').hidden ? '' : document.getElementById('liczenie-wykres').textContent,
+      rysunekNowy: strona.dane !== strona.daneWyniku && strona.szkicDla?.wezly === text,
+      czesci: ids.map((id) => {
+        const e = document.getElementById(id);
+        // #bledy and #lebesgue are marked by their paragraph.
+        const oznaczony = (e.closest('[aria-busy]') ?? e).getAttribute('aria-busy') === 'true';
+        return [id, id === 'wykres' ? e.getAttribute('aria-label') : e.textContent, oznaczony];
+      }),
+    });
+    window.migawki = [];
+    const obserwator = new MutationObserver(() => window.migawki.push(snapshot()));
+    for (const id of [...ids, 'liczenie-wykres'])
+      obserwator.observe(document.getElementById(id), { childList: true, characterData: true, subtree: true, attributes: true });
+    const pole = document.getElementById('wezly');
+    pole.value = text;
+    pole.dispatchEvent(new Event('input'));
+    // The moment the text is set.
+    return [snapshot()];
+  }, [derived, manyNodes]);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(manyNodes, points).stdout, { timeout: 120_000 });
+  await settled(page);
+  await page.waitForFunction(() => document.getElementById('odczyt').getAttribute('aria-busy') === 'false');
+  snapshots.push(...await page.evaluate(() => window.migawki));
+  const final = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+    const e = document.getElementById(id);
+    return [id, [id === 'wykres' ? e.getAttribute('aria-label') : e.textContent,
+                 (e.closest('[aria-busy]') ?? e).getAttribute('aria-busy')]];
+  })), derived);
+  // The result: nothing marked; the picture's description, the read-out's
+  // value against the native programs.
+  for (const [id, [, busy]] of Object.entries(final))
+    assert.equal(busy, 'false', id);
+  assert.match(final.wykres[0], /^Wykres: 6000 wezlow, 52 wierszy/);
+  const [, p, L] = /^p=(\S+) L=(\S+) /.exec(final.odczyt[0]);
+  assert.equal(evaluate(manyNodes, p).stdout.slice(PROMPT.length), `W podanym punkcie wartosc funkcji wynosi: ${L}\n`);
+  assert.ok(snapshots.length > 1);
+  for (const [k, m] of snapshots.entries()) {
+    assert.ok(m.nowy, `snapshot ${k}: the state is the new text`);
+    for (const [id, shown, marked] of m.czesci)
+      assert.ok(marked || shown === final[id][0], `snapshot ${k}: ${id} unmarked shows ${shown.slice(0, 200)}`);
+    assert.ok(!(m.rysunekNowy && /wykres, tabela/.test(m.notatka)), `snapshot ${k}: ${m.notatka}`);
   }
   assert.deepEqual(errors, []);
   await context.close();

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage, settled } from './browser.mjs';
+import { engine, launch, openPage, settled } from './browser.mjs';
 import { PROMPT, evaluate, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -286,3 +286,63 @@ test('a lesson\'s instruction to switch the family does what it says', async () 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The read-out after a lesson describes the lesson's nodes, or is gone: the
+// value at its point as interp_eval gives it on the lesson's node text. With
+// the mouse resting on the picture and the lesson chosen by keys, and on a
+// phone after a tap (touch through the DevTools protocol, which only
+// chromium speaks).
+const readOutCases = [{ name: 'the mouse' }, ...(engine === 'chromium' ? [{ name: 'a tap on a phone', touch: true }] : [])];
+for (const c of readOutCases) {
+  test(`the read-out after a lesson describes the lesson's nodes (${c.name})`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, c.touch
+      ? { width: 390, height: 700, scale: 2, touch: true } : {});
+    await settled(page);
+    const { left, top, gora } = await page.evaluate(() => {
+      const r = document.getElementById('wykres').getBoundingClientRect();
+      return { left: r.left, top: r.top, gora: strona.lista.panele.gora };
+    });
+    const [x, y] = [left + gora.x0 + (gora.x1 - gora.x0) * 0.3, top + gora.y1 - 12];
+    if (c.touch) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await page.mouse.move(x, y);
+    }
+    await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+    const before = await page.textContent('#odczyt');
+    for (const id of ['dane31', 'dno21']) {
+      if (c.touch) {
+        await page.locator(`[data-lekcja=${id}]`).click();
+      } else {
+        await page.focus(`[data-lekcja=${id}]`);
+        await page.keyboard.press('Enter');
+      }
+      const n = Number(id.match(/\d+$/)[0]);
+      await nodesShown(page, n);
+      // Until it describes them, it is marked as outdated.
+      const marked = await page.evaluate(() => {
+        const e = document.getElementById('odczyt');
+        return e.textContent === '' || e.getAttribute('aria-busy') === 'true' ||
+               strona.pokazane?.wezly === strona.stan.wezly;
+      });
+      assert.ok(marked, `${id}: the read-out is marked while outdated`);
+      await settled(page);
+      await page.waitForFunction(() => {
+        const e = document.getElementById('odczyt');
+        return e.textContent === '' || e.getAttribute('aria-busy') === 'false';
+      });
+      const line = await page.textContent('#odczyt');
+      const s = await state(page);
+      if (line !== '') {
+        const [, p, L] = /^p=(\S+) L=(\S+) /.exec(line);
+        assert.equal(p, /^p=(\S+)/.exec(before)[1], `${id}: the same point`);
+        const e = evaluate(s.wezly, p).stdout.slice(PROMPT.length).replace(/\n$/, '');
+        assert.equal(`W podanym punkcie wartosc funkcji wynosi: ${L}`, e, `${id}: ${line}`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
