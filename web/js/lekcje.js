@@ -12,6 +12,7 @@
 import { zapiszFragment } from './adres.js';
 import { wygenerowane } from './generator.js';
 import { zapowiedz } from './objasnienia.js';
+import { INNA } from './porownanie.js';
 import { el, strona } from './stan.js';
 import { zmien } from './zmiany.js';
 
@@ -57,7 +58,8 @@ async function przygotuj(nazwa, link) {
   teksty[nazwa] = zmiana;
   const { porownaj = false, lambda = false } = LEKCJE[nazwa];
   link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
-                             { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+                             { pokazP: true, stalaSkala: true, pokazLambda: lambda,
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a: '-50', b: '50' } : null });
 }
 
 function otworz(zdarzenie, nazwa) {

@@ -20,11 +20,16 @@ const DOPELNIACZ = { rownoodlegle: 'rownoodleglych', czebyszew: 'Czebyszewa' };
 export const dopelniaczRodziny = (rodzaj) => DOPELNIACZ[rodzaj];
 
 // What the worker is asked to compare (opcje.porownaj), or null while the
-// switch is off: the other family and the generator's interval as its
-// fields hold it (the worker reads them as the generator does).
+// switch is off: what a link gave for the state's node text, until the
+// generator's family or interval is changed by hand; else the other family
+// and the generator's interval as its fields hold it (the worker reads them
+// as the generator does).
 export function opcjePorownania() {
   if (!el('porownaj').checked)
     return null;
+  const z = strona.druga;
+  if (z !== null && z.wezly === strona.stan.wezly)
+    return { rodzaj: z.rodzaj, a: z.a, b: z.b };
   return { rodzaj: INNA[el('gen-rodzaj').value], a: el('gen-a').value, b: el('gen-b').value };
 }
 

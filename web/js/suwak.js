@@ -62,7 +62,7 @@ export function pokazZbior(wezlyTekst, wezlyX) {
     // The comparison's other family and interval are these fields': a
     // change of them, by hand or here, computes it again.
     if ([el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value].join() !== bylo)
-      el('gen-rodzaj').dispatchEvent(new Event('change'));
+      el('gen-rodzaj').dispatchEvent(new CustomEvent('change', { detail: { zbior: true } }));
   }
 }
 
