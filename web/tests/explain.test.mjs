@@ -350,6 +350,45 @@ test('the words, the table, the read-out and the picture while 6000 nodes comput
   await context.close();
 });
 
+// A new argument changes the value at it and what stands beside it, never
+// the texts: the picture, the table and the words are never marked, and the
+// value is marked from the moment the argument is typed until it is the
+// new argument's, as interp_eval gives it.
+test('only the value is marked outdated when only the argument changes', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await settled(page);
+  const ids = ['wykres', 'przewaga', 'co-widac', 'przyczyna', 'tabela', 'wynik'];
+  for (const x of ['-7.25', '31', '0.5']) {
+    const atOnce = await page.evaluate(([ids, x]) => {
+      const stan = () => ids.map((id) => {
+        const e = document.getElementById(id);
+        const m = e.closest('[aria-busy]') ?? e;
+        return [id, m.getAttribute('aria-busy') === 'true' || m.classList.contains('nieaktualne')];
+      });
+      window.oznaczone = [];
+      window.obserwator?.disconnect();
+      window.obserwator = new MutationObserver(() => window.oznaczone.push(...stan().filter(([id, m]) => m && id !== 'wynik')));
+      for (const id of ids)
+        window.obserwator.observe(document.getElementById(id).closest('section') ?? document.getElementById(id),
+                                  { attributes: true, subtree: true });
+      const pole = document.getElementById('argument');
+      pole.value = x;
+      pole.dispatchEvent(new Event('input'));
+      return { ...Object.fromEntries(stan()), tekst: document.getElementById('wynik').textContent };
+    }, [ids, x]);
+    const value = evaluate(example('wezly.txt'), x).stdout.slice(PROMPT.length).replace(/\n$/, '');
+    assert.ok(atOnce.wynik || atOnce.tekst === value, `${x}: the value is marked at once`);
+    delete atOnce.tekst;
+    assert.deepEqual(Object.entries(atOnce).filter(([id, m]) => m && id !== 'wynik'), [], x);
+    await page.waitForFunction((v) => document.getElementById('wynik').textContent === v &&
+                               document.getElementById('wynik').getAttribute('aria-busy') === 'false', value);
+    await settled(page);
+    assert.deepEqual(await page.evaluate(() => window.oznaczone), [], `${x}: nothing but the value marked`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a fault in a text: the message above the picture, in view, and f alone', async () => {
   const wezly = '0 1\n1 3 x\n';
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }),
