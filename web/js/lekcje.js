@@ -84,13 +84,15 @@ function otworz(zdarzenie, nazwa) {
   zapowiedz();
 }
 
-// The lesson whose texts the state holds is marked, and its words shown.
+// The lesson whose texts the state holds is marked, and its words shown;
+// called at every check of what is outdated, so it writes only what changes.
 export function pokazLekcje() {
   let opis = '';
   for (const link of document.querySelectorAll('[data-lekcja]')) {
     const t = teksty[link.dataset.lekcja];
     const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu;
-    link.setAttribute('aria-current', String(ta));
+    if (link.getAttribute('aria-current') !== String(ta))
+      link.setAttribute('aria-current', String(ta));
     if (ta)
       opis = LEKCJE[link.dataset.lekcja].opis;
   }
