@@ -33,9 +33,6 @@ const DNO = 16;
 // The cause codes of web/api.h.
 const PRZEPELNIENIE = 3;
 
-// A printed largest part, or words for one that is not a number in some row.
-const wartosc = (tekst) => (/nan|inf/.test(tekst) ? 'nieznany tam, gdzie L nie jest liczba' : tekst);
-
 // Rule: the node values are float's storage of f when delta (the module's,
 // as printed) is within ZAPIS_FLOAT of the largest |y|; a node moved or
 // edited off f is not.
@@ -72,23 +69,20 @@ function zdaniaPrzewagi(dane, o) {
   const licza = inne.filter((k) => czesci[k] >= 0 && czesci[przewaga] <= DALEKO * czesci[k]);
   const nieznane = inne.filter((k) => czesci[k] < 0);
   if (przewaga === 'interpolacja') {
-    const pozostale = `Blad danych (${t.dane}) i zaokraglen (${wartosc(t.zaokraglenie)})`;
+    // #przewaga gives the parts' numbers; these sentences judge them.
     if (licza.length === 0 && nieznane.length === 0) {
-      return `${pozostale} jest ponad ${DALEKO} razy mniejszy: ` +
+      return `Oba pozostale bledy sa ponad ${DALEKO} razy mniejsze: ` +
         'o dokladnosci decyduja tu wezly, ich liczba i rozmieszczenie, nie precyzja float.';
     }
     // Each part that counts, by its own cause: float is named only for the
     // arithmetic, and for node values that are float's storage of f.
-    const przyczyny = licza.map((k) => (k === 'zaokraglenie' ? 'rachunek w float zaczyna sie liczyc'
+    const NAZWY = { dane: 'Blad danych', zaokraglenie: 'Blad zaokraglen' };
+    const przyczyna = (k) => (k === 'zaokraglenie' ? 'rachunek w float zaczyna sie liczyc'
       : zapisFloat(dane, o) ? 'zapis wartosci f jako float zaczyna sie liczyc'
-      : `wartosci w wezlach roznia sie od f najwyzej o ${t.delta}, wiecej niz ich zapis jako float`));
-    const NAZWY = { dane: 'blad danych', zaokraglenie: 'blad zaokraglen' };
-    if (nieznane.length > 0) {
-      przyczyny.push(`${nieznane.map((k) => NAZWY[k]).join(' i ')} nie jest liczba w zadnym wierszu, ` +
-                     'wiec nie wiadomo, ile jest mniejszy');
-    }
-    return licza.length > 0 ? `${pozostale} nie jest juz ${DALEKO} razy mniejszy: ${przyczyny.join('; ')}.`
-      : `${pozostale}: ${przyczyny.join('; ')}.`;
+      : `wartosci w wezlach roznia sie od f najwyzej o ${t.delta}, wiecej niz ich zapis jako float`);
+    return [...licza.map((k) => `${NAZWY[k]} nie jest juz ${DALEKO} razy mniejszy: ${przyczyna(k)}.`),
+            ...nieznane.map((k) => `${NAZWY[k]} nie jest liczba w zadnym wierszu: nie wiadomo, ile jest mniejszy.`)]
+      .join(' ');
   }
   if (przewaga === 'dane') {
     return 'Te wartosci odbiegaja od f ' +

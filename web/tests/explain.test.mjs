@@ -226,6 +226,11 @@ test('each sentence on the parts of the error holds by its cause', async () => {
     const words = t['co-widac'];
     // One thing once: #co-widac does not repeat #przewaga's sentence.
     assert.ok(!words.startsWith('Przewaza') && !words.includes(t.przewaga.split(':')[0] + ':'), what);
+    const numbers = (text) => (text.match(/\d+(\.\d+)?(e[+-]?\d+)?/g) ?? []).filter((q) => /[.e]/.test(q));
+    // (delta, the nodes' distance from f, is another quantity, whatever its value)
+    const own = words.split(/ (?=W \d+ z 52 wierszy|Porownanie:)/)[0].replace(/najwyzej o \S+/, '');
+    for (const q of numbers(own))
+      assert.ok(!numbers(t.przewaga).includes(q), `${what}: ${q} again`);
     const b = Object.fromEntries(t.bledy.split(' ').map((p) => p.split('=')));
     const native = rows(table(c.wezly, points).stdout);
     if (c.empty) {
