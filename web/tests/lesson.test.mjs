@@ -294,7 +294,7 @@ test('a lesson\'s instruction to switch the family does what it says', async () 
 // chromium speaks).
 const readOutCases = [{ name: 'the mouse' }, ...(engine === 'chromium' ? [{ name: 'a tap on a phone', touch: true }] : [])];
 for (const c of readOutCases) {
-  test(`the read-out after a lesson describes the lesson's nodes (${c.name})`, async () => {
+  test(`the read-out after a lesson or the slider describes the new nodes (${c.name})`, async () => {
     const { page, errors, context } = await openPage(browser, pageUrl, c.touch
       ? { width: 390, height: 700, scale: 2, touch: true } : {});
     await settled(page);
@@ -312,14 +312,20 @@ for (const c of readOutCases) {
     }
     await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
     const before = await page.textContent('#odczyt');
-    for (const id of ['dane31', 'dno21']) {
-      if (c.touch) {
+    // Two lessons, then a step of the slider.
+    for (const id of ['dane31', 'dno21', 'suwak']) {
+      const n = id === 'suwak' ? 22 : Number(id.match(/\d+$/)[0]);
+      if (id === 'suwak' && c.touch) {
+        await page.locator('#suwak-n').fill(String(n));
+      } else if (id === 'suwak') {
+        await page.focus('#suwak-n');
+        await page.keyboard.press('ArrowRight');
+      } else if (c.touch) {
         await page.locator(`[data-lekcja=${id}]`).click();
       } else {
         await page.focus(`[data-lekcja=${id}]`);
         await page.keyboard.press('Enter');
       }
-      const n = Number(id.match(/\d+$/)[0]);
       await nodesShown(page, n);
       // Until it describes them, it is marked as outdated.
       const marked = await page.evaluate(() => {
