@@ -1,7 +1,7 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&porownaj=1][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
@@ -9,12 +9,14 @@
 // left as if it were whole. `P=0`: the exact polynomial hidden; `S=1`: the
 // error axis kept at one range across states; `lambda=1`: the Lebesgue
 // function shown; `porownaj=1`: the other node family drawn beside the
-// state's; `widok`, the
+// state's, `druga` that family and its interval as the generator's fields
+// gave them (the receiver's fields would give another); `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
 // (stan.js), the location, the picture's switches and the notes on the
 // address.
 
+import { INNA, opcjePorownania } from './porownanie.js';
 import { el, przyklad, strona } from './stan.js';
 import { zaplanuj } from './zatwierdzenie.js';
 import { pokazWPolu } from './zmiany.js';
@@ -24,7 +26,7 @@ import { pokazWPolu } from './zmiany.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porownaj', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -51,7 +53,8 @@ function czytajFragment(fragment) {
 }
 
 // The fragment for the texts of `stan`, the view (null: framed) and the
-// switches.
+// switches; `porownaj` is the comparison compared ({ rodzaj, a, b }, as
+// opcjePorownania gives it) or null.
 export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (!pokazP)
@@ -61,7 +64,7 @@ export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, p
   if (pokazLambda)
     czesci.push('lambda=1');
   if (porownaj)
-    czesci.push('porownaj=1');
+    czesci.push('porownaj=1', 'druga=' + encodeURIComponent([porownaj.rodzaj, porownaj.a, porownaj.b].join(',')));
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
   const reszta = czesci.join('&');
@@ -92,13 +95,20 @@ function czytajWidok(tekst) {
   return dobre ? { x0, x1, y0, y1 } : null;
 }
 
+// The comparison a `druga` value gives: a family and two numbers, or null.
+function czytajDruga(tekst) {
+  const [rodzaj, a, b, ...reszta] = (tekst ?? '').split(',');
+  const liczba = (t) => t !== undefined && t.trim() !== '' && Number.isFinite(Number(t));
+  return Object.hasOwn(INNA, rodzaj ?? '') && liczba(a) && liczba(b) && reszta.length === 0 ? { rodzaj, a, b } : null;
+}
+
 // The address: the texts, the argument and the switches, unless they make it
 // too long.
 export function zapiszAdres(stan) {
   const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
                                                         stalaSkala: el('staly-zakres').checked,
                                                         pokazLambda: el('pokaz-lebesgue').checked,
-                                                        porownaj: el('porownaj').checked });
+                                                        porownaj: opcjePorownania() });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -123,6 +133,13 @@ export function pokazStan() {
   el('staly-zakres').checked = caly.S === '1';
   el('pokaz-lebesgue').checked = caly.lambda === '1';
   el('porownaj').checked = caly.porownaj === '1';
+  // The family compared and its interval are the sender's, for these texts,
+  // whatever the generator's fields here show (porownanie.js); the fields
+  // show them too until the nodes' own set is known.
+  const druga = el('porownaj').checked ? czytajDruga(caly.druga) : null;
+  strona.druga = druga && { ...druga, wezly: strona.stan.wezly };
+  if (druga)
+    [el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value] = [INNA[druga.rodzaj], druga.a, druga.b];
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;

@@ -95,8 +95,16 @@ export function podlaczKontrolki() {
     zapiszAdres(strona.stan);
     zaplanuj(el('porownaj').checked);
   });
-  for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b'])
-    el(pole).addEventListener('change', () => el('porownaj').checked && zaplanuj(true));
+  for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b']) {
+    el(pole).addEventListener('change', (z) => {
+      // Changed by the user (not set to the nodes' own set, zbior.js), the
+      // fields give the comparison from now on.
+      if (!z.detail?.zbior)
+        strona.druga = null;
+      if (el('porownaj').checked)
+        zaplanuj(true);
+    });
+  }
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);

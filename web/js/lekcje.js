@@ -12,6 +12,7 @@
 import { zapiszFragment } from './adres.js';
 import { wygenerowane } from './generator.js';
 import { zapowiedz } from './objasnienia.js';
+import { INNA } from './porownanie.js';
 import { el, strona } from './stan.js';
 import { opiszZbior } from './zbior.js';
 import { zmien } from './zmiany.js';
@@ -36,12 +37,12 @@ const LEKCJE = {
     n: 31, rodzaj: 'rownoodlegle', lambda: true,
     opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i funkcja ' +
       "Lebesgue'a tych wezlow na dolnym panelu (os po prawej): tam, gdzie jest duza, blad danych rosnie. " +
-      "Porownaj jej stala ze stala dla wezlow Czebyszewa (pole rodzaj).",
+      "Porownaj jej stala ze stala dla wezlow Czebyszewa: wybierz rodzaj Czebyszewa i nacisnij Generuj.",
   },
   przepelnienie28: {
     n: 28, rodzaj: 'rownoodlegle',
     opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
-      'przelacz rodzaj na Czebyszewa, by zobaczyc, ile ich jest tam.',
+      'wybierz rodzaj Czebyszewa i nacisnij Generuj, by zobaczyc, ile ich jest tam.',
   },
 };
 
@@ -58,7 +59,8 @@ async function przygotuj(nazwa, link) {
   teksty[nazwa] = zmiana;
   const { porownaj = false, lambda = false } = LEKCJE[nazwa];
   link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
-                             { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+                             { pokazP: true, stalaSkala: true, pokazLambda: lambda,
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a: '-50', b: '50' } : null });
 }
 
 function otworz(zdarzenie, nazwa) {
@@ -84,13 +86,15 @@ function otworz(zdarzenie, nazwa) {
   zapowiedz();
 }
 
-// The lesson whose texts the state holds is marked, and its words shown.
+// The lesson whose texts the state holds is marked, and its words shown;
+// called at every check of what is outdated, so it writes only what changes.
 export function pokazLekcje() {
   let opis = '';
   for (const link of document.querySelectorAll('[data-lekcja]')) {
     const t = teksty[link.dataset.lekcja];
     const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu;
-    link.setAttribute('aria-current', String(ta));
+    if (link.getAttribute('aria-current') !== String(ta))
+      link.setAttribute('aria-current', String(ta));
     if (ta)
       opis = LEKCJE[link.dataset.lekcja].opis;
   }

@@ -29,6 +29,7 @@ const CISZA_EDYCJI = 1000;  // ms
 
 export const objasnienia = {
   opis: '',           // the picture's description, also drawn in a saved PNG
+  etykieta: '',       // the canvas's description of the result: opis and the comparison's
   stanWykresu: '',    // node count and largest errors, for a saved PNG
   czeka: false,       // an edit or a drag has ended: announce what it leads to
   zegar: 0,
@@ -64,6 +65,9 @@ function zdaniePrzewagi(dane, o) {
     dane: najwiekszySkonczony(dane.bledyDanych),
     zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
   };
+  // No nodes: L is the empty sum, 0 in every row, and the error is |f|.
+  if (dane.wezlyX.length === 0 && !dane.usterka)
+    return `Nie ma wezlow: L jest rowny 0 w kazdym wierszu, a blad to |f(p)|, najwyzej ${o.teksty.razem}.`;
   if (Object.values(czesci).every((c) => c < 0))
     return 'L nie jest liczba w zadnym wierszu: nie ma czego porownac.';
   // Where L is not a number the rounding error is none; the other two parts
@@ -165,6 +169,7 @@ export function pokazObjasnienia(wynik) {
       `wielomian P i wezly. Dol: bledy w wierszach w skali logarytmicznej. Najwieksze bledy: ${bledy}. ` +
       `Wiersze, ktore nie sa liczba: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : '')
     : `Wykres: tylko funkcja f, bez tabeli. ${tabela.komunikat ?? ''}`;
+  objasnienia.etykieta = objasnienia.opis;
   document.getElementById('wykres').setAttribute('aria-label', objasnienia.opis);
 }
 

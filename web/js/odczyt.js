@@ -1,15 +1,20 @@
 // The read-out under the pointer: the module's line "p=... L=... f=...
 // blad=... P=..." at the point under it, or at a table row whose marker it rests
 // on (that row then stands out in the table). One question to the worker at
-// a time; a newer position replaces one still waiting. Touches the read-out
-// and the table's marked row.
+// a time; a newer position replaces one still waiting. The line shown keeps
+// the node text it describes: once a result for another text is shown, it
+// is asked again at the same point (nieaktualne.js marks it meanwhile).
+// Touches the read-out and the table's marked row.
 
 import { zapytajBezPospiechu } from './liczenie.js';
+import { strona } from './stan.js';
 
 // How close, in CSS pixels, the pointer must come to a row's marker.
 const ZASIEG_WIERSZA = 8;
 
-export const odczyt = { pytanie: null, czeka: false, wiersz: -1 };
+// `pokazany`: the question whose line is shown ({ wezly, p, dokladnie }), or
+// null when none is.
+export const odczyt = { pytanie: null, czeka: false, wiersz: -1, wyczyszczony: true, pokazany: null };
 
 // The point under pixel px of the scale, to the decimal digits that one
 // pixel resolves: the centre of the default view reads 0, not -7.10543e-15.
@@ -61,8 +66,32 @@ async function zadajOdczyt() {
   odczyt.czeka = true;
   const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie);
   odczyt.czeka = false;
-  if (odczyt.pytanie === null && !odczyt.wyczyszczony)
+  if (odczyt.pytanie === null && !odczyt.wyczyszczony) {
     document.getElementById('odczyt').textContent = wynik.tekst ?? '';
+    odczyt.pokazany = wynik.tekst ? { wezly, p, dokladnie } : null;
+  }
+  zadajOdczyt();
+  odswiezOdczyt();
+}
+
+// Whether the line shown describes another node text than the state's.
+export const odczytNieaktualny = () => odczyt.pokazany !== null && odczyt.pokazany.wezly !== strona.stan.wezly;
+
+// Once the result of the state's texts is shown, a line for other texts is
+// asked again at its point for them, or cleared where the new picture no
+// longer spans that point.
+export function odswiezOdczyt() {
+  const s = strona.stan;
+  if (!odczytNieaktualny() || odczyt.czeka || odczyt.pytanie !== null || strona.pokazane?.wezly !== s.wezly ||
+      strona.lista === null)
+    return;
+  const { p, dokladnie } = odczyt.pokazany;
+  const x = strona.lista.osie.x;
+  if (p < Math.min(x.od, x.do) || p > Math.max(x.od, x.do)) {
+    schowajOdczyt();
+    return;
+  }
+  odczyt.pytanie = { wezly: s.wezly, p, dokladnie };
   zadajOdczyt();
 }
 
@@ -80,6 +109,7 @@ export function pokazOdczyt(l, u, wezly, px, py) {
 export function schowajOdczyt() {
   odczyt.pytanie = null;
   odczyt.wyczyszczony = true;
+  odczyt.pokazany = null;
   document.getElementById('odczyt').textContent = '';
   podswietlWiersz(-1);
 }

@@ -10,17 +10,26 @@ import { objasnienia } from './objasnienia.js';
 import { el, strona } from './stan.js';
 
 // The generator's family is the state's; the other one is drawn beside it.
-const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
+export const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
 
 // The family's name as the generator's list gives it.
 export const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
 
+// The same after a count ("tyle samo wezlow ..."), in the genitive.
+const DOPELNIACZ = { rownoodlegle: 'rownoodleglych', czebyszew: 'Czebyszewa' };
+export const dopelniaczRodziny = (rodzaj) => DOPELNIACZ[rodzaj];
+
 // What the worker is asked to compare (opcje.porownaj), or null while the
-// switch is off: the other family and the generator's interval as its
-// fields hold it (the worker reads them as the generator does).
+// switch is off: what a link gave for the state's node text, until the
+// generator's family or interval is changed by hand; else the other family
+// and the generator's interval as its fields hold it (the worker reads them
+// as the generator does).
 export function opcjePorownania() {
   if (!el('porownaj').checked)
     return null;
+  const z = strona.druga;
+  if (z !== null && z.wezly === strona.stan.wezly)
+    return { rodzaj: z.rodzaj, a: z.a, b: z.b };
   return { rodzaj: INNA[el('gen-rodzaj').value], a: el('gen-a').value, b: el('gen-b').value };
 }
 
@@ -47,6 +56,9 @@ export function pokazPorownanie() {
     e.textContent = rodzina;
   const opis = objasnienia.opis + (t ? ` Dla porownania wezly ${rodzina} (${p.n}): L i blad razem ` +
                                        `przerywana linia. Najwieksze bledy: ${bledy}.` : '');
-  if (objasnienia.opis !== '' && el('wykres').getAttribute('aria-label') !== opis)
+  if (objasnienia.opis === '')
+    return;
+  objasnienia.etykieta = opis;
+  if (el('wykres').getAttribute('aria-label') !== opis)
     el('wykres').setAttribute('aria-label', opis);
 }

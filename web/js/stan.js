@@ -22,6 +22,10 @@ export const strona = {
   zaplanowane: false,
   dane: null,  // the picture's data drawn: a result's, or a coarse picture's
   daneWyniku: null,  // the last complete result's
+  szkicDla: null,  // the texts of the last coarse picture drawn
+  // The comparison a link gave ({ rodzaj, a, b, wezly }: the family compared,
+  // its interval and the node text it was for), or null.
+  druga: null,
   ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   // The last result's node text, its nodes and where its values stand

@@ -11,7 +11,7 @@ import { zatrzymajLiczenie } from './liczenie.js';
 import { dopasowanie } from './lista.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
-import { odczyt } from './odczyt.js';
+import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { narysuj } from './plotno.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from './stan.js';
@@ -55,6 +55,7 @@ export function pokazWynik(wynik, stan, opcje) {
   // Only now is all of it shown, the words too: the announcement waiting may
   // be made.
   strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
+  odswiezOdczyt();
   zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
@@ -123,7 +124,9 @@ export function pokazSzkic(dane, stan) {
   const s = strona.stan;
   if ((stan.wezly === s.wezly || strona.ciagniety) && stan.ppodzialu === s.ppodzialu) {
     strona.dane = dane;
+    strona.szkicDla = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
     narysuj();
+    zaznaczNieaktualne();
   }
 }
 

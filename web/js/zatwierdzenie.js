@@ -4,6 +4,7 @@
 // (liczenie.js).
 
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
+import { zaznaczNieaktualne } from './nieaktualne.js';
 import { narysuj } from './plotno.js';
 import { opcjePorownania } from './porownanie.js';
 import { el, strona } from './stan.js';
@@ -15,6 +16,10 @@ export function zaplanuj(przeliczyc) {
     strona.zaplanowane = true;
     requestAnimationFrame(zatwierdz);
   }
+  // A change of the texts or the argument: what shows the previous ones is
+  // marked at once, not at the next check.
+  if (przeliczyc)
+    zaznaczNieaktualne();
 }
 
 export function zatwierdz() {

@@ -55,7 +55,8 @@ export function pokazZbiorStanu() {
   el('gen-a').value = opis.rodzina.a;
   el('gen-b').value = opis.rodzina.b;
   // The comparison's other family and interval are these fields': a change
-  // of them, by hand or here, computes it again.
+  // of them, by hand or here, computes it again (one made here is marked as
+  // the set's, not the user's).
   if (pola() !== bylo)
-    el('gen-rodzaj').dispatchEvent(new Event('change'));
+    el('gen-rodzaj').dispatchEvent(new CustomEvent('change', { detail: { zbior: true } }));
 }

@@ -179,6 +179,221 @@ for (const c of cases) {
   });
 }
 
+// Each sentence of #przewaga and #co-widac against its cause, found without
+// the page: the parts from #bledy (checked against interp_accuracy above),
+// the node values against f in the test, the rounding part's growth with n
+// from interp_accuracy, the rows from the native table.
+const example11 = example('wezly.txt');
+const edited = example11.replace(/^0 1$/m, '0 0.999');
+const words = [
+  // No nodes: L is 0 in every row; nothing is said of nodes deciding.
+  { name: 'an empty node file', wezly: '', empty: true },
+  // A node off f is no float rounding, and the data part counts here.
+  { name: 'a single node (5, 1)', wezly: '5 1\n' },
+  { name: 'the example with a node edited from 1 to 0.999', wezly: edited },
+  // The rounding part is 89 times under the interpolation part, the data
+  // part 870 times: float's arithmetic counts.
+  { name: '17 equally spaced nodes', wezly: floatNodes(17), family: ['rownoodlegle', 17] },
+  { name: '15 equally spaced nodes', wezly: floatNodes(15), family: ['rownoodlegle', 15] },
+  // The rounding part dominates: a floor at 21 Chebyshev nodes, and not at
+  // 23 equally spaced, where it grows with n.
+  { name: '21 Chebyshev nodes', wezly: chebyshevNodes(21), family: ['Czebyszewa', 21] },
+  { name: '23 equally spaced nodes', wezly: floatNodes(23), family: ['rownoodlegle', 23] },
+  // Compared with the other family where one of the two has rows that are
+  // not numbers.
+  { name: '25 equally spaced nodes against Chebyshev', wezly: floatNodes(25), compare: true },
+  { name: '25 Chebyshev nodes against equally spaced', wezly: chebyshevNodes(25), compare: true },
+  { name: '9 Chebyshev nodes against equally spaced', wezly: example('czebyszew/wezly.txt'), compare: true },
+];
+const u = 2 ** -24;
+test('each sentence on the parts of the error holds by its cause', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  for (const c of words) {
+    await page.evaluate((h) => (location.hash = h),
+                        fragment({ wezly: c.wezly, ppodzialu: points, ...(c.compare ? { porownaj: '1' } : {}) }));
+    await page.waitForFunction((w) => strona.stan.wezly === w, c.wezly);
+    await settled(page);
+    if (c.compare)
+      await page.waitForFunction(() => document.getElementById('porownanie-bledy').textContent !== '');
+    const t = await page.evaluate(() => Object.fromEntries(['bledy', 'przewaga', 'co-widac', 'porownanie-bledy'].map(
+        (id) => [id, document.getElementById(id).textContent])));
+    // Each part's largest over the rows where it is a number, as the words
+    // compare them (a row whose L is not a number has no rounding part).
+    const largest = await page.evaluate(() => Object.fromEntries(
+        [['interpolacji', 'bledyInterpolacji'], ['danych', 'bledyDanych'], ['zaokraglen', 'bledyZaokraglen']].map(
+            ([k, pole]) => [k, Math.max(-1, ...Array.from(strona.dane[pole]).filter(Number.isFinite))])));
+    const what = `${c.name}: ${t.przewaga} | ${t['co-widac']}`;
+    const words = t['co-widac'];
+    // One thing once: #co-widac does not repeat #przewaga's sentence.
+    assert.ok(!words.startsWith('Przewaza') && !words.includes(t.przewaga.split(':')[0] + ':'), what);
+    const numbers = (text) => (text.match(/\d+(\.\d+)?(e[+-]?\d+)?/g) ?? []).filter((q) => /[.e]/.test(q));
+    // (delta, the nodes' distance from f, is another quantity, whatever its value)
+    const own = words.split(/ (?=W \d+ z 52 wierszy|Porownanie:)/)[0].replace(/najwyzej o \S+/, '');
+    for (const q of numbers(own))
+      assert.ok(!numbers(t.przewaga).includes(q), `${what}: ${q} again`);
+    const b = Object.fromEntries(t.bledy.split(' ').map((p) => p.split('=')));
+    const native = rows(table(c.wezly, points).stdout);
+    if (c.empty) {
+      assert.ok(native.every(([, L]) => L === '0'), 'no nodes: L is 0 in every row');
+      const largest = formatG(Math.max(...native.map(([, , fp]) => Math.abs(Number(fp)))));
+      assert.match(t.przewaga, new RegExp(`^Nie ma wezlow: .*${largest.replace('.', '\\.')}\\.$`), what);
+      assert.doesNotMatch(words, /decyduja tu wezly/, what);
+      continue;
+    }
+    const parts = largest;
+    const top = Object.keys(parts).reduce((a, k) => (parts[k] > parts[a] ? k : a));
+    assert.ok(t.przewaga.startsWith(`Przewaza blad ${top}`), what);
+    // "ponad 100 razy" exactly when the dominant part is a hundred times
+    // each part the sentence names, every one a number in some row: both
+    // others beside interpolation, interpolation beside the data part (the
+    // rounding part's words say instead whether it is float's floor).
+    const counting = Object.keys(parts).filter((k) => k !== top && parts[k] >= 0 && parts[top] <= 100 * parts[k]);
+    const named = { interpolacji: ['danych', 'zaokraglen'], danych: ['interpolacji'], zaokraglen: [] }[top];
+    assert.equal(/ponad 100 razy/.test(words),
+                 named.length > 0 && named.every((k) => parts[k] >= 0 && parts[top] > 100 * parts[k]), what);
+    // The node values are float's storage of f when each lies within two
+    // units of roundoff of the largest |y| from f at its abscissa.
+    const nodes = c.wezly.trim().split('\n').map((l) => l.trim().split(/\s+/).map((v) => Math.fround(Number(v))));
+    const largestY = Math.max(...nodes.map(([, y]) => Math.abs(y)));
+    const storage = Math.max(...nodes.map(([x, y]) => Math.abs(y - f(x)))) <= 2 * u * largestY;
+    if (top === 'interpolacji' && counting.length > 0) {
+      // Float is named for each part that counts only by its own cause.
+      assert.equal(/rachunek w float/.test(words), counting.includes('zaokraglen'), what);
+      assert.equal(/zapis wartosci f jako float/.test(words), counting.includes('danych') && storage, what);
+      assert.equal(/wiecej niz ich zapis jako float/.test(words), counting.includes('danych') && !storage, what);
+    }
+    if (!storage)
+      assert.doesNotMatch(words, /zapis wartosci f jako float|tyle co ich zapis/, what);
+    if (c.family) {
+      // A floor does not grow with n: interp_accuracy's rounding part at
+      // this n within 4 times that at 5 nodes of the family.
+      const [kind, n] = c.family;
+      const floor = Number(accuracy(kind, n).zaokraglenie) <= 4 * Number(accuracy(kind, 5).zaokraglenie);
+      if (top === 'zaokraglen')
+        assert.equal(/To dno rachunku w float/.test(words), floor, what);
+    }
+    if (top !== 'zaokraglen')
+      assert.doesNotMatch(words, /\bdno\b/, what);
+    if (c.compare) {
+      const razem = (line) => Number(/razem=(\S+)/.exec(line)[1]);
+      const [other, these] = [razem(t['porownanie-bledy']), razem(t.bledy)];
+      assert.match(words, /Porownanie: tyle samo wezlow (rownoodleglych|Czebyszewa) na/, what);
+      if (!Number.isFinite(other) || !Number.isFinite(these)) {
+        assert.match(words, /nan znaczy, ze w czesci wierszy L nie jest liczba\.$/, what);
+        assert.doesNotMatch(words, /dokladniejsze|rownie dokladne/, what);
+      } else {
+        assert.match(words, other < these ? /dokladniejsze sa tu wezly (rownoodlegle|Czebyszewa)\.$/
+                                          : /dokladniejsze sa tu te wezly\.$/, what);
+      }
+    }
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// While a text of 6000 nodes computes, whatever is shown unmarked (not
+// aria-busy) describes the state's texts: checked at the moment the text is
+// set, at every change of what is shown until its result has come, and then
+// against the native table and interp_eval. Nothing drawn from the new text
+// sits under the note that the picture shows the previous texts. Whether the
+// page is fast or slow, the same holds.
+const manyNodes = Array.from({ length: 6000 }, (_, k) => `${liczba9(-50 + k / 60)} ${liczba9(f(-50 + k / 60))}\n`).join('');
+const derived = ['bledy', 'lebesgue', 'przewaga', 'co-widac', 'przyczyna', 'tabela', 'odczyt', 'wykres'];
+test('the words, the table, the read-out and the picture while 6000 nodes compute', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: example('wezly.txt'), ppodzialu: points }));
+  await settled(page);
+  const box = await page.locator('#wykres').boundingBox();
+  await page.mouse.move(box.x + box.width * 0.3, box.y + 60);
+  await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+  const snapshots = await page.evaluate(([ids, text]) => {
+    const snapshot = () => ({
+      nowy: strona.stan.wezly === text,
+      notatka: document.getElementById('liczenie-wykres').hidden ? '' : document.getElementById('liczenie-wykres').textContent,
+      rysunekNowy: strona.dane !== strona.daneWyniku && strona.szkicDla?.wezly === text,
+      czesci: ids.map((id) => {
+        const e = document.getElementById(id);
+        // #bledy and #lebesgue are marked by their paragraph.
+        const oznaczony = (e.closest('[aria-busy]') ?? e).getAttribute('aria-busy') === 'true';
+        return [id, id === 'wykres' ? e.getAttribute('aria-label') : e.textContent, oznaczony];
+      }),
+    });
+    window.migawki = [];
+    const obserwator = new MutationObserver(() => window.migawki.push(snapshot()));
+    for (const id of [...ids, 'liczenie-wykres'])
+      obserwator.observe(document.getElementById(id), { childList: true, characterData: true, subtree: true, attributes: true });
+    const pole = document.getElementById('wezly');
+    pole.value = text;
+    pole.dispatchEvent(new Event('input'));
+    // The moment the text is set.
+    return [snapshot()];
+  }, [derived, manyNodes]);
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(manyNodes, points).stdout, { timeout: 120_000 });
+  await settled(page);
+  await page.waitForFunction(() => document.getElementById('odczyt').getAttribute('aria-busy') === 'false');
+  snapshots.push(...await page.evaluate(() => window.migawki));
+  const final = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+    const e = document.getElementById(id);
+    return [id, [id === 'wykres' ? e.getAttribute('aria-label') : e.textContent,
+                 (e.closest('[aria-busy]') ?? e).getAttribute('aria-busy')]];
+  })), derived);
+  // The result: nothing marked; the picture's description, the read-out's
+  // value against the native programs.
+  for (const [id, [, busy]] of Object.entries(final))
+    assert.equal(busy, 'false', id);
+  assert.match(final.wykres[0], /^Wykres: 6000 wezlow, 52 wierszy/);
+  const [, p, L] = /^p=(\S+) L=(\S+) /.exec(final.odczyt[0]);
+  assert.equal(evaluate(manyNodes, p).stdout.slice(PROMPT.length), `W podanym punkcie wartosc funkcji wynosi: ${L}\n`);
+  assert.ok(snapshots.length > 1);
+  for (const [k, m] of snapshots.entries()) {
+    assert.ok(m.nowy, `snapshot ${k}: the state is the new text`);
+    for (const [id, shown, marked] of m.czesci)
+      assert.ok(marked || shown === final[id][0], `snapshot ${k}: ${id} unmarked shows ${shown.slice(0, 200)}`);
+    assert.ok(!(m.rysunekNowy && /wykres, tabela/.test(m.notatka)), `snapshot ${k}: ${m.notatka}`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A new argument changes the value at it and what stands beside it, never
+// the texts: the picture, the table and the words are never marked, and the
+// value is marked from the moment the argument is typed until it is the
+// new argument's, as interp_eval gives it.
+test('only the value is marked outdated when only the argument changes', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await settled(page);
+  const ids = ['wykres', 'przewaga', 'co-widac', 'przyczyna', 'tabela', 'wynik'];
+  for (const x of ['-7.25', '31', '0.5']) {
+    const atOnce = await page.evaluate(([ids, x]) => {
+      const stan = () => ids.map((id) => {
+        const e = document.getElementById(id);
+        const m = e.closest('[aria-busy]') ?? e;
+        return [id, m.getAttribute('aria-busy') === 'true' || m.classList.contains('nieaktualne')];
+      });
+      window.oznaczone = [];
+      window.obserwator?.disconnect();
+      window.obserwator = new MutationObserver(() => window.oznaczone.push(...stan().filter(([id, m]) => m && id !== 'wynik')));
+      for (const id of ids)
+        window.obserwator.observe(document.getElementById(id).closest('section') ?? document.getElementById(id),
+                                  { attributes: true, subtree: true });
+      const pole = document.getElementById('argument');
+      pole.value = x;
+      pole.dispatchEvent(new Event('input'));
+      return { ...Object.fromEntries(stan()), tekst: document.getElementById('wynik').textContent };
+    }, [ids, x]);
+    const value = evaluate(example('wezly.txt'), x).stdout.slice(PROMPT.length).replace(/\n$/, '');
+    assert.ok(atOnce.wynik || atOnce.tekst === value, `${x}: the value is marked at once`);
+    delete atOnce.tekst;
+    assert.deepEqual(Object.entries(atOnce).filter(([id, m]) => m && id !== 'wynik'), [], x);
+    await page.waitForFunction((v) => document.getElementById('wynik').textContent === v &&
+                               document.getElementById('wynik').getAttribute('aria-busy') === 'false', value);
+    await settled(page);
+    assert.deepEqual(await page.evaluate(() => window.oznaczone), [], `${x}: nothing but the value marked`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a fault in a text: the message above the picture, in view, and f alone', async () => {
   const wezly = '0 1\n1 3 x\n';
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points }),

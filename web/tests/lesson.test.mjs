@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage, settled } from './browser.mjs';
+import { engine, launch, openPage, settled } from './browser.mjs';
 import { PROMPT, evaluate, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -219,10 +219,12 @@ test('each lesson sets its state, and its words say what its numbers show', asyn
       assert.equal(g3(b.interpolacja), Number(lesson.interpolacja), what);
       assert.equal(g3(lebesgue), Number(lesson.lebesgue), what);
     }
-    const words = shown['co-widac'];
-    assert.ok(words.startsWith(`Przewaza blad ${lesson.przewaga}`), what);
+    // #przewaga names the dominant part, #co-widac goes on from it.
+    const words = `${shown.przewaga} ${shown['co-widac']}`;
+    assert.ok(shown.przewaga.startsWith(`Przewaza blad ${lesson.przewaga}`), what);
+    assert.ok(!shown['co-widac'].startsWith('Przewaza'), what);
     assert.notEqual(shown['lekcja-opis'], '', what);
-    // Every number the words quote, but counts and float's limit, stands in
+    // Every number the words quote, but counts and float's limits, stands in
     // #bledy, #lebesgue, #przewaga (delta and Lambda * delta) or, compared,
     // #porownanie-bledy.
     for (const q of words.match(/\d+(\.\d+)?(e[+-]?\d+)?/g).filter((q) => /[.e]/.test(q) && q !== '3.4e38'))
@@ -266,9 +268,121 @@ test('each lesson sets its state, and its words say what its numbers show', asyn
     await settled(other.page);
     assert.deepEqual(await state(other.page), s, `${lesson.id} as a link`);
     assert.ok(await other.page.isChecked('#staly-zakres'));
-    assert.equal(await other.page.textContent('#co-widac'), words);
+    // The link keeps the lesson's switches, as the button set them.
+    const switches = (p) => p.evaluate(() => ['pokaz-p', 'staly-zakres', 'pokaz-lebesgue', 'porownaj'].map(
+        (id) => document.getElementById(id).checked));
+    assert.deepEqual(await switches(other.page), await switches(page), `${lesson.id} as a link`);
+    assert.equal(await other.page.textContent('#co-widac'), shown['co-widac']);
     await other.context.close();
   }
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+const axes = (page) => page.evaluate(() => ['x', 'y'].map((k) => [strona.lista.osie[k].od, strona.lista.osie[k].do]));
+
+test('a lesson over a zoomed view frames its own data, as its link does', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + '#widok=-10,10,-2,2');
+  await settled(page);
+  assert.deepEqual(await axes(page), [[-10, 10], [-2, 2]]);
+  await page.click('[data-lekcja=dno21]');
+  await nodesShown(page, 21);
+  await settled(page);
+  assert.doesNotMatch(page.url(), /widok=/);
+  const link = await openPage(browser, await page.evaluate(() => document.querySelector('[data-lekcja=dno21]').href));
+  await settled(link.page);
+  assert.deepEqual(await axes(page), await axes(link.page));
+  assert.deepEqual([...errors, ...link.errors], []);
+  await link.context.close();
+  await context.close();
+});
+
+test('a lesson\'s instruction to switch the family does what it says', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  for (const id of ['dane31', 'przepelnienie28']) {
+    await page.click(`[data-lekcja=${id}]`);
+    const n = Number(id.match(/\d+$/)[0]);
+    await nodesShown(page, n);
+    await settled(page);
+    const words = await page.textContent('#lekcja-opis');
+    assert.match(words, /wybierz rodzaj Czebyszewa i nacisnij Generuj/, id);
+    // Done as the words say: the family chosen, then the button.
+    await page.selectOption('#gen-rodzaj', { label: 'Czebyszewa' });
+    await page.click('#generator button[type=submit]');
+    await page.waitForFunction((n) => {
+      const xs = strona.stan.wezly.trim().split('\n').map((l) => Number(l.split(' ')[0]));
+      return xs.length === n && Math.abs(xs[0] + 50 * Math.cos(Math.PI / (2 * n))) < 1e-6;
+    }, n);
+    await settled(page);
+    const xs = (await state(page)).wezly.trim().split('\n').map((l) => Number(l.split(' ')[0]));
+    xs.forEach((x, k) => assert.ok(Math.abs(x - nodeFormula.czebyszew(n, -50, 50, k)) <= 1e-6, `${id}: x${k} = ${x}`));
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The read-out after a lesson describes the lesson's nodes, or is gone: the
+// value at its point as interp_eval gives it on the lesson's node text. With
+// the mouse resting on the picture and the lesson chosen by keys, and on a
+// phone after a tap (touch through the DevTools protocol, which only
+// chromium speaks).
+const readOutCases = [{ name: 'the mouse' }, ...(engine === 'chromium' ? [{ name: 'a tap on a phone', touch: true }] : [])];
+for (const c of readOutCases) {
+  test(`the read-out after a lesson or the slider describes the new nodes (${c.name})`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, c.touch
+      ? { width: 390, height: 700, scale: 2, touch: true } : {});
+    await settled(page);
+    const { left, top, gora } = await page.evaluate(() => {
+      const r = document.getElementById('wykres').getBoundingClientRect();
+      return { left: r.left, top: r.top, gora: strona.lista.panele.gora };
+    });
+    const [x, y] = [left + gora.x0 + (gora.x1 - gora.x0) * 0.3, top + gora.y1 - 12];
+    if (c.touch) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await page.mouse.move(x, y);
+    }
+    await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+    const before = await page.textContent('#odczyt');
+    // Two lessons, then a step of the slider.
+    for (const id of ['dane31', 'dno21', 'suwak']) {
+      const n = id === 'suwak' ? 22 : Number(id.match(/\d+$/)[0]);
+      if (id === 'suwak' && c.touch) {
+        await page.locator('#suwak-n').fill(String(n));
+      } else if (id === 'suwak') {
+        await page.focus('#suwak-n');
+        await page.keyboard.press('ArrowRight');
+      } else if (c.touch) {
+        await page.locator(`[data-lekcja=${id}]`).click();
+      } else {
+        await page.focus(`[data-lekcja=${id}]`);
+        await page.keyboard.press('Enter');
+      }
+      await nodesShown(page, n);
+      // Until it describes them, it is marked as outdated.
+      const marked = await page.evaluate(() => {
+        const e = document.getElementById('odczyt');
+        return e.textContent === '' || e.getAttribute('aria-busy') === 'true' ||
+               strona.pokazane?.wezly === strona.stan.wezly;
+      });
+      assert.ok(marked, `${id}: the read-out is marked while outdated`);
+      await settled(page);
+      await page.waitForFunction(() => {
+        const e = document.getElementById('odczyt');
+        return e.textContent === '' || e.getAttribute('aria-busy') === 'false';
+      });
+      const line = await page.textContent('#odczyt');
+      const s = await state(page);
+      if (line !== '') {
+        const [, p, L] = /^p=(\S+) L=(\S+) /.exec(line);
+        assert.equal(p, /^p=(\S+)/.exec(before)[1], `${id}: the same point`);
+        const e = evaluate(s.wezly, p).stdout.slice(PROMPT.length).replace(/\n$/, '');
+        assert.equal(`W podanym punkcie wartosc funkcji wynosi: ${L}`, e, `${id}: ${line}`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}

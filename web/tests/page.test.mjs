@@ -705,6 +705,53 @@ test('a link keeps the switch for the other node family', async () => {
   await context.close();
 });
 
+// Hand-made nodes, no generator's set: the family compared is the one the
+// sender's generator fields did not show, which the receiver's fields
+// (their defaults) would not give. The receiver compares the same set on
+// the same interval, to the byte.
+test('a link compares what the sender compared, with hand-made nodes too', async () => {
+  const handMade = example('wezly.txt').replace(/^0 1$/m, '0 0.999');
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: handMade }));
+  await settled(page);
+  for (const [kind, a, b, family] of [['czebyszew', '-40', '45', 'rownoodlegle'], ['rownoodlegle', '-50', '50', 'Czebyszewa']]) {
+    await page.selectOption('#gen-rodzaj', kind);
+    await setField(page, '#gen-a', a);
+    await setField(page, '#gen-b', b);
+    await page.dispatchEvent('#gen-b', 'change');
+    if (!(await page.isChecked('#porownaj')))
+      await page.check('#porownaj');
+    await page.waitForFunction((f) => document.getElementById('porownanie-bledy').textContent.startsWith(f + ':') &&
+                               location.hash.includes('&porownaj=1'), family);
+    await settled(page);
+    const compared = (p) => p.evaluate(() => ({
+      line: document.getElementById('porownanie-bledy').textContent,
+      wezly: strona.dane.porownanie.wezly,
+      words: document.getElementById('co-widac').textContent,
+    }));
+    const sent = await compared(page);
+    // The other family's nodes span the sender's interval.
+    const xs = sent.wezly.trim().split('\n').map((l) => Number(l.split(' ')[0]));
+    assert.ok(xs.every((x) => x >= Number(a) && x <= Number(b)), `${family} on [${a}, ${b}]`);
+    const receiver = await openPage(browser, page.url());
+    await settled(receiver.page);
+    await receiver.page.waitForFunction(() => document.getElementById('porownanie-bledy').textContent !== '');
+    assert.deepEqual(await compared(receiver.page), sent, `${family} on [${a}, ${b}]`);
+    // Other nodes there: the comparison is the generator's again, the
+    // equally spaced set on the preset's [-50, 50].
+    await receiver.page.click('text="9 Czebyszewa"');
+    await receiver.page.waitForFunction(() => strona.stan.wezly.trim().split('\n').length === 9);
+    await settled(receiver.page);
+    await receiver.page.waitForFunction(() => strona.dane.porownanie?.n === 9);
+    const other = await compared(receiver.page);
+    assert.match(other.line, /^rownoodlegle: /);
+    assert.equal(Number(other.wezly.split(' ')[0]), -50);
+    assert.deepEqual(receiver.errors, []);
+    await receiver.context.close();
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The address holds texts up to 32768 characters of fragment, '#'
 // included; the fragment's length is found here from the documented format.
 // A space is three characters there, a letter one.

@@ -432,6 +432,28 @@ for (const [name, wezly, ppodzialu, rodzaj, a, b] of comparisons) {
   });
 }
 
+// The other family's L at the state's own dense samples, however many and
+// over whatever span (a zoomed view's): the same abscissae, each L as
+// interp_eval gives it on the other family's text.
+test('the other family at the state\'s dense samples, their count and span, a zoomed view\'s too', () => {
+  for (const opcje of [{}, { zakres: [-12.5, 7] }, { gestosc: 301, zakres: [3, 49] }]) {
+    const { dane } = policz(modul, { wezly: example('rownoodlegle/wezly.txt'), ppodzialu: points, x: '0' }, opcje);
+    const p = drugaRodzina(modul, { rodzaj: 'czebyszew', a: '-50', b: '50' }, points, dane);
+    const what = JSON.stringify(opcje);
+    assert.equal(p.xs.length, opcje.gestosc ?? dane.krzywa.xs.length, what);
+    assert.deepEqual(Array.from(p.xs), Array.from(dane.krzywa.xs), what);
+    if (opcje.zakres) {
+      assert.ok(Math.abs(p.xs[0] - opcje.zakres[0]) < 1e-9 && Math.abs(p.xs.at(-1) - opcje.zakres[1]) < 1e-9,
+                `${what}: ${p.xs[0]} to ${p.xs.at(-1)}`);
+    }
+    for (const k of [0, 7, p.xs.length - 1]) {
+      const e = evaluate(p.wezly, String(Math.fround(p.xs[k])));
+      assert.equal(unsigned(e.stdout.slice(PROMPT.length).split(': ')[1].trimEnd()), formatG(p.L[k]),
+                   `${what}: L(${p.xs[k]})`);
+    }
+  }
+});
+
 test('more than 60 nodes, or none: a note, and nothing more drawn', () => {
   for (const wezly of [familyText('rownoodlegle', 61, -1, 1), '', '0 1']) {
     const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
