@@ -19,6 +19,9 @@ namespace d = interp::double_double;
 using d::dd;
 using interp_test::mp;
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
 using dd_fn = dd (*)(dd);
 using mp_fn = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
@@ -34,6 +37,7 @@ std::vector<dd> log_uniform(double lo, double hi, bool both_signs, int count, un
   std::mt19937_64 rng(seed);
   std::uniform_real_distribution<double> e(lo, hi);
   std::vector<dd> v;
+  v.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const double m = std::exp2(e(rng));
     v.push_back(with_low_part(both_signs && i % 2 == 1 ? -m : m, rng));
@@ -45,6 +49,7 @@ std::vector<dd> uniform(double lo, double hi, int count, unsigned seed) {
   std::mt19937_64 rng(seed);
   std::uniform_real_distribution<double> u(lo, hi);
   std::vector<dd> v;
+  v.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     v.push_back(with_low_part(u(rng), rng));
   return v;
@@ -166,15 +171,14 @@ TEST(DdFunctions, PowMatchesMpfr) {
 }
 
 TEST(DdFunctions, OutsideTheDomain) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* what;
     dd value;
     double expected;  // NaN: expect NaN
   } cases[] = {
-      {"log(-1)", d::log({-1.0, 0.0}), NAN},
+      {"log(-1)", d::log({-1.0, 0.0}), nan},
       {"log(0)", d::log({0.0, 0.0}), -inf},
-      {"sqrt(-1e-300)", d::sqrt({-1e-300, 0.0}), NAN},
+      {"sqrt(-1e-300)", d::sqrt({-1e-300, 0.0}), nan},
       {"exp(710)", d::exp({710.0, 0.0}), inf},
       {"exp(-746)", d::exp({-746.0, 0.0}), 0.0},
       {"exp(-inf)", d::exp({-inf, 0.0}), 0.0},
@@ -182,10 +186,10 @@ TEST(DdFunctions, OutsideTheDomain) {
       {"cosh(711)", d::cosh({711.0, 0.0}), inf},
       {"tanh(-inf)", d::tanh({-inf, 0.0}), -1.0},
       {"atan(inf)", d::atan({inf, 0.0}), 0x1.921fb54442d18p+0},
-      {"sin(2^20 + 1)", d::sin({0x1p20 + 1.0, 0.0}), NAN},
-      {"cos(inf)", d::cos({inf, 0.0}), NAN},
-      {"tan(nan)", d::tan({NAN, 0.0}), NAN},
-      {"pow(-2, 0.5)", d::pow({-2.0, 0.0}, {0.5, 0.0}), NAN},
+      {"sin(2^20 + 1)", d::sin({0x1p20 + 1.0, 0.0}), nan},
+      {"cos(inf)", d::cos({inf, 0.0}), nan},
+      {"tan(nan)", d::tan({nan, 0.0}), nan},
+      {"pow(-2, 0.5)", d::pow({-2.0, 0.0}, {0.5, 0.0}), nan},
       {"pow(0, -1)", d::pow({0.0, 0.0}, {-1.0, 0.0}), inf},
   };
   for (const auto& c : cases) {

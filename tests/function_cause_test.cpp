@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 namespace {
 
 using interp::przyczyna_wzoru;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 using interp::wzor_errc;
 
 interp::wzor parsed(std::string_view text) {
@@ -44,8 +48,8 @@ TEST(FunctionCause, CausesOfValuesThatAreNotFinite) {
       {"x*x", 1e200, przepelnienie, przepelnienie},
       {"x^2", 1e200, przepelnienie, przepelnienie},
       {"cosh(x)+sinh(x)", 800.0, przepelnienie, przepelnienie},
-      {"x-x", INFINITY, argument, argument},
-      {"x", NAN, argument, argument},
+      {"x-x", inf, argument, argument},
+      {"x", nan, argument, argument},
       {"sin(x)", 0x1p21, brak, trygonometria_poza_zakresem},
       {"exp(-x^2)", 1e200, brak, brak},
       {"atan(x^2)", 1e200, brak, brak},

@@ -1,7 +1,6 @@
 // Formulas of x: the parser's outcomes with the column each names, its
 // limits, the precedence of its operators, the double evaluation of the
-// built-in function against interp::funkcja bit for bit, and the causes of
-// values that are not finite.
+// built-in function against interp::funkcja bit for bit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,7 +9,6 @@
 #include <limits>
 #include <numbers>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,7 +18,8 @@
 
 namespace {
 
-using interp::przyczyna_wzoru;
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 using interp::wzor_errc;
 
 struct parsed {
@@ -153,7 +152,7 @@ TEST(FunctionParse, PrecedenceAndAssociativity) {
       {"2--3", 0.0, 5.0},          {"1-2-3", 0.0, -4.0},
       {"8/4/2", 0.0, 1.0},         {"2+3*4", 0.0, 14.0},
       {"(2+3)*4", 0.0, 20.0},      {"-x*2", 3.0, -6.0},
-      {" 2 *\tx\n", 4.0, 8.0},     {"x^0", NAN, 1.0},
+      {" 2 *\tx\n", 4.0, 8.0},     {"x^0", nan, 1.0},
       {"x^1", 7.0, 7.0},           {".5+2.+1e1+2E-1", 0.0, 12.7},
       {"abs(-x)", 3.0, 3.0},       {"exp(0)+log(1)", 0.0, 1.0},
       {"sqrt(x)^2", 4.0, 4.0},     {"pi", 0.0, std::numbers::pi},
@@ -198,8 +197,8 @@ TEST(FunctionParse, DefaultFormulaIsTheBuiltInFunction) {
                             -5e-324,
                             std::numeric_limits<double>::max(),
                             std::numeric_limits<double>::min(),
-                            INFINITY,
-                            -INFINITY};
+                            inf,
+                            -inf};
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> exponent(-1074.0, 1023.0);
   std::uniform_real_distribution<double> span(-100.0, 100.0);
@@ -209,7 +208,7 @@ TEST(FunctionParse, DefaultFormulaIsTheBuiltInFunction) {
   }
   // A NaN's sign is left open by IEEE 754 (compilers differ): only that both
   // are NaN is checked there.
-  EXPECT_TRUE(std::isnan(interp::wartosc_wzoru(p.w, NAN)));
+  EXPECT_TRUE(std::isnan(interp::wartosc_wzoru(p.w, nan)));
   for (const double x : xs)
     ASSERT_EQ(std::bit_cast<std::uint64_t>(interp::wartosc_wzoru(p.w, x)),
               std::bit_cast<std::uint64_t>(interp::funkcja(x)))
