@@ -38,6 +38,8 @@ TEST(FunctionCause, CausesOfValuesThatAreNotFinite) {
       {"log(x)", -1.0, log_ujemnej, log_ujemnej},
       {"log(x)", 0.0, log_zera, log_zera},
       {"log(x)-log(x)", 0.0, log_zera, log_zera},
+      {"log(x)+1/x", 0.0, log_zera, log_zera},
+      {"1/x+log(x)", 0.0, dzielenie_przez_zero, dzielenie_przez_zero},
       {"sqrt(x)", -1e-300, pierwiastek_ujemnej, pierwiastek_ujemnej},
       {"1/(x-1)", 1.0, dzielenie_przez_zero, dzielenie_przez_zero},
       {"x/x", 0.0, dzielenie_przez_zero, dzielenie_przez_zero},
