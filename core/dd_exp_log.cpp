@@ -41,16 +41,6 @@ dd exp_scaled(dd a, int shift) {
   return scale(e.m, static_cast<std::int64_t>(e.k) + shift);
 }
 
-// sinh(a) for |a| < 1 by its series: a (1 + a^2/(2*3) (1 + a^2/(4*5) (...))),
-// to a^31/31! (below 2^-106 of a).
-dd sinh_series(dd a) {
-  const dd a2 = mul(a, a);
-  dd q{1.0, 0.0};
-  for (int j = 15; j >= 1; --j)
-    q = add({1.0, 0.0}, mul(div(a2, {(2.0 * j) * (2.0 * j + 1.0), 0.0}), q));
-  return mul(a, q);
-}
-
 dd with_sign(dd v, bool negative) {
   return negative ? neg(v) : v;
 }

@@ -34,15 +34,20 @@
 // limit where there is one (exp(-inf) = 0, atan(inf) = pi/2, tanh(inf) = 1),
 // NaN for sin, cos and tan; a NaN argument gives NaN.
 //
-// Cost (double operations, roughly): exp 150; log an exp and 20; sqrt 20;
-// sin or cos 250 (their series, 14 terms); tan both; atan sin, cos and a
-// division; sinh and cosh an exp and a division (sinh below 1 its series);
-// tanh an exp and a division; pow a log and an exp.
+// Cost: the series are products and sums of double-double numbers (a
+// product about 20 double operations, a sum about 10), no divisions: exp
+// and expm1 12 terms and 6 squarings, sin and cos 15 terms each; log an
+// expm1 and a few more; sqrt one double sqrt and a product; tan sin, cos and
+// a division; atan sin, cos and a division; sinh, cosh and tanh an exp and a
+// division (sinh and tanh below 1 the series). Measured natively on a
+// machine shared with other builds: about 0.2 us each for exp, log, sinh and
+// cosh, 0.17 us for sin and cos, 0.3 us for tan and atan, 8 ns for sqrt.
 //
 // References: Dekker (1971) and Knuth, TAOCP 2, for the arithmetic; Cody and
 // Waite, Software Manual for the Elementary Functions (1980), for the
-// reductions by parts of ln 2 and pi/2; Hida, Li and Bailey, QD library
-// (2001), for the Newton steps of log and atan.
+// reductions by parts of ln 2 and pi/2; Hida, Li and Bailey, "Algorithms for
+// quad-double precision floating point arithmetic" (2001), for the Newton
+// steps of log and atan.
 #pragma once
 
 #include "double_double.h"

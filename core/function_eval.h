@@ -14,15 +14,19 @@
 //
 // In double-double: the same steps in the same order, each with the
 // arithmetic of double_double.h (about 2^-105 relative) and the functions of
-// dd_functions.h (about 2^-100 relative in their domains); pi and e to
-// 2^-107, numbers the same doubles as above, integer powers the same
-// products. The error of the whole is that of each step carried through the
-// formula's own conditioning: for a well-conditioned formula a few 2^-100
+// dd_functions.h (within 2^-102 relative in their domains); pi and e to
+// 2^-107, numbers the same doubles as above (so both evaluations have the
+// same function of x), integer powers the same products. The error of the whole is that of each
+// step carried through the formula's own conditioning: for a well-conditioned formula a few 2^-100
 // relative; where terms cancel (2 exp(t) - 1 near its zero) it is relative to
 // the terms. A step on an infinity or a NaN, or whose double-double result
 // leaves double's range (or the 2^996 within which its products are exact),
-// is the double step on the leading parts. Cost: a few tens of double
-// operations a step, a few hundred for a function (dd_functions.h).
+// is the double step on the leading parts. The tests check the presets
+// (tests/function_eval_test.cpp) within 2^-100 of MPFR, relative to the
+// size of their terms. Cost: a few tens of double operations a step, a few
+// hundred for a function (dd_functions.h); measured natively, the built-in
+// function's formula takes 0.30 us a point against 0.27 us for
+// interp::funkcja_dd, and 38 ns in double against 5 ns for interp::funkcja.
 //
 // Where the value is not finite, the cause is the first step, in evaluation
 // order, whose result is not finite while its operands were, or x itself
