@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "double_double.h"
 
@@ -46,7 +47,7 @@ inline constexpr std::array<dd, 32> inverse_factorial{{
     {0x1.434d2e783f5bcp-113, 0x1.0b87b91be9affp-167},
 }};
 
-inline dd alternating(int j, dd c) {
+inline dd alternating(std::size_t j, dd c) {
   return j % 2 == 0 ? c : neg(c);
 }
 
@@ -57,8 +58,8 @@ inline dd alternating(int j, dd c) {
 inline dd expm1_reduced(dd r) {
   const dd q = scale(r, -6);
   dd p = inverse_factorial[12];
-  for (int j = 11; j >= 1; --j)
-    p = add(mul(p, q), inverse_factorial[static_cast<std::size_t>(j)]);
+  for (std::size_t j = 11; j >= 1; --j)
+    p = add(mul(p, q), inverse_factorial[j]);
   dd s = mul(q, p);
   for (int i = 0; i < 6; ++i)
     s = mul(s, add(s, {2.0, 0.0}));
@@ -70,16 +71,16 @@ inline dd expm1_reduced(dd r) {
 inline dd sin_series(dd r) {
   const dd r2 = mul(r, r);
   dd p = alternating(14, inverse_factorial[29]);
-  for (int j = 13; j >= 0; --j)
-    p = add(mul(p, r2), alternating(j, inverse_factorial[static_cast<std::size_t>(2 * j + 1)]));
+  for (std::size_t j = 14; j-- > 0;)
+    p = add(mul(p, r2), alternating(j, inverse_factorial[2 * j + 1]));
   return mul(r, p);
 }
 
 inline dd cos_series(dd r) {
   const dd r2 = mul(r, r);
   dd p = alternating(15, inverse_factorial[30]);
-  for (int j = 14; j >= 0; --j)
-    p = add(mul(p, r2), alternating(j, inverse_factorial[static_cast<std::size_t>(2 * j)]));
+  for (std::size_t j = 15; j-- > 0;)
+    p = add(mul(p, r2), alternating(j, inverse_factorial[2 * j]));
   return p;
 }
 
@@ -87,8 +88,8 @@ inline dd cos_series(dd r) {
 inline dd sinh_series(dd a) {
   const dd a2 = mul(a, a);
   dd p = inverse_factorial[31];
-  for (int j = 14; j >= 0; --j)
-    p = add(mul(p, a2), inverse_factorial[static_cast<std::size_t>(2 * j + 1)]);
+  for (std::size_t j = 15; j-- > 0;)
+    p = add(mul(p, a2), inverse_factorial[2 * j + 1]);
   return mul(a, p);
 }
 
