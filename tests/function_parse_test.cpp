@@ -215,4 +215,30 @@ TEST(FunctionParse, DefaultFormulaIsTheBuiltInFunction) {
         << "x = " << x;
 }
 
+// Any text: an outcome with its place inside the text, and a parsed form
+// that both evaluations run through without leaving their stack.
+TEST(FunctionParse, AnyTextGetsAnOutcome) {
+  const std::string_view tokens[] = {"x", "(", ")",  "-", "+", "*",   "/",   "^",   "2", "1e5",
+                                     ".", "e", "pi", " ", "#", "sin", "abs", "log", "7."};
+  std::mt19937_64 rng(5);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
+  std::uniform_int_distribution<int> length(1, 60);
+  int ok = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(rng); n > 0; --n)
+      text += tokens[pick(rng)];
+    const parsed p = parse(text);
+    ASSERT_GE(p.r.ptr, text.data()) << text;
+    ASSERT_LE(p.r.ptr, text.data() + text.size()) << text;
+    if (p.r.ec != wzor_errc::ok)
+      continue;
+    ++ok;
+    ASSERT_LE(p.w.stos, interp::wzor_max_stos) << text;
+    interp::wartosc_wzoru(p.w, 0.5);
+    interp::wartosc_wzoru_dd(p.w, -3.0);
+  }
+  EXPECT_GT(ok, 100);
+}
+
 }  // namespace
