@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "dd_functions.h"
@@ -168,6 +169,27 @@ TEST(DdFunctions, PowMatchesMpfr) {
   mp t;
   mpfr_set_d(t.v, -2.0 * 2.0 * 2.0, MPFR_RNDN);
   EXPECT_LE(interp_test::error_units(d::pow({-2.0, 0.0}, {3.0, 0.0}), t), 1.0);
+}
+
+// Double-double arguments as near k pi/2 as they come, where the reduced
+// argument is far below 2^-60: the error stays below 2^-160 absolute.
+TEST(DdFunctions, NearMultiplesOfPiOver2InDoubleDouble) {
+  for (long k = 1; k <= 667000; k = k * 5 + 3) {
+    mp x;
+    mpfr_const_pi(x.v, MPFR_RNDN);
+    mpfr_mul_si(x.v, x.v, k, MPFR_RNDN);
+    mpfr_div_2ui(x.v, x.v, 1, MPFR_RNDN);
+    const double hi = x.d();
+    mpfr_sub_d(x.v, x.v, hi, MPFR_RNDN);
+    const dd a{hi, x.d()};
+    for (const auto& [f, truth] : {std::pair<dd_fn, mp_fn>{d::sin, mpfr_sin}, {d::cos, mpfr_cos}}) {
+      mp t;
+      truth(t.v, mp(a).v, MPFR_RNDN);
+      mp e(f(a));
+      mpfr_sub(e.v, e.v, t.v, MPFR_RNDN);
+      EXPECT_LE(std::fabs(e.d()), 0x1p-160) << "k = " << k;
+    }
+  }
 }
 
 TEST(DdFunctions, OutsideTheDomain) {
