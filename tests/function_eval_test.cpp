@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -209,8 +210,15 @@ TEST(FunctionEval, DefaultFormulaAgreesWithFunkcjaDd) {
   const interp::wzor w = parsed("2*exp(-x^2/489)-1");
   std::mt19937_64 rng(489);
   std::uniform_real_distribution<double> u(-700.0, 700.0);
-  for (int i = 0; i < 20000; ++i) {
-    const double x = i % 4 == 0 ? std::ldexp(u(rng), -i % 60) : u(rng);
+  std::vector<double> xs = {0.0,
+                            1e10,
+                            -1e160,
+                            1e300,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::infinity()};
+  for (int i = 0; i < 20000; ++i)
+    xs.push_back(i % 4 == 0 ? std::ldexp(u(rng), -(i % 60)) : u(rng));
+  for (const double x : xs) {
     const dd a = interp::wartosc_wzoru_dd(w, x);
     const dd b = interp::funkcja_dd(x);
     const double diff = std::fabs((a.hi - b.hi) + (a.lo - b.lo));
