@@ -33,11 +33,15 @@ inline double abscissa(bool chebyshev, int k, int n, double a, double b) {
   return x;
 }
 
-inline std::vector<interp::wezel> nodes(bool chebyshev, int n, double a, double b) {
+// With `rozciagniecie` the values are f's at x times it, so that f's shape
+// on [-50, 50] can be put on any interval.
+inline std::vector<interp::wezel> nodes(bool chebyshev, int n, double a, double b,
+                                        double rozciagniecie = 1) {
   std::vector<interp::wezel> w(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     const double x = abscissa(chebyshev, k, n, a, b);
-    w[static_cast<std::size_t>(k)] = {nine_digits(x), nine_digits(interp::funkcja(x))};
+    w[static_cast<std::size_t>(k)] = {nine_digits(x),
+                                      nine_digits(interp::funkcja(x * rozciagniecie))};
   }
   return w;
 }

@@ -45,11 +45,54 @@ std::string name(const interval& v) {
 const interval intervals[] = {{-50, 50, false},       {-1, 1, false},       {1000, 1001, true},
                               {-1e-30, 1e-30, false}, {-1e38, 1e38, false}, {1e-30, 2e-30, true}};
 
-// Weights in node order alternate in sign; their magnitudes relative to the
-// largest are those of the logarithms, to the n roundings of 2^-24 of the
-// products. Where the nodes' own spread exceeds float's (equally spaced:
-// binomial coefficients), the smallest go below the normal floats and to 0;
-// none is ever infinite or NaN.
+// Weights of ascending abscissae alternate in sign; their magnitudes
+// relative to the largest are those of the logarithms, to the n roundings of
+// 2^-24 of the products. Where the nodes' own spread exceeds float's
+// (equally spaced: binomial coefficients), the smallest go below the normal
+// floats and to 0 (unless `all_normal`); none is ever infinite or NaN.
+void expect_weights(const std::vector<wezel>& w, const std::vector<float>& v, bool all_normal) {
+  const std::size_t n = w.size();
+  ASSERT_EQ(v.size(), n);
+  std::size_t top = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    ASSERT_TRUE(std::isfinite(v[i])) << i;
+    if (std::fabs(v[i]) > std::fabs(v[top]))
+      top = i;
+  }
+  EXPECT_GE(std::fabs(v[top]), 1.0f);
+  EXPECT_LT(std::fabs(v[top]), 2.0f);
+  const double log_top = -log2_product(w, top);
+  for (std::size_t i = 0; i < n; i += (i < 40 || i + 40 > n) ? 1 : 97) {
+    const double relative = -log2_product(w, i) - log_top;
+    if (all_normal) {
+      EXPECT_EQ(std::fpclassify(v[i]), FP_NORMAL) << i;
+    }
+    if (relative < -152) {
+      EXPECT_EQ(v[i], 0.0f) << i;
+    } else if (relative > -100) {
+      EXPECT_EQ(std::signbit(v[i]), (n - 1 - i) % 2 == 1) << i;
+      EXPECT_NEAR(std::log2(std::fabs(v[i] / v[top])), relative,
+                  2.0 * static_cast<double>(n) * 0x1p-24)
+          << i;
+    }
+  }
+}
+
+// Nodes at subnormal distances beside others a span of 1 away: their
+// factors multiply below float's normal range within a few updates, so
+// their products are formed with every factor split.
+TEST(form_weights, clustered_nodes) {
+  std::vector<wezel> w;
+  for (int k = 0; k < 12; ++k)
+    w.push_back({static_cast<float>(k) * 1e-40f, 1});
+  for (int k = 0; k < 12; ++k)
+    w.push_back({1.0f + static_cast<float>(k) / 16, 1});
+  const auto t = interp::wagi_barycentryczne(w.data(), static_cast<int>(w.size()));
+  ASSERT_EQ(t.przyczyna, przyczyna_formy::brak);
+  expect_weights(w, t.wagi, false);
+}
+
+// 10,000 nodes on wide, narrow, far and extreme intervals.
 TEST(form_weights, ten_thousand_nodes_on_any_interval) {
   constexpr int n = 10000;
   for (const interval& v : intervals) {
@@ -62,27 +105,30 @@ TEST(form_weights, ten_thousand_nodes_on_any_interval) {
         continue;
       }
       ASSERT_EQ(t.przyczyna, przyczyna_formy::brak);
-      ASSERT_EQ(t.wagi.size(), std::size_t{n});
-      std::size_t top = 0;
-      for (std::size_t i = 0; i < t.wagi.size(); ++i) {
-        ASSERT_TRUE(std::isfinite(t.wagi[i])) << i;
-        if (std::fabs(t.wagi[i]) > std::fabs(t.wagi[top]))
-          top = i;
-      }
-      EXPECT_GE(std::fabs(t.wagi[top]), 1.0f);
-      EXPECT_LT(std::fabs(t.wagi[top]), 2.0f);
-      const double log_top = -log2_product(w, top);
-      for (std::size_t i = 0; i < w.size(); i += (i < 40 || i + 40 > w.size()) ? 1 : 97) {
-        const double relative = -log2_product(w, i) - log_top;
-        if (chebyshev) {
-          EXPECT_EQ(std::fpclassify(t.wagi[i]), FP_NORMAL) << i;
-        }
-        if (relative < -152) {
-          EXPECT_EQ(t.wagi[i], 0.0f) << i;
-        } else if (relative > -100) {
-          EXPECT_EQ(std::signbit(t.wagi[i]), (n - 1 - i) % 2 == 1) << i;
-          EXPECT_NEAR(std::log2(std::fabs(t.wagi[i] / t.wagi[top])), relative, 2.0 * n * 0x1p-24)
-              << i;
+      expect_weights(w, t.wagi, chebyshev);
+    }
+  }
+}
+
+// Where lagrange's denominators stay normal floats, the weights are their
+// reciprocals, each rounded once, times one power of two: the products are
+// formed by the same updates, their exponents only kept apart.
+TEST(form_weights, reciprocals_of_the_direct_forms_denominators) {
+  for (const interval& v : {interval{-50, 50, false}, interval{-1, 1, false}}) {
+    for (const bool chebyshev : {false, true}) {
+      for (const int n : {2, 5, 11, 16}) {
+        SCOPED_TRACE(std::to_string(n) + " nodes on " + name(v));
+        const auto w = form_cases::nodes(chebyshev, n, v.a, v.b);
+        std::vector<float> d(w.size());
+        interp::mianowniki_lagrange(w.data(), n, 0, n, d.data());
+        const auto t = interp::wagi_barycentryczne(w.data(), n);
+        ASSERT_EQ(t.wagi.size(), w.size());
+        const int shift =
+            std::ilogb(t.wagi[0]) - std::ilogb(static_cast<float>(1.0 / static_cast<double>(d[0])));
+        for (std::size_t i = 0; i < w.size(); ++i) {
+          ASSERT_EQ(std::fpclassify(d[i]), FP_NORMAL) << i;
+          const auto r = static_cast<float>(1.0 / static_cast<double>(d[i]));
+          EXPECT_EQ(t.wagi[i], std::ldexp(r, shift)) << i;
         }
       }
     }

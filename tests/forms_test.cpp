@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ struct form_case {
   bool chebyshev;
   int n;
   double a, b;
+  double rozciagniecie = 1;  // f's argument is x times this
 };
 
 std::string name(const form_case& c) {
-  return std::string(c.chebyshev ? "Chebyshev " : "equally spaced ") + std::to_string(c.n) +
-         " on [" + std::to_string(c.a) + ", " + std::to_string(c.b) + "]";
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %d on [%g, %g]",
+                c.chebyshev ? "Chebyshev" : "equally spaced", c.n, c.a, c.b);
+  return text;
 }
 
 std::vector<form_case> all_cases() {
@@ -75,7 +79,7 @@ void scales(measured& m) {
 
 measured measure(const form_case& c) {
   measured m;
-  m.w = form_cases::nodes(c.chebyshev, c.n, c.a, c.b);
+  m.w = form_cases::nodes(c.chebyshev, c.n, c.a, c.b, c.rozciagniecie);
   m.x = form_cases::points(c.a, c.b);
   const std::size_t k = m.x.size();
   const std::vector<double> xd(m.x.begin(), m.x.end());
@@ -153,6 +157,26 @@ TEST(forms, against_exact_polynomial) {
       EXPECT_TRUE(std::isfinite(m.newton[k])) << m.newton[k];
       if (c.n <= 5) {
         EXPECT_LE(std::fabs(m.newton[k] - m.p[k]), 8 * c.n * u * m.s[k]) << m.newton[k];
+      }
+    }
+  }
+}
+
+// f's shape from [-50, 50] on the narrowest and the widest intervals
+// whose differences float holds: only the barycentric form is made for any
+// interval (its differences scaled, its weights' exponents kept apart).
+TEST(forms, barycentric_on_extreme_intervals) {
+  for (const double b : {1e-30, 1e38}) {
+    for (const bool chebyshev : {false, true}) {
+      for (const int n : {5, 25, 40, 60}) {
+        const form_case c{chebyshev, n, -b, b, 50 / b};
+        SCOPED_TRACE(name(c));
+        const measured m = measure(c);
+        for (std::size_t k = 0; k < m.x.size(); ++k) {
+          EXPECT_LE(std::fabs(m.bary[k] - m.p[k]),
+                    barycentric_bound(c.n, m.s[k], m.lambda[k], m.p[k]))
+              << "x = " << m.x[k] << ", P = " << m.p[k] << ": " << m.bary[k];
+        }
       }
     }
   }
