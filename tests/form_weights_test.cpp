@@ -82,11 +82,11 @@ void expect_weights(const std::vector<wezel>& w, const std::vector<float>& v, bo
 // factors multiply below float's normal range within a few updates, so
 // their products are formed with every factor split.
 TEST(form_weights, clustered_nodes) {
-  std::vector<wezel> w;
-  for (int k = 0; k < 12; ++k)
-    w.push_back({static_cast<float>(k) * 1e-40f, 1});
-  for (int k = 0; k < 12; ++k)
-    w.push_back({1.0f + static_cast<float>(k) / 16, 1});
+  std::vector<wezel> w(24);
+  for (std::size_t k = 0; k < 12; ++k) {
+    w[k] = {static_cast<float>(k) * 1e-40f, 1};
+    w[k + 12] = {1.0f + static_cast<float>(k) / 16, 1};
+  }
   const auto t = interp::wagi_barycentryczne(w.data(), static_cast<int>(w.size()));
   ASSERT_EQ(t.przyczyna, przyczyna_formy::brak);
   expect_weights(w, t.wagi, false);
