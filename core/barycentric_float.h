@@ -12,13 +12,16 @@
 // Arithmetic (float storage, each update from float operands in double,
 // rounded to float once, as lagrange does):
 // - weights: for each node i, the product over j != i in ascending j of
-//   (x_i - x_j), each difference taken in double and each update of the
+//   (x_i - x_j) s, each difference taken in double and each update of the
 //   running product rounded to float once; the product's binary exponent is
-//   kept apart as an integer after every update (exact), so no product over-
-//   or underflows whatever the table's size and spread. Up to that power of
-//   two each product is, bit for bit, lagrange's denominator wherever that
-//   one stays a normal float. Then v_i = K * float(1 / product's significand),
-//   one rounding, and the scaling by K, exact while v_i is normal.
+//   kept apart as an integer (exact). The scaled factors are below 8 in
+//   magnitude, so the product is renormalized every four updates; one that
+//   could have left the normal floats in between is formed again with every
+//   factor's exponent split off first. So no product over- or underflows
+//   whatever the table's size and spread, and up to a power of two each is,
+//   bit for bit, lagrange's denominator wherever that one stays a normal
+//   float. Then v_i = K * float(1 / product's significand), one rounding,
+//   and the scaling by K, exact while v_i is normal.
 // - at a point x, in ascending node order: the scaled difference
 //   (x - x_i) s in double (exact), t_i = float(v_i / difference),
 //   N = float(t_i y_i + N), D = float(D + t_i); then L = float(N / D).
@@ -29,15 +32,18 @@
 // at points with a small Lebesgue function, as at Chebyshev nodes:
 //   |L(x) - P(x)| <= (3n + 4) u sum_i |y_i l_i(x)| + (3n + 2) u Lambda(x) |P(x)|
 // to first order, u = 2^-24, l_i the Lagrange basis, Lambda(x) = sum |l_i(x)|.
-// At equally spaced nodes Lambda grows like 2^n / n and so does this bound.
+// At equally spaced nodes Lambda grows like 2^n / n and so does this bound:
+// at 40 of them on [-50, 50] the form is 23.5 off P (where the direct form in
+// double stays within 3e-8).
 //
 // Limits: no weight overflows for any finite table of distinct abscissae.
 // The weights' own spread is the nodes': at Chebyshev nodes the largest over
-// the smallest is about 2n/pi (all 10,000-node sets on any interval are normal
-// floats); at equally spaced nodes it is a binomial coefficient, about 2^(n-1),
-// beyond float's 2^277 past about 280 nodes, and the weights of the end nodes
-// become subnormal and then zero (their terms are then below float's rounding
-// of D except within about 2^-100 c of their node). A point within 2^-127 c of
+// the smallest is about 2n/pi (10,000 of them are normal floats on any
+// interval where their abscissae stay distinct in float); at equally spaced
+// nodes it is a binomial coefficient, about 2^(n-1), beyond float's 2^277
+// past about 280 nodes, and the weights of the end nodes become subnormal and
+// then zero (their terms are then below float's rounding of D except within
+// about 2^-100 c of their node). A point within 2^-127 c of
 // a node (possible only near 0) overflows its term and gives NaN; ordinates
 // near float's largest can overflow N. At a point equal to a node's abscissa
 // the value is that node's ordinate exactly. No nodes give 0. A table with a
@@ -45,7 +51,9 @@
 // does a point that is not finite (form_cause.h names why).
 //
 // Cost: n(n-1) updates for the weights, once per table; then 5 operations a
-// node at each point, O(n). Memory: a float per node.
+// node at each point, O(n). Memory: a float per node. Measured at 6000 nodes
+// and 600 points (bench/forms_bench.cpp): the weights 10.6 ms, the points
+// 3.1 ms, against 0.81 s for lagrange_wiele.
 //
 // References: J.-P. Berrut, L. N. Trefethen, "Barycentric Lagrange
 // interpolation", SIAM Review 46(3), 501-517, 2004; N. J. Higham, "The

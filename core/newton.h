@@ -21,10 +21,11 @@
 // Chebyshev or equally spaced nodes are the orderings the textbooks warn of
 // (a Leja ordering would tame them). The coefficients are not scaled: on an
 // interval of width w, c_k shrinks like (4/w)^k for a smooth function, so on
-// wide intervals the high orders underflow float (about 27 nodes on
-// [-50, 50]) and their terms are lost, and on narrow ones the divided
-// differences of the data's own rounding grow like (2/h)^k / k! for a node
-// spacing h and can overflow.
+// wide intervals the high orders fall below float's normal range and then
+// to 0 (from order 22 to 27 on [-50, 50]) and their terms are lost; and the
+// divided differences of the data's own rounding grow like (2/h)^k / k! for
+// a node spacing h, and overflow: at 2000 nodes on [-1, 1], and at 2000
+// Chebyshev nodes on [-50, 50].
 //
 // Limits: exact at x_0 only (there every term but c_0 is multiplied by 0);
 // at other nodes the value is within the rounding of the sum. No nodes give
