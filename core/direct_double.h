@@ -16,9 +16,10 @@
 // Stability: the direct form is backward stable in the ordinates (each term
 // carries about 2n roundings of 2^-53), so its error is of the order of
 // n 2^-53 sum_i |y_i l_i(x)|, l_i the Lagrange basis (Higham 2004; Berrut and
-// Trefethen 2004, section 3). The products are not scaled: on [-50, 50] they
-// reach 100^(n-1) and overflow double past about 150 nodes; on [-1, 1] the
-// denominators of equally spaced nodes underflow double past about 500.
+// Trefethen 2004, section 3). The products are not scaled: on [-50, 50]
+// they reach 100^(n-1) and leave double's range: at 200 equally spaced
+// nodes 2 of the table's 52 points give no number, at 400 all of them; on
+// [-1, 1] 800 nodes still give numbers everywhere, 2000 nowhere.
 //
 // Limits: at a node's abscissa every other term is exactly 0 and the node's
 // own term is y_k * D / D with D the same product twice, within one rounding
