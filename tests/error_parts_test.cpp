@@ -12,8 +12,10 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "accuracy_study.h"
 #include "error_parts.h"
 #include "exact.h"
 #include "interp.h"
@@ -265,6 +267,17 @@ struct lebesgue_mp {
     }
     return best;
   }
+  // The largest value on [a, b], which holds the nodes: the gaps as above,
+  // then each outer stretch on a grid of 64 steps, its ends included.
+  [[nodiscard]] double largest_on(double a, double b) const {
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    double best = largest();
+    for (const auto& [from, to] : {std::pair{a, *lo}, std::pair{*hi, b}}) {
+      for (int k = 0; k <= 64; ++k)
+        best = std::max(best, at(from + (to - from) * k / 64));
+    }
+    return best;
+  }
 };
 
 TEST(stala_lebesgue, against_mpfr) {
@@ -283,6 +296,54 @@ TEST(stala_lebesgue, against_mpfr) {
       EXPECT_NEAR(interp::stala_lebesgue(shuffled.data(), n), truth, 1e-6 * truth)
           << (chebyshev ? "Chebyshev" : "equally spaced") << ", n = " << n << ", shuffled";
     }
+  }
+}
+
+// Lambda over an interval wider than the nodes, the textbooks' definition:
+// for Chebyshev roots it lies at the ends, outside the nodes, near
+// (2/pi)(ln n + gamma + ln(8/pi)) (2.90 for 21 nodes); equally spaced nodes
+// on the interval end on it, and their Lambda lies between nodes.
+TEST(stala_lebesgue, over_the_interval_against_mpfr) {
+  for (const auto r : {interp::rodzina::rownoodlegle, interp::rodzina::czebyszewa}) {
+    for (const int n : {2, 5, 10, 20, 21, 40, 60}) {
+      std::vector<wezel> w;
+      ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
+      const double truth = lebesgue_mp(w).largest_on(-50, 50);
+      EXPECT_NEAR(interp::stala_lebesgue(w.data(), n, -50, 50), truth, 1e-6 * truth)
+          << static_cast<int>(r) << ", n = " << n;
+      // An interval given narrower than the nodes widens to hold them.
+      EXPECT_NEAR(interp::stala_lebesgue(w.data(), n, 0, 0), lebesgue_mp(w).largest(),
+                  1e-6 * truth);
+    }
+  }
+  std::vector<wezel> w;
+  ASSERT_EQ(interp::wezly_generatora(interp::rodzina::czebyszewa, 21, -50, 50, w),
+            interp::odmowa::brak);
+  const double asymptote = 2 / std::numbers::pi *
+                           (std::log(21.0) + std::numbers::egamma + std::log(8 / std::numbers::pi));
+  EXPECT_NEAR(interp::stala_lebesgue(w.data(), 21, -50, 50), asymptote, 2e-3);
+  EXPECT_NEAR(asymptote, 2.90, 5e-3);
+  // Either end alone beyond the nodes.
+  for (const auto& [a, b] : {std::pair{-60.0, 50.0}, std::pair{-50.0, 60.0}}) {
+    const double truth = lebesgue_mp(w).largest_on(a, b);
+    EXPECT_NEAR(interp::stala_lebesgue(w.data(), 21, a, b), truth, 1e-6 * truth) << a << " " << b;
+  }
+  EXPECT_EQ(interp::stala_lebesgue(w.data(), 21, -INFINITY, 50), INFINITY);
+}
+
+// Nodes 0, 1, ..., 6 with one gap at a time stretched fourfold, so that
+// lambda's largest lies in that gap: each gap must be searched.
+TEST(stala_lebesgue, every_gap_searched) {
+  for (int stretched = 0; stretched < 6; ++stretched) {
+    std::vector<wezel> w;
+    float x = 0;
+    for (int k = 0; k < 7; ++k) {
+      w.push_back({x, 0});
+      x += k == stretched ? 4.0F : 1.0F;
+    }
+    const double truth = lebesgue_mp(w).largest();
+    EXPECT_NEAR(interp::stala_lebesgue(w.data(), 7), truth, 1e-6 * truth)
+        << "gap " << stretched << " stretched";
   }
 }
 
