@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "error_parts.h"
 #include "lebesgue.h"
@@ -32,12 +34,21 @@ double abscissa(rodzina r, int k, int n, double a, double b) {
   return x;
 }
 
-// The largest, except that NaN wins: it marks overflow of a running product.
-double largest(double so_far, double e) {
-  return std::isnan(e) || std::isnan(so_far) ? NAN : std::fmax(so_far, e);
+// The largest of the finite values, NaN until there is one: a row that is
+// not a number has no error, and the rows that are numbers keep theirs.
+double largest_finite(double so_far, double e) {
+  return std::isfinite(e) ? std::fmax(so_far, e) : so_far;
 }
 
-wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points) {
+// The smallest interval holding [a, b] and the points (as the rows take them).
+std::pair<double, double> interval(double a, double b, const std::vector<double>& at) {
+  for (const double x : at)
+    std::tie(a, b) = std::pair{std::fmin(a, x), std::fmax(b, x)};
+  return {a, b};
+}
+
+wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
+                       double b) {
   const int n = static_cast<int>(w.size());
   std::vector<float> at_float(points.size());
   std::transform(points.begin(), points.end(), at_float.begin(), to_float);
@@ -46,15 +57,17 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
   czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
   std::vector<float> values(points.size());
   lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
-  wiersz_badania e{.n = n};
+  wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double value = values[k];
     e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
     e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
-    e.zaokraglenia = largest(e.zaokraglenia, std::fabs(value - parts[k].P));
-    e.calkowity = largest(e.calkowity, std::fabs(value - funkcja(points[k])));
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
       ++e.nieliczby;
+      continue;
+    }
+    e.zaokraglenia = largest_finite(e.zaokraglenia, std::fabs(value - parts[k].P));
+    e.calkowity = largest_finite(e.calkowity, std::fabs(value - funkcja(points[k])));
   }
   if (e.nieliczby > 0) {
     std::vector<przyczyna> causes(points.size());
@@ -63,7 +76,8 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
       if (c != przyczyna::brak && (e.pierwsza == przyczyna::brak || c < e.pierwsza))
         e.pierwsza = c;
   }
-  e.lebesgue = stala_lebesgue(w.data(), n);
+  const auto [lo, hi] = interval(a, b, widened);
+  e.lebesgue = stala_lebesgue(w.data(), n, lo, hi);
   return e;
 }
 
@@ -111,7 +125,7 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
         odmowione.blad_n = n;
         return odmowione;
       }
-      rows.push_back(measure(w, punkty));
+      rows.push_back(measure(w, punkty, z.a, z.b));
     }
   }
   return wynik;
@@ -128,10 +142,11 @@ std::string tekst_danych(const badanie& b) {
   std::string out;
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
     out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
-           ": n interpolacja dane zaokraglenia calkowity lebesgue\n";
+           ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby\n";
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
       out += std::to_string(e.n) + " " + g3(e.interpolacja) + " " + g3(e.dane) + " " +
-             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + "\n";
+             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
+             std::to_string(e.nieliczby) + "\n";
   }
   return out;
 }
@@ -139,12 +154,13 @@ std::string tekst_danych(const badanie& b) {
 std::string tabela_markdown(const badanie& b) {
   std::string out =
       "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
-      "Lebesgue'a |\n|---|---|---|---|---|---|---|\n";
+      "Lebesgue'a | wiersze nan |\n|---|---|---|---|---|---|---|---|\n";
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
       out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " +
              g3(e.interpolacja) + " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " +
-             g3(e.calkowity) + " | " + g3(e.lebesgue) + " |\n";
+             g3(e.calkowity) + " | " + g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) +
+             " |\n";
   return out;
 }
 

@@ -19,9 +19,11 @@
 //   data          = max |P(x) - P_f(x)|   (the node values differ from f),
 //   rounding      = max |L(x) - P(x)|     (the float arithmetic),
 //   total         = max |L(x) - f(p)|     (what the table shows),
-// and the nodes' Lebesgue constant (lebesgue.h). rounding and total are NaN
-// when L is NaN at any point (a float product overflowed); the rows where L
-// is not finite are counted, with the first cause among them (cause.h).
+// and the nodes' Lebesgue constant (lebesgue.h) on the smallest interval
+// holding [a, b] and the points. The rows where L is not finite (a float
+// product overflowed) have no rounding or total error: those two are the
+// largest over the rows that are numbers, NaN only where no row is one, and
+// the other rows are counted, with the first cause among them (cause.h).
 //
 // Cost, per node set of n nodes and m points: lagrange_wiele, the parts'
 // n(n-1) double-double products and about 4n operations a point, the
@@ -90,8 +92,9 @@ std::string opis_odmowy(const badanie& b);
 
 // Plain columns for plotting: a block per family (equally spaced, then
 // Chebyshev), separated by two empty lines, each headed by "# wezly KIND: n
-// interpolacja dane zaokraglenia calkowity lebesgue", each line those numbers
-// to 3 significant digits.
+// interpolacja dane zaokraglenia calkowity lebesgue nie_liczby", each line
+// those numbers to 3 significant digits and the count of rows that are not
+// numbers.
 std::string tekst_danych(const badanie& b);
 
 // The same as a Markdown table, a row per node set.

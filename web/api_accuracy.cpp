@@ -79,7 +79,8 @@ wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n) {
                            .dane = v[2],
                            .zaokraglenia = v[3],
                            .calkowity = v[4],
-                           .lebesgue = v[5]};
+                           .lebesgue = v[5],
+                           .nieliczby = static_cast<int>(v[6])};
     (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszewa).push_back(e);
   }
   return text_result(tekst_danych(wynik_badania));

@@ -244,7 +244,9 @@ function tekstyG(m, liczby) {
 function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy) {
   const nazwy = ['interpolacja', 'dane', 'zaokraglenie', 'razem'];
   const zeStala = ileWezlow <= NAJWIECEJ_DLA_STALEJ;
-  const [lebesgue, delta, wzmocnienie] = m.lebesgue(wezly, new Float64Array(0), zeStala).liczby ?? [NaN, NaN, NaN];
+  // Lambda on the smallest interval holding the nodes and the rows' points.
+  const [lebesgue, delta, wzmocnienie] =
+      m.lebesgue(wezly, punkty, zeStala).liczby?.subarray(punkty.length) ?? [NaN, NaN, NaN];
   const liczby = [...nazwy.map((n) => bledy.najwieksze[n]), lebesgue, delta, wzmocnienie];
   const wydruk = tekstyG(m, liczby);
   const teksty = Object.fromEntries(

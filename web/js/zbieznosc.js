@@ -167,18 +167,22 @@ function opisZbioru(i, zBiezacym = true) {
   const nie = liczba(i, 6);
   return `${NAZWY[rodzina(i)]}, n = ${nWezlow(i)}: interpolacja ${v[0]}, dane ${v[1]}, zaokraglenia ${v[2]}, ` +
     `calkowity ${v[3]}, stala Lebesgue'a ${v[4]}` +
-    (nie > 0 ? `; ${nie} wierszy nie jest liczba: ${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
+    (nie > 0 ? `; ${nie} wierszy nie jest liczba (zaokraglenia i calkowity z pozostalych): ` +
+      `${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
     (zBiezacym && i === panel.biezacy ? ' (biezacy stan)' : '');
 }
 
 function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
+    // Among the sets whose every row is a number: the others' total leaves
+    // rows out.
     for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-      if (liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
+      if (liczba(i, 6) === 0 && liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
         najlepszy = i;
     const nan = pierwszyNan(r);
-    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity ${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
+    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity, gdy kazdy wiersz jest liczba, ` +
+      `${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
       (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
   });

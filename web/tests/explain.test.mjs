@@ -135,11 +135,12 @@ for (const c of cases) {
         assert.ok(s.ticks.every((t) => t <= s.pasek.y0 && Math.abs(t - z.py) > 6), `row ${z.k}`);
     }
 
-    const [interpolacja, dane, zaokraglenie, razem] =
-      s.bledy.match(/^interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
-    const exactTotal = notNumbers > 0 ? 'nan'
-      : formatG(Math.max(...s.znaczniki.map((z) => Math.abs(z.L - z.f))));
-    assert.equal(razem, exactTotal);
+    const [interpolacja, dane, zaokraglenie, razem, nieLiczby] =
+      s.bledy.match(/^interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+) nie_liczby=(\d+)$/).slice(1);
+    // The total over the rows that are numbers; nan only where none is.
+    const finite = s.znaczniki.filter((z) => Number.isFinite(z.L));
+    const exactTotal = finite.length === 0 ? 'nan' : formatG(Math.max(...finite.map((z) => Math.abs(z.L - z.f))));
+    assert.deepEqual([razem, Number(nieLiczby)], [exactTotal, notNumbers]);
     const three = (v) => (v === 'nan' ? v : formatG(Number(Number(v).toPrecision(3))));
     const lebesgue = s.lebesgue.match(/^lebesgue=(\S+)$/)?.[1];
     if (c.accuracy) {
@@ -170,6 +171,8 @@ for (const c of cases) {
       }));
       assert.deepEqual([three(delta), shownLambda, three(product)],
                        [three(nodeDelta), lebesgue, three(Number(lebesgue) * nodeDelta)], s.przewaga);
+      // The bound the words state holds at every row.
+      assert.ok(Number(dane) <= Number(product) * 1.001, `${dane} above ${product}`);
     }
     assert.ok(s.przewaga.startsWith(c.dominates), s.przewaga);
     const nodes = c.wezly.trim().split('\n').length;
