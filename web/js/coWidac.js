@@ -94,8 +94,11 @@ function zdaniePorownania(dane, o) {
   const rodzina = nazwaRodziny(p.rodzaj);
   const poczatek = `Porownanie: tyle samo wezlow ${rodzina} na tym przedziale daje najwiekszy blad razem ` +
     `${p.teksty.razem}, te wezly ${o.teksty.razem}`;
-  if (!Number.isFinite(inne) || !Number.isFinite(te))
-    return `${poczatek}; nan znaczy, ze w czesci wierszy L nie jest liczba.`;
+  // The largest errors leave out the rows that are not numbers: with any
+  // such row neither family is called the more accurate.
+  const nieLiczby = (L) => Array.prototype.some.call(L, (v) => !Number.isFinite(v));
+  if (!Number.isFinite(inne) || !Number.isFinite(te) || nieLiczby(p.wiersze.L) || nieLiczby(dane.wiersze.L))
+    return `${poczatek}; w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac.`;
   return `${poczatek}: ${inne < te ? `dokladniejsze sa tu wezly ${rodzina}` : inne > te ? 'dokladniejsze sa tu te wezly'
     : 'obie rodziny sa tu rownie dokladne'}.`;
 }

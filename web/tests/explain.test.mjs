@@ -752,3 +752,20 @@ test('the switch with 61 nodes: a note, and nothing more drawn', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// 25 equally spaced nodes, 2 of whose rows are not numbers, beside 25
+// Chebyshev nodes, whose rows all are: each family's total is over its rows
+// that are numbers, so neither is called the more accurate.
+test('the comparison with rows that are not numbers names no family the more accurate', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: floatNodes(25), ppodzialu: points }));
+  await settled(page);
+  await page.check('#porownaj');
+  await page.waitForFunction(() => document.getElementById('porownanie-bledy').textContent.startsWith('Czebyszewa:'));
+  await settled(page);
+  const [bledy, words] = await page.evaluate(() => ['bledy', 'co-widac'].map((id) => document.getElementById(id).textContent));
+  assert.match(bledy, / razem=0\.13\d* nie_liczby=2$/);
+  assert.ok(words.includes('w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac.'), words);
+  assert.ok(!words.includes('dokladniejsze'), words);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
