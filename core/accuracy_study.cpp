@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <tuple>
@@ -47,6 +48,23 @@ std::pair<double, double> interval(double a, double b, const std::vector<double>
   return {a, b};
 }
 
+// Each point's distance from its nearest abscissa (0 on a node, where
+// P_f = f exactly).
+std::vector<double> from_nodes(const std::vector<wezel>& w, const std::vector<double>& at) {
+  std::vector<double> x(w.size());
+  std::transform(w.begin(), w.end(), x.begin(), [](const wezel& v) { return v[0]; });
+  std::sort(x.begin(), x.end());
+  std::vector<double> d(at.size());
+  std::transform(at.begin(), at.end(), d.begin(), [&](double p) {
+    const auto above = std::lower_bound(x.begin(), x.end(), p);
+    double nearest = above == x.end() ? INFINITY : *above - p;
+    if (above != x.begin())
+      nearest = std::fmin(nearest, p - *(above - 1));
+    return nearest;
+  });
+  return d;
+}
+
 wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
                        double b) {
   const int n = static_cast<int>(w.size());
@@ -55,6 +73,9 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
   const std::vector<double> widened(at_float.begin(), at_float.end());
   std::vector<czesci_bledu> parts(points.size());
   czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
+  const std::vector<double> distance = from_nodes(w, widened);
+  std::vector<double> lambda(points.size());
+  lebesgue_wiele(w.data(), n, widened.data(), lambda.data(), lambda.size());
   std::vector<float> values(points.size());
   lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
   wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
@@ -62,6 +83,10 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
     const double value = values[k];
     e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
     e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
+    // At an abscissa the interpolation error is 0 exactly, not computed.
+    e.od_wezlow = std::fmax(e.od_wezlow, distance[k]);
+    if (distance[k] != 0)
+      e.dno_interpolacji = std::fmax(e.dno_interpolacji, dno_interpolacji(n, lambda[k]));
     if (!std::isfinite(value)) {
       ++e.nieliczby;
       continue;
@@ -89,11 +114,36 @@ std::string g3(double v) {
   return text;
 }
 
+// The interpolation error as shown: its value, or "<" and a bound on it.
+std::string interpolation(const wiersz_badania& e) {
+  const double bound = ograniczenie_interpolacji(e);
+  if (std::isnan(bound))
+    return g3(e.interpolacja);
+  char text[32];
+  std::snprintf(text, sizeof text, "<%.0e", bound);
+  return text;
+}
+
 const char* nazwa(rodzina r) {
   return r == rodzina::czebyszewa ? "Czebyszewa" : "rownoodlegle";
 }
 
 }  // namespace
+
+bool interpolacja_ograniczeniem(const wiersz_badania& e) {
+  return e.dno_interpolacji > 0 && !(e.interpolacja > 1000 * e.dno_interpolacji);
+}
+
+double ograniczenie_interpolacji(const wiersz_badania& e) {
+  if (!interpolacja_ograniczeniem(e))
+    return NAN;
+  const double bound = e.interpolacja + e.dno_interpolacji;
+  const double unit = std::pow(10.0, std::floor(std::log10(bound)));
+  // The double of its one-digit text, so that the text and the number agree.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0e", std::ceil(bound / unit) * unit);
+  return std::strtod(text, nullptr);
+}
 
 odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {
   wezly.clear();
@@ -144,7 +194,7 @@ std::string tekst_danych(const badanie& b) {
     out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
            ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby\n";
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
-      out += std::to_string(e.n) + " " + g3(e.interpolacja) + " " + g3(e.dane) + " " +
+      out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
              g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
              std::to_string(e.nieliczby) + "\n";
   }
@@ -157,10 +207,9 @@ std::string tabela_markdown(const badanie& b) {
       "Lebesgue'a | wiersze nan |\n|---|---|---|---|---|---|---|---|\n";
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
-      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " +
-             g3(e.interpolacja) + " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " +
-             g3(e.calkowity) + " | " + g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) +
-             " |\n";
+      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " + interpolation(e) +
+             " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " + g3(e.calkowity) + " | " +
+             g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |\n";
   return out;
 }
 

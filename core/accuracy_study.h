@@ -63,7 +63,11 @@ odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>
 struct wiersz_badania {
   int n = 0;
   double interpolacja = 0, dane = 0, zaokraglenia = 0, calkowity = 0, lebesgue = 0;
-  int nieliczby = 0;                     // rows whose L is not finite
+  // The largest, over the points, of how far the computed interpolation
+  // error may stand from the true one (dno_interpolacji, error_parts.h).
+  double dno_interpolacji = 0;
+  int nieliczby = 0;     // rows whose L is not finite
+  double od_wezlow = 0;  // the largest distance of a point from its nearest abscissa
   przyczyna pierwsza = przyczyna::brak;  // the smallest cause among them
 };
 
@@ -90,11 +94,22 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty);
 // pojedynczej precyzji (n = 7, Czebyszewa)").
 std::string opis_odmowy(const badanie& b);
 
+// Whether the row's interpolation error is shown as a bound: its computed
+// value is within a thousand times the computation's own error of 0, so
+// that not even its first digits are known (at a point that is an abscissa
+// it is 0 exactly, and no error).
+bool interpolacja_ograniczeniem(const wiersz_badania& e);
+
+// The bound shown in its place then: the computed largest and its error,
+// rounded up to one significant digit; NaN where the value is shown.
+double ograniczenie_interpolacji(const wiersz_badania& e);
+
 // Plain columns for plotting: a block per family (equally spaced, then
 // Chebyshev), separated by two empty lines, each headed by "# wezly KIND: n
 // interpolacja dane zaokraglenia calkowity lebesgue nie_liczby", each line
 // those numbers to 3 significant digits and the count of rows that are not
-// numbers.
+// numbers. An interpolation error shown as a bound is "<" and the bound
+// rounded up to one significant digit ("<3e-15"): the true largest is below it.
 std::string tekst_danych(const badanie& b);
 
 // The same as a Markdown table, a row per node set.

@@ -490,4 +490,63 @@ TEST(split_at_the_rows, against_mpfr_and_independent_figures) {
   }
 }
 
+// The interpolation column of the line of n nodes of a family in plain
+// columns.
+std::string shown_interpolation(const std::string& text, bool chebyshev, int n) {
+  std::string start(1, '\n');
+  start.append(std::to_string(n)).push_back(' ');
+  const std::size_t line = text.find(start, chebyshev ? text.find("Czebyszewa") : 0);
+  if (line == std::string::npos)
+    return "";
+  const std::size_t from = line + start.size();
+  return text.substr(from, text.find(' ', from) - from);
+}
+
+// The interpolation error against MPFR at the shipped rows, within its
+// computation's bound at every row; where that bound leaves no digit of the
+// largest (59 equally spaced nodes, the largest 3.8e-23 against a
+// computation good to about 1e-15 there), the study shows a bound that holds
+// it, and otherwise the value (41 Chebyshev nodes: 2.14e-18).
+TEST(czesci_bledu, interpolation_within_its_bound_at_the_rows) {
+  std::vector<double> rows;
+  const std::string path = std::string(INTERP_SOURCE_DIR) + "/examples/ppodzialu.txt";
+  ASSERT_EQ(interp::read_points(path.c_str(), rows).ec, interp::read_errc::ok);
+  for (const auto& [r, n] :
+       {std::pair{interp::rodzina::rownoodlegle, 59}, std::pair{interp::rodzina::czebyszewa, 41}}) {
+    std::vector<wezel> w;
+    ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
+    std::vector<double> x(rows.size());
+    std::transform(rows.begin(), rows.end(), x.begin(),
+                   [](double p) { return static_cast<double>(interp::to_float(p)); });
+    std::vector<interp::czesci_bledu> c(x.size());
+    interp::czesci_bledu_wiele(w.data(), n, x.data(), c.data(), c.size());
+    std::vector<double> lambda(x.size());
+    interp::lebesgue_wiele(w.data(), n, x.data(), lambda.data(), lambda.size());
+    double truth = 0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      const mp exact = parts_mp(w, x[k]).interpolacja;
+      EXPECT_LE(error_of(c[k].interpolacja, 0.0, exact), interp::dno_interpolacji(n, lambda[k]))
+          << "n = " << n << ", x = " << x[k];
+      truth = std::max(truth, std::fabs(exact.d()));
+    }
+    const interp::badanie b =
+        interp::zbadaj({.a = -50, .b = 50, .od = n, .do_ = n, .krok = 1}, rows);
+    const interp::wiersz_badania& e =
+        r == interp::rodzina::czebyszewa ? b.czebyszewa.at(0) : b.rownoodlegle.at(0);
+    const std::string shown =
+        shown_interpolation(interp::tekst_danych(b), r == interp::rodzina::czebyszewa, n);
+    const std::string line = std::to_string(n) + ": " + shown;
+    if (r == interp::rodzina::rownoodlegle) {
+      EXPECT_NEAR(truth, 3.8e-23, 0.05e-23);
+      ASSERT_TRUE(interp::interpolacja_ograniczeniem(e));
+      ASSERT_EQ(shown[0], '<') << line;
+      EXPECT_LT(truth, std::stod(shown.substr(1))) << line;
+      EXPECT_LE(e.interpolacja + e.dno_interpolacji, std::stod(shown.substr(1))) << line;
+    } else {
+      EXPECT_FALSE(interp::interpolacja_ograniczeniem(e));
+      expect_three_digits(std::stod(shown), truth, line);
+    }
+  }
+}
+
 }  // namespace

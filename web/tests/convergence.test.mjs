@@ -164,6 +164,31 @@ test('the caption and the chosen sets: the smallest total, rows not numbers, the
   assert.deepEqual(caption.map((c) => /od n = (\d+)/.exec(c)[1]), ['25', '27']);
   const opis = await page.evaluate(() => document.getElementById('zbieznosc-opis').textContent);
   assert.ok(opis.startsWith(caption.join(' ')), `${opis}\nagainst\n${caption.join(' ')}`);
+  // The sets whose every point, as float, lies within a millionth of the
+  // interval from one of their abscissae: there the curves dip, and the
+  // caption says why.
+  const asFloat = (t) => Math.fround(Number(t));
+  const onNodes = [];
+  for (const [k, rodzaj] of ['rownoodlegle', 'czebyszew'].entries()) {
+    for (let n = 2; n <= 60; ++n) {
+      const xs = Array.from(planGeneratora(String(n), rodzaj, '-50', '50', false).xs, (x) => asFloat(liczba9(x)));
+      const far = Math.max(...points.trim().split(/\s+/).map((p) => Math.min(...xs.map((x) => Math.abs(x - asFloat(p))))));
+      if (far < 1e-4)
+        onNodes.push(`Przy n = ${n} (${['rownoodlegle', 'Czebyszewa'][k]}) kazdy punkt tabeli lezy w wezle albo tuz obok`);
+    }
+  }
+  assert.deepEqual(onNodes, ['Przy n = 52 (rownoodlegle) kazdy punkt tabeli lezy w wezle albo tuz obok']);
+  assert.deepEqual(opis.match(/Przy n = \d+ \(\S+\) kazdy punkt tabeli lezy w wezle albo tuz obok/g), onNodes);
+  // Where the interpolation error is known only from above (59 equally
+  // spaced nodes: its computation errs by up to 1e-15 there, its value is
+  // 3.8e-23), the panel draws the bound its text gives.
+  const [, shown59] = family(native, 0)[57];
+  assert.match(shown59, /^<\de-\d+$/);
+  const drawn = await page.evaluate(() => {
+    const { panel } = strona.zbieznosc;
+    return [panel.liczby[57 * 11 + 1], panel.liczby[57 * 11 + 9]];
+  });
+  assert.ok(drawn[0] < drawn[1] && drawn[1] === Number(shown59.slice(1)), `${drawn} against ${shown59}`);
 
   // A set's words: its numbers, and how many rows are not numbers and why.
   const words = (k, n) => {
