@@ -74,19 +74,16 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
   std::vector<czesci_bledu> parts(points.size());
   czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
   const std::vector<double> distance = from_nodes(w, widened);
-  std::vector<double> lambda(points.size());
-  lebesgue_wiele(w.data(), n, widened.data(), lambda.data(), lambda.size());
   std::vector<float> values(points.size());
   lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
   wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
+  e.dno_interpolacji = dno_interpolacji_wiele(
+      w.data(), n, barycentric::denominators_of(w.data(), n), widened.data(), widened.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double value = values[k];
     e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
     e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
-    // At an abscissa the interpolation error is 0 exactly, not computed.
     e.od_wezlow = std::fmax(e.od_wezlow, distance[k]);
-    if (distance[k] != 0)
-      e.dno_interpolacji = std::fmax(e.dno_interpolacji, dno_interpolacji(n, lambda[k]));
     if (!std::isfinite(value)) {
       ++e.nieliczby;
       continue;
@@ -131,18 +128,11 @@ const char* nazwa(rodzina r) {
 }  // namespace
 
 bool interpolacja_ograniczeniem(const wiersz_badania& e) {
-  return e.dno_interpolacji > 0 && !(e.interpolacja > 1000 * e.dno_interpolacji);
+  return !std::isnan(ograniczenie_interpolacji(e));
 }
 
 double ograniczenie_interpolacji(const wiersz_badania& e) {
-  if (!interpolacja_ograniczeniem(e))
-    return NAN;
-  const double bound = e.interpolacja + e.dno_interpolacji;
-  const double unit = std::pow(10.0, std::floor(std::log10(bound)));
-  // The double of its one-digit text, so that the text and the number agree.
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0e", std::ceil(bound / unit) * unit);
-  return std::strtod(text, nullptr);
+  return interp::ograniczenie_interpolacji(e.interpolacja, e.dno_interpolacji);
 }
 
 odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {

@@ -94,14 +94,10 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty);
 // pojedynczej precyzji (n = 7, Czebyszewa)").
 std::string opis_odmowy(const badanie& b);
 
-// Whether the row's interpolation error is shown as a bound: its computed
-// value is within a thousand times the computation's own error of 0, so
-// that not even its first digits are known (at a point that is an abscissa
-// it is 0 exactly, and no error).
+// Whether the row's interpolation error is shown as a bound, and the bound
+// shown in its place then (NaN where the value is shown): error_parts.h's
+// ograniczenie_interpolacji of its largest and its dno_interpolacji.
 bool interpolacja_ograniczeniem(const wiersz_badania& e);
-
-// The bound shown in its place then: the computed largest and its error,
-// rounded up to one significant digit; NaN where the value is shown.
 double ograniczenie_interpolacji(const wiersz_badania& e);
 
 // Plain columns for plotting: a block per family (equally spaced, then

@@ -172,8 +172,11 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 // the interpolation error |P_f - f| (P_f the polynomial through f's exact
 // values at the float abscissae), then the largest of them; then the data
 // error |P - P_f| (the node values differ from f), then the largest of those.
-// The data is 2n + 2 doubles; a largest is that of the finite values, NaN
-// when none is finite, or n is 0. Every part is NaN when no polynomial passes through the
+// Then the bound shown in place of the largest interpolation error where
+// its computation leaves no digit of it, NaN where its value is known
+// (ograniczenie_interpolacji, core/error_parts.h). The data is 2n + 3
+// doubles; a largest is that of the finite values, NaN when none is finite,
+// or n is 0. Every part is NaN when no polynomial passes through the
 // nodes. Cost: f at each node and 3 divisions a node, then about 4 ilosc
 // operations a point, once the barycentric denominators are formed.
 wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);

@@ -88,13 +88,16 @@ wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n) 
                  [](double x) { return static_cast<double>(to_float(x)); });
   std::vector<czesci_bledu> czesci(n);
   czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), czesci.data(), n);
-  std::vector<double> liczby(2 * n + 2);
+  std::vector<double> liczby(2 * n + 3);
   for (std::size_t k = 0; k < n; ++k) {
     liczby[k] = std::fabs(czesci[k].interpolacja);
     liczby[n + 1 + k] = std::fabs(czesci[k].dane);
   }
   liczby[n] = najwiekszy_skonczony(liczby, 0, n);
   liczby[2 * n + 1] = najwiekszy_skonczony(liczby, n + 1, n);
+  liczby[2 * n + 2] = ograniczenie_interpolacji(
+      liczby[n],
+      dno_interpolacji_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), n));
   return numbers_result(liczby);
 }
 

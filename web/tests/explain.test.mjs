@@ -45,7 +45,7 @@ const chebyshevNodes = (n) => generatorNodes(n, 'czebyszew');
 // the build's bench folder beside interp_table.
 function accuracy(kind, n) {
   const program = join(dirname(process.env.INTERP_TABLE), '..', 'bench', 'interp_accuracy');
-  const r = spawnSync(program, ['--dane', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
+  const r = spawnSync(program, ['--dane', '--n', '2', '60', '--krok', '1', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
                       { encoding: 'utf8' });
   if (r.status !== 0)
     return null;
@@ -768,4 +768,23 @@ test('the comparison with rows that are not numbers names no family the more acc
   assert.ok(!words.includes('dokladniejsze'), words);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// The largest interpolation error where its computation leaves no digit of
+// it: 59 equally spaced nodes (true value 3.8e-23, computed to about 1e-15)
+// give interp_accuracy's bound; 50 Chebyshev nodes (1.06e-23, computed to
+// 1e-27) their value.
+test('the interpolation error below what it is computed to is shown as interp_accuracy\'s bound', async () => {
+  for (const [kind, nodes] of [['rownoodlegle', floatNodes(59)], ['Czebyszewa', chebyshevNodes(50)]]) {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes, ppodzialu: points }));
+    await settled(page);
+    const bledy = await page.evaluate(() => document.getElementById('bledy').textContent);
+    const shown = bledy.match(/^interpolacja=(\S+) /)[1];
+    const a = accuracy(kind, nodes.trim().split('\n').length);
+    const three = (v) => formatG(Number(Number(v).toPrecision(3)));
+    assert.equal(shown.startsWith('<') ? shown : three(shown), a.interpolacja, bledy);
+    assert.equal(shown.startsWith('<'), kind === 'rownoodlegle', bledy);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
