@@ -27,7 +27,9 @@
 //
 // Cost, per node set of n nodes and m points: lagrange_wiele, the parts'
 // n(n-1) double-double products and about 4n operations a point, the
-// Lebesgue constant's 22 n^2 divisions, and the causes where L is not finite.
+// Lebesgue constant's 22 n^2 divisions, the Lebesgue function at the points
+// (n(n-1) products and n a point) for the interpolation error's bound, and
+// the causes where L is not finite.
 // The page's 2 to 60 nodes, both families, 52 points: about 0.1 s natively.
 //
 // Limits: n from 2 to najwiecej_wezlow; the interval finite with a < b. A

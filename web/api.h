@@ -198,14 +198,15 @@ wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::si
 // for the node counts od, od + krok, ... up to do_, at every number of the
 // point text (read as interp_accuracy reads its file): 11 doubles for each
 // node set, equally spaced sets first, then Chebyshev, each by ascending n:
-// n, the largest interpolation, data, rounding and total errors (the last two
-// over the rows that are numbers, NaN when none is), the Lebesgue constant
-// (on the smallest interval holding [a, b] and the points), how many rows are not
-// finite, the first cause among them (a code of interp_przyczyny, 0 when
-// every row is finite), how far the computed interpolation error may stand
-// from the true one, and the bound shown in its place where that leaves no
-// digit of it (NaN where its value is shown; core/accuracy_study.h), and
-// the largest distance of a point from its nearest abscissa. Or the message interp_accuracy gives for the same
+// n, the largest interpolation, data, rounding and total errors (the last
+// two over the rows that are numbers, NaN when none is), the Lebesgue
+// constant (on the smallest interval holding [a, b] and the points), how
+// many rows are not finite, the first cause among them (a code of
+// interp_przyczyny, 0 when every row is finite), how far the computed
+// interpolation error may stand from the true one, the bound shown in its
+// place where that leaves no digit of it (NaN where its value is shown;
+// core/accuracy_study.h), and the largest distance of a point from its
+// nearest abscissa. Or the message interp_accuracy gives for the same
 // arguments and points (about the points, a range it refuses, or a node set
 // the generator refuses). Cost: about 0.1 s natively for 2 to 60 nodes in
 // steps of 1 and 52 points; it grows as do_ cubed.

@@ -236,24 +236,24 @@ test('the caption and the chosen sets: the smallest total, rows not numbers, the
   for (const k of [0, 1])
     assert.ok(opisWide.includes(smallest(nativeWide, k)), `${opisWide}\nagainst ${smallest(nativeWide, k)}`);
 
-  // On [-1e-3, 1e-3] at the shipped points, 24 equally spaced nodes have two
+  // On [-0.001, 0.001] at the shipped points, 24 equally spaced nodes have two
   // causes: products beyond float at some rows, denominators below it at
   // others. The set's words give the count of all such rows and the first
   // cause by its code, as the state's own #przyczyna lists them once chosen.
   await page.fill('#ppodzialu', points);
   await page.waitForFunction((t) => strona.stan.ppodzialu === t, points);
-  for (const [pole, v] of [['#gen-a', '-1e-3'], ['#gen-b', '1e-3']]) {
+  for (const [pole, v] of [['#gen-a', '-0.001'], ['#gen-b', '0.001']]) {
     await page.fill(pole, '');
     await page.fill(pole, v);
   }
-  await panelText(page, '-1e-3', '1e-3');
+  await panelText(page, '-0.001', '0.001');
   await page.focus('#zbieznosc');
   await page.keyboard.press('Home');
   for (let n = 3; n <= 24; ++n)
     await page.keyboard.press('ArrowRight');
   const words24 = await chosen();
   await page.keyboard.press('Enter');
-  await page.waitForFunction((t) => strona.stan.wezly === t, generated(24, 'rownoodlegle', '-1e-3', '1e-3'));
+  await page.waitForFunction((t) => strona.stan.wezly === t, generated(24, 'rownoodlegle', '-0.001', '0.001'));
   await settled(page);
   const causes = await page.evaluate(() => document.getElementById('przyczyna').textContent);
   const listed = [...causes.matchAll(/(\d+) z 52 wierszy: ([^;]+)/g)];
