@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "error_parts.h"
 #include "lebesgue.h"
@@ -32,29 +35,61 @@ double abscissa(rodzina r, int k, int n, double a, double b) {
   return x;
 }
 
-// The largest, except that NaN wins: it marks overflow of a running product.
-double largest(double so_far, double e) {
-  return std::isnan(e) || std::isnan(so_far) ? NAN : std::fmax(so_far, e);
+// The largest of the finite values, NaN until there is one: a row that is
+// not a number has no error, and the rows that are numbers keep theirs.
+double largest_finite(double so_far, double e) {
+  return std::isfinite(e) ? std::fmax(so_far, e) : so_far;
 }
 
-wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points) {
+// The smallest interval holding [a, b] and the points (as the rows take them).
+std::pair<double, double> interval(double a, double b, const std::vector<double>& at) {
+  for (const double x : at)
+    std::tie(a, b) = std::pair{std::fmin(a, x), std::fmax(b, x)};
+  return {a, b};
+}
+
+// Each point's distance from its nearest abscissa (0 on a node, where
+// P_f = f exactly).
+std::vector<double> from_nodes(const std::vector<wezel>& w, const std::vector<double>& at) {
+  std::vector<double> x(w.size());
+  std::transform(w.begin(), w.end(), x.begin(), [](const wezel& v) { return v[0]; });
+  std::sort(x.begin(), x.end());
+  std::vector<double> d(at.size());
+  std::transform(at.begin(), at.end(), d.begin(), [&](double p) {
+    const auto above = std::lower_bound(x.begin(), x.end(), p);
+    double nearest = above == x.end() ? INFINITY : *above - p;
+    if (above != x.begin())
+      nearest = std::fmin(nearest, p - *(above - 1));
+    return nearest;
+  });
+  return d;
+}
+
+wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
+                       double b) {
   const int n = static_cast<int>(w.size());
   std::vector<float> at_float(points.size());
   std::transform(points.begin(), points.end(), at_float.begin(), to_float);
   const std::vector<double> widened(at_float.begin(), at_float.end());
   std::vector<czesci_bledu> parts(points.size());
   czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
+  const std::vector<double> distance = from_nodes(w, widened);
   std::vector<float> values(points.size());
   lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
-  wiersz_badania e{.n = n};
+  wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
+  e.dno_interpolacji = dno_interpolacji_wiele(
+      w.data(), n, barycentric::denominators_of(w.data(), n), widened.data(), widened.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double value = values[k];
     e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
     e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
-    e.zaokraglenia = largest(e.zaokraglenia, std::fabs(value - parts[k].P));
-    e.calkowity = largest(e.calkowity, std::fabs(value - funkcja(points[k])));
-    if (!std::isfinite(value))
+    e.od_wezlow = std::fmax(e.od_wezlow, distance[k]);
+    if (!std::isfinite(value)) {
       ++e.nieliczby;
+      continue;
+    }
+    e.zaokraglenia = largest_finite(e.zaokraglenia, std::fabs(value - parts[k].P));
+    e.calkowity = largest_finite(e.calkowity, std::fabs(value - funkcja(points[k])));
   }
   if (e.nieliczby > 0) {
     std::vector<przyczyna> causes(points.size());
@@ -63,7 +98,8 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
       if (c != przyczyna::brak && (e.pierwsza == przyczyna::brak || c < e.pierwsza))
         e.pierwsza = c;
   }
-  e.lebesgue = stala_lebesgue(w.data(), n);
+  const auto [lo, hi] = interval(a, b, widened);
+  e.lebesgue = stala_lebesgue(w.data(), n, lo, hi);
   return e;
 }
 
@@ -75,11 +111,29 @@ std::string g3(double v) {
   return text;
 }
 
+// The interpolation error as shown: its value, or "<" and a bound on it.
+std::string interpolation(const wiersz_badania& e) {
+  const double bound = ograniczenie_interpolacji(e);
+  if (std::isnan(bound))
+    return g3(e.interpolacja);
+  char text[32];
+  std::snprintf(text, sizeof text, "<%.0e", bound);
+  return text;
+}
+
 const char* nazwa(rodzina r) {
   return r == rodzina::czebyszewa ? "Czebyszewa" : "rownoodlegle";
 }
 
 }  // namespace
+
+bool interpolacja_ograniczeniem(const wiersz_badania& e) {
+  return !std::isnan(ograniczenie_interpolacji(e));
+}
+
+double ograniczenie_interpolacji(const wiersz_badania& e) {
+  return interp::ograniczenie_interpolacji(e.interpolacja, e.dno_interpolacji);
+}
 
 odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {
   wezly.clear();
@@ -111,7 +165,7 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
         odmowione.blad_n = n;
         return odmowione;
       }
-      rows.push_back(measure(w, punkty));
+      rows.push_back(measure(w, punkty, z.a, z.b));
     }
   }
   return wynik;
@@ -128,10 +182,11 @@ std::string tekst_danych(const badanie& b) {
   std::string out;
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
     out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
-           ": n interpolacja dane zaokraglenia calkowity lebesgue\n";
+           ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby\n";
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
-      out += std::to_string(e.n) + " " + g3(e.interpolacja) + " " + g3(e.dane) + " " +
-             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + "\n";
+      out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
+             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
+             std::to_string(e.nieliczby) + "\n";
   }
   return out;
 }
@@ -139,12 +194,12 @@ std::string tekst_danych(const badanie& b) {
 std::string tabela_markdown(const badanie& b) {
   std::string out =
       "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
-      "Lebesgue'a |\n|---|---|---|---|---|---|---|\n";
+      "Lebesgue'a | wiersze nan |\n|---|---|---|---|---|---|---|---|\n";
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
-      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " +
-             g3(e.interpolacja) + " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " +
-             g3(e.calkowity) + " | " + g3(e.lebesgue) + " |\n";
+      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " + interpolation(e) +
+             " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " + g3(e.calkowity) + " | " +
+             g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |\n";
   return out;
 }
 

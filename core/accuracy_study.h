@@ -19,13 +19,17 @@
 //   data          = max |P(x) - P_f(x)|   (the node values differ from f),
 //   rounding      = max |L(x) - P(x)|     (the float arithmetic),
 //   total         = max |L(x) - f(p)|     (what the table shows),
-// and the nodes' Lebesgue constant (lebesgue.h). rounding and total are NaN
-// when L is NaN at any point (a float product overflowed); the rows where L
-// is not finite are counted, with the first cause among them (cause.h).
+// and the nodes' Lebesgue constant (lebesgue.h) on the smallest interval
+// holding [a, b] and the points. The rows where L is not finite (a float
+// product overflowed) have no rounding or total error: those two are the
+// largest over the rows that are numbers, NaN only where no row is one, and
+// the other rows are counted, with the first cause among them (cause.h).
 //
 // Cost, per node set of n nodes and m points: lagrange_wiele, the parts'
 // n(n-1) double-double products and about 4n operations a point, the
-// Lebesgue constant's 22 n^2 divisions, and the causes where L is not finite.
+// Lebesgue constant's 22 n^2 divisions, the Lebesgue function at the points
+// (n(n-1) products and n a point) for the interpolation error's bound, and
+// the causes where L is not finite.
 // The page's 2 to 60 nodes, both families, 52 points: about 0.1 s natively.
 //
 // Limits: n from 2 to najwiecej_wezlow; the interval finite with a < b. A
@@ -61,7 +65,11 @@ odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>
 struct wiersz_badania {
   int n = 0;
   double interpolacja = 0, dane = 0, zaokraglenia = 0, calkowity = 0, lebesgue = 0;
-  int nieliczby = 0;                     // rows whose L is not finite
+  // The largest, over the points, of how far the computed interpolation
+  // error may stand from the true one (dno_interpolacji, error_parts.h).
+  double dno_interpolacji = 0;
+  int nieliczby = 0;     // rows whose L is not finite
+  double od_wezlow = 0;  // the largest distance of a point from its nearest abscissa
   przyczyna pierwsza = przyczyna::brak;  // the smallest cause among them
 };
 
@@ -88,10 +96,18 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty);
 // pojedynczej precyzji (n = 7, Czebyszewa)").
 std::string opis_odmowy(const badanie& b);
 
+// Whether the row's interpolation error is shown as a bound, and the bound
+// shown in its place then (NaN where the value is shown): error_parts.h's
+// ograniczenie_interpolacji of its largest and its dno_interpolacji.
+bool interpolacja_ograniczeniem(const wiersz_badania& e);
+double ograniczenie_interpolacji(const wiersz_badania& e);
+
 // Plain columns for plotting: a block per family (equally spaced, then
 // Chebyshev), separated by two empty lines, each headed by "# wezly KIND: n
-// interpolacja dane zaokraglenia calkowity lebesgue", each line those numbers
-// to 3 significant digits.
+// interpolacja dane zaokraglenia calkowity lebesgue nie_liczby", each line
+// those numbers to 3 significant digits and the count of rows that are not
+// numbers. An interpolation error shown as a bound is "<" and the bound
+// rounded up to one significant digit ("<3e-15"): the true largest is below it.
 std::string tekst_danych(const badanie& b);
 
 // The same as a Markdown table, a row per node set.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -130,6 +132,16 @@ void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, cz
 void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki) {
   for (int i = 0; i < ilosc; ++i)
     wyniki[i] = residual(wartxy[i][1], funkcja_dd(wartxy[i][0])).hi;
+}
+
+double ograniczenie_interpolacji(double najwiekszy, double dno) {
+  if (!(dno > 0) || najwiekszy > 1000 * dno)
+    return std::numeric_limits<double>::quiet_NaN();
+  const double bound = najwiekszy + dno;
+  const double unit = std::pow(10.0, std::floor(std::log10(bound)));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0e", std::ceil(bound / unit) * unit);
+  return std::strtod(text, nullptr);
 }
 
 czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x) {

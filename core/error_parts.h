@@ -79,4 +79,29 @@ void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki);
 
 czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x);
 
+// How far the computed interpolation error may stand from the true one at a
+// point where the table of ilosc nodes has the Lebesgue function lambda
+// (lebesgue.h): the bound the tests check, (n + 2) 2^-100 sum_i (|f_i| + 1)
+// |l_i(x)| for P_f and 2^-100 (|f(x)| + 1) for f, is with |f| <= 1 at most
+// 2^-99 ((n + 2) lambda + 1), below 2^-97 (n lambda + 1) for n >= 1. Below
+// it a computed value is its rounding, not the interpolation error.
+inline double dno_interpolacji(int ilosc, double lambda) {
+  return 0x1p-97 * (ilosc * lambda + 1);
+}
+
+// The largest dno_interpolacji over `ile` points, 0 at those that are an
+// abscissa (the table's denominators given, as for czesci_bledu_wiele).
+// Cost: the Lebesgue function at each point (lebesgue.h), n log n a sort.
+double dno_interpolacji_wiele(const wezel* wartxy, int ilosc,
+                              const std::vector<barycentric::scaled>& mianowniki,
+                              const double* punkty, std::size_t ile);
+
+// The bound shown in place of a largest interpolation error `najwiekszy`
+// whose computation errs by up to `dno` (the largest dno_interpolacji over
+// the points, 0 at points that are abscissae, where it is exact): NaN where
+// the value is known, more than a thousand times dno; else najwiekszy + dno
+// rounded up to one significant digit, the double of that digit's text
+// ("6e-15"), so that a text and its number agree.
+double ograniczenie_interpolacji(double najwiekszy, double dno);
+
 }  // namespace interp

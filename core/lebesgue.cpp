@@ -81,7 +81,8 @@ double lebesgue(const wezel* wartxy, int ilosc, double x) {
   return y;
 }
 
-double stala_lebesgue(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki) {
+double stala_lebesgue(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
+                      double a, double b) {
   if (ilosc <= 0)
     return 0.0;
   const auto n = static_cast<std::size_t>(ilosc);
@@ -95,11 +96,16 @@ double stala_lebesgue(const wezel* wartxy, int ilosc, const std::vector<scaled>&
   double largest = 1.0;
   for (std::size_t i = 1; i < n; ++i)
     largest = std::max(largest, largest_between(wartxy, w, x[i - 1], x[i]));
+  // Beyond the outermost abscissae every |l_i| grows with the distance from
+  // them, so lambda's largest there is at the interval's ends. fmin and fmax
+  // pass over a NaN end: the nodes' own interval.
+  for (const double end : {std::fmin(a, x.front()), std::fmax(b, x.back())})
+    largest = std::max(largest, at_point(wartxy, w, end));
   return largest;
 }
 
-double stala_lebesgue(const wezel* wartxy, int ilosc) {
-  return stala_lebesgue(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc));
+double stala_lebesgue(const wezel* wartxy, int ilosc, double a, double b) {
+  return stala_lebesgue(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), a, b);
 }
 
 }  // namespace interp

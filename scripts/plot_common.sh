@@ -56,12 +56,12 @@ split_errors() {
 }
 
 # overflow_counts DATA: from interp_accuracy --dane output, the first node
-# count of each kind whose rounding error is nan (a running product overflowed
-# float there), 0 when none did, as gnuplot assignments.
+# count of each kind with rows that are not numbers (a running product
+# overflowed float there), 0 when none did, as gnuplot assignments.
 overflow_counts() {
   LC_ALL=C awk '
     /^#/ { kind++; first[kind] = 0; next }
-    NF == 6 && $4 ~ /nan/ && first[kind] == 0 { first[kind] = $1 }
+    NF == 7 && $7 > 0 && first[kind] == 0 { first[kind] = $1 }
     END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszewa = %d\n", first[1], first[2] }
   ' "$1"
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # interp_accuracy end to end, in a fresh folder: its options, its usage, its
 # refusals, and values that follow from the node sets by hand.
-#   accuracy_test.sh INTERP_ACCURACY SOURCE_DIR
+#   accuracy_test.sh INTERP_ACCURACY SOURCE_DIR INTERP_TABLE
 # shellcheck disable=SC2016
 set -uo pipefail
 accuracy=$1
 source_dir=$2
+table=$3
 # shellcheck source=check.sh
 source "$(dirname "$0")/check.sh"
 work=$(mktemp -d)
@@ -95,18 +96,49 @@ check "the Markdown table for one n" '[ $status -eq 0 ] && [ "$(sed -n "3p;4p" o
 
 # Two nodes on an interval, at its midpoint: the polynomial is the mean of
 # f at the two nodes, so the interpolation error is |mean - f(mid)|, and the
-# Lebesgue constant of two nodes is 1. f(-2) = 0.983706, f(3) = 0.963535,
-# f(0.5) = 0.999489: 0.0254. Chebyshev's are 0.5 -+ 2.5 cos(pi/4): 0.0127.
+# Lebesgue constant of two nodes on the interval that holds them is 1.
+# f(-2) = 0.983706, f(3) = 0.963535, f(0.5) = 0.999489: 0.0254. Chebyshev's
+# are 0.5 -+ 2.5 cos(pi/4): 0.0127, and at the interval's ends, outside them,
+# lambda = (|x - x0| + |x - x1|) / (x1 - x0) = 1 / cos(pi/4) = 1.41.
 echo 0.5 >srodek.txt
 run --dane --przedzial -2 3 --n 2 2 srodek.txt
 check "two nodes on [-2, 3]: interpolation error and Lebesgue constant: $(cat out.txt)" \
-  '[ $status -eq 0 ] && [ "$(grep "^2 " out.txt | cut -d" " -f1,2,6 | tr "\n" ";")" = "2 0.0254 1;2 0.0127 1;" ]'
+  '[ $status -eq 0 ] && [ "$(grep "^2 " out.txt | cut -d" " -f1,2,6 | tr "\n" ";")" = "2 0.0254 1;2 0.0127 1.41;" ]'
 # At 0 on [-50, 50] with two nodes at +-50, L = y exactly (no rounding) and
 # |y - f(0)| = 1.99.
 echo 0 >zero.txt
 run --dane --n 2 2 zero.txt
 check "two nodes on [-50, 50] at 0: $(cat out.txt)" \
-  '[ "$(sed -n 2p out.txt | cut -d" " -f1,2,4,5,6)" = "2 1.99 0 1.99 1" ]'
+  '[ "$(sed -n 2p out.txt | cut -d" " -f1,2,4,5,6,7)" = "2 1.99 0 1.99 1 0" ]'
+# Points beyond the interval widen the Lebesgue constant's: two equally
+# spaced nodes at -+1 and a point at 3 give lambda(3) = (2 + 4) / 2 = 3.
+echo 3 >trzy.txt
+run --dane --przedzial -1 1 --n 2 2 trzy.txt
+check "a point beyond the interval: $(cat out.txt)" '[ "$(sed -n 2p out.txt | cut -d" " -f1,6)" = "2 3" ]'
+
+# The n given at both bounds: 2 and 200 nodes, one set of each family.
+run --dane --n 200 200 zero.txt
+check "200 nodes are taken: $status $(cat err.txt)" \
+  '[ $status -eq 0 ] && [ "$(grep "^[0-9]" out.txt | cut -d" " -f1 | tr "\n" " ")" = "200 200 " ]'
+run --dane --n 2 3 --krok 5 zero.txt
+check "a step beyond the range gives its first n alone" \
+  '[ $status -eq 0 ] && [ "$(grep "^[0-9]" out.txt | cut -d" " -f1 | tr "\n" " ")" = "2 2 " ]'
+
+# The rows that are numbers keep their errors: 25 equally spaced nodes of f
+# on [-50, 50] (9 digits, as the generator writes them), through
+# interp_table at the shipped points: its largest |L - f| over the rows that
+# are numbers (0.131, at p = 48.04: L = -0.851248, f = -0.982158) and the
+# count of its -nan rows (2); at 31 nodes every row is -nan.
+for n in 25 27 29 31; do
+  awk -v n="$n" 'BEGIN { for (k = 0; k < n; ++k) { x = -50 + (100 * k) / (n - 1); if (x < 1e-10 && x > -1e-10) x = 0
+                           printf "%.9g %.9g\n", x, 2 * exp(-x * x / 489) - 1 } }' >wezly.txt
+  "$table" >tabela.txt
+  expected=$(awk '$2 ~ /nan/ { ++nan; next } { d = $2 - $3; if (d < 0) d = -d; if (d > m) m = d }
+                  END { if (nan == NR) print "nan", nan; else printf "%.3g %d\n", m, nan }' tabela.txt)
+  run --dane --n "$n" "$n"
+  check "$n equally spaced nodes: the total over the rows that are numbers and the others' count" \
+    '[ "$(sed -n 2p out.txt | cut -d" " -f5,7)" = "$expected" ]'
+done
 # An odd number of Chebyshev nodes has its middle node at 0 exactly, so at 0
 # every part of the error vanishes.
 run --dane --n 3 21 --krok 6 zero.txt

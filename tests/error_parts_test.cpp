@@ -12,8 +12,10 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "accuracy_study.h"
 #include "error_parts.h"
 #include "exact.h"
 #include "interp.h"
@@ -265,6 +267,17 @@ struct lebesgue_mp {
     }
     return best;
   }
+  // The largest value on [a, b], which holds the nodes: the gaps as above,
+  // then each outer stretch on a grid of 64 steps, its ends included.
+  [[nodiscard]] double largest_on(double a, double b) const {
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    double best = largest();
+    for (const auto& [from, to] : {std::pair{a, *lo}, std::pair{*hi, b}}) {
+      for (int k = 0; k <= 64; ++k)
+        best = std::max(best, at(from + (to - from) * k / 64));
+    }
+    return best;
+  }
 };
 
 TEST(stala_lebesgue, against_mpfr) {
@@ -283,6 +296,54 @@ TEST(stala_lebesgue, against_mpfr) {
       EXPECT_NEAR(interp::stala_lebesgue(shuffled.data(), n), truth, 1e-6 * truth)
           << (chebyshev ? "Chebyshev" : "equally spaced") << ", n = " << n << ", shuffled";
     }
+  }
+}
+
+// Lambda over an interval wider than the nodes, the textbooks' definition:
+// for Chebyshev roots it lies at the ends, outside the nodes, near
+// (2/pi)(ln n + gamma + ln(8/pi)) (2.90 for 21 nodes); equally spaced nodes
+// on the interval end on it, and their Lambda lies between nodes.
+TEST(stala_lebesgue, over_the_interval_against_mpfr) {
+  for (const auto r : {interp::rodzina::rownoodlegle, interp::rodzina::czebyszewa}) {
+    for (const int n : {2, 5, 10, 20, 21, 40, 60}) {
+      std::vector<wezel> w;
+      ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
+      const double truth = lebesgue_mp(w).largest_on(-50, 50);
+      EXPECT_NEAR(interp::stala_lebesgue(w.data(), n, -50, 50), truth, 1e-6 * truth)
+          << static_cast<int>(r) << ", n = " << n;
+      // An interval given narrower than the nodes widens to hold them.
+      EXPECT_NEAR(interp::stala_lebesgue(w.data(), n, 0, 0), lebesgue_mp(w).largest(),
+                  1e-6 * truth);
+    }
+  }
+  std::vector<wezel> w;
+  ASSERT_EQ(interp::wezly_generatora(interp::rodzina::czebyszewa, 21, -50, 50, w),
+            interp::odmowa::brak);
+  const double asymptote = 2 / std::numbers::pi *
+                           (std::log(21.0) + std::numbers::egamma + std::log(8 / std::numbers::pi));
+  EXPECT_NEAR(interp::stala_lebesgue(w.data(), 21, -50, 50), asymptote, 2e-3);
+  EXPECT_NEAR(asymptote, 2.90, 5e-3);
+  // Either end alone beyond the nodes.
+  for (const auto& [a, b] : {std::pair{-60.0, 50.0}, std::pair{-50.0, 60.0}}) {
+    const double truth = lebesgue_mp(w).largest_on(a, b);
+    EXPECT_NEAR(interp::stala_lebesgue(w.data(), 21, a, b), truth, 1e-6 * truth) << a << " " << b;
+  }
+  EXPECT_EQ(interp::stala_lebesgue(w.data(), 21, -INFINITY, 50), INFINITY);
+}
+
+// Nodes 0, 1, ..., 6 with one gap at a time stretched fourfold, so that
+// lambda's largest lies in that gap: each gap must be searched.
+TEST(stala_lebesgue, every_gap_searched) {
+  for (int stretched = 0; stretched < 6; ++stretched) {
+    std::vector<wezel> w;
+    float x = 0;
+    for (int k = 0; k < 7; ++k) {
+      w.push_back({x, 0});
+      x += k == stretched ? 4.0F : 1.0F;
+    }
+    const double truth = lebesgue_mp(w).largest();
+    EXPECT_NEAR(interp::stala_lebesgue(w.data(), 7), truth, 1e-6 * truth)
+        << "gap " << stretched << " stretched";
   }
 }
 
@@ -426,6 +487,65 @@ TEST(split_at_the_rows, against_mpfr_and_independent_figures) {
                                                 : "rounding";
     EXPECT_STREQ(dominant, s.dominates) << what << ": interpolation " << interpolation << ", data "
                                         << data << ", rounding " << rounding;
+  }
+}
+
+// The interpolation column of the line of n nodes of a family in plain
+// columns.
+std::string shown_interpolation(const std::string& text, bool chebyshev, int n) {
+  std::string start(1, '\n');
+  start.append(std::to_string(n)).push_back(' ');
+  const std::size_t line = text.find(start, chebyshev ? text.find("Czebyszewa") : 0);
+  if (line == std::string::npos)
+    return "";
+  const std::size_t from = line + start.size();
+  return text.substr(from, text.find(' ', from) - from);
+}
+
+// The interpolation error against MPFR at the shipped rows, within its
+// computation's bound at every row; where that bound leaves no digit of the
+// largest (59 equally spaced nodes, the largest 3.8e-23 against a
+// computation good to about 1e-15 there), the study shows a bound that holds
+// it, and otherwise the value (41 Chebyshev nodes: 2.14e-18).
+TEST(czesci_bledu, interpolation_within_its_bound_at_the_rows) {
+  std::vector<double> rows;
+  const std::string path = std::string(INTERP_SOURCE_DIR) + "/examples/ppodzialu.txt";
+  ASSERT_EQ(interp::read_points(path.c_str(), rows).ec, interp::read_errc::ok);
+  for (const auto& [r, n] :
+       {std::pair{interp::rodzina::rownoodlegle, 59}, std::pair{interp::rodzina::czebyszewa, 41}}) {
+    std::vector<wezel> w;
+    ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
+    std::vector<double> x(rows.size());
+    std::transform(rows.begin(), rows.end(), x.begin(),
+                   [](double p) { return static_cast<double>(interp::to_float(p)); });
+    std::vector<interp::czesci_bledu> c(x.size());
+    interp::czesci_bledu_wiele(w.data(), n, x.data(), c.data(), c.size());
+    std::vector<double> lambda(x.size());
+    interp::lebesgue_wiele(w.data(), n, x.data(), lambda.data(), lambda.size());
+    double truth = 0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      const mp exact = parts_mp(w, x[k]).interpolacja;
+      EXPECT_LE(error_of(c[k].interpolacja, 0.0, exact), interp::dno_interpolacji(n, lambda[k]))
+          << "n = " << n << ", x = " << x[k];
+      truth = std::max(truth, std::fabs(exact.d()));
+    }
+    const interp::badanie b =
+        interp::zbadaj({.a = -50, .b = 50, .od = n, .do_ = n, .krok = 1}, rows);
+    const interp::wiersz_badania& e =
+        r == interp::rodzina::czebyszewa ? b.czebyszewa.at(0) : b.rownoodlegle.at(0);
+    const std::string shown =
+        shown_interpolation(interp::tekst_danych(b), r == interp::rodzina::czebyszewa, n);
+    const std::string line = std::to_string(n) + ": " + shown;
+    if (r == interp::rodzina::rownoodlegle) {
+      EXPECT_NEAR(truth, 3.8e-23, 0.05e-23);
+      ASSERT_TRUE(interp::interpolacja_ograniczeniem(e));
+      ASSERT_EQ(shown[0], '<') << line;
+      EXPECT_LT(truth, std::stod(shown.substr(1))) << line;
+      EXPECT_LE(e.interpolacja + e.dno_interpolacji, std::stod(shown.substr(1))) << line;
+    } else {
+      EXPECT_FALSE(interp::interpolacja_ograniczeniem(e));
+      expect_three_digits(std::stod(shown), truth, line);
+    }
   }
 }
 

@@ -162,7 +162,7 @@ wynik* interp_przyczyny(interp_tablica_wezlow* tablica, const double* xs, std::s
                         const double* L, std::size_t L_n);
 
 // |a[k] - b[k]| for k < min(a_n, b_n), in double, then one more: the largest
-// of them, NaN when any is not finite (or when there are none). For the
+// of the finite ones, NaN when none is finite (or when there are none). For the
 // errors the page shows, which are computed here so that the page does no
 // arithmetic of its own.
 wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n);
@@ -172,15 +172,19 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 // the interpolation error |P_f - f| (P_f the polynomial through f's exact
 // values at the float abscissae), then the largest of them; then the data
 // error |P - P_f| (the node values differ from f), then the largest of those.
-// The data is 2n + 2 doubles; a largest is NaN when any of its values is not
-// finite, or n is 0. Every part is NaN when no polynomial passes through the
+// Then the bound shown in place of the largest interpolation error where
+// its computation leaves no digit of it, NaN where its value is known
+// (ograniczenie_interpolacji, core/error_parts.h). The data is 2n + 3
+// doubles; a largest is that of the finite values, NaN when none is finite,
+// or n is 0. Every part is NaN when no polynomial passes through the
 // nodes. Cost: f at each node and 3 divisions a node, then about 4 ilosc
 // operations a point, once the barycentric denominators are formed.
 wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
 
 // The Lebesgue function of the nodes' abscissae, lambda(x) = sum_i |l_i(x)|,
 // at each of the n doubles xs[k] rounded to float; then the Lebesgue
-// constant Lambda (lambda's largest on the nodes' interval, core/lebesgue.h);
+// constant Lambda (lambda's largest on the smallest interval holding the
+// nodes and the points xs as rounded, core/lebesgue.h);
 // then delta, the largest |y_i - f(x_i)| over the nodes (NaN when any node is
 // not finite); then Lambda * delta, how far such node values may move P. The
 // data is n + 3 doubles. With `ze_stala` 0, Lambda and Lambda * delta are
@@ -192,12 +196,17 @@ wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::si
 
 // The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
 // for the node counts od, od + krok, ... up to do_, at every number of the
-// point text (read as interp_accuracy reads its file): 8 doubles for each
+// point text (read as interp_accuracy reads its file): 11 doubles for each
 // node set, equally spaced sets first, then Chebyshev, each by ascending n:
-// n, the largest interpolation, data, rounding and total errors (the last two
-// NaN when a row is NaN), the Lebesgue constant, how many rows are not
-// finite, and the first cause among them (a code of interp_przyczyny, 0 when
-// every row is finite). Or the message interp_accuracy gives for the same
+// n, the largest interpolation, data, rounding and total errors (the last
+// two over the rows that are numbers, NaN when none is), the Lebesgue
+// constant (on the smallest interval holding [a, b] and the points), how
+// many rows are not finite, the first cause among them (a code of
+// interp_przyczyny, 0 when every row is finite), how far the computed
+// interpolation error may stand from the true one, the bound shown in its
+// place where that leaves no digit of it (NaN where its value is shown;
+// core/accuracy_study.h), and the largest distance of a point from its
+// nearest abscissa. Or the message interp_accuracy gives for the same
 // arguments and points (about the points, a range it refuses, or a node set
 // the generator refuses). Cost: about 0.1 s natively for 2 to 60 nodes in
 // steps of 1 and 52 points; it grows as do_ cubed.

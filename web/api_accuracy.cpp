@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* accuracy_program = "interp_accuracy";
 // The doubles of a node set in interp_zbieznosc's numbers.
-constexpr std::size_t liczby_wiersza = 8;
+constexpr std::size_t liczby_wiersza = 11;
 
 wynik* message(const std::string& tekst) {
   const std::string line = std::string(accuracy_program) + ": " + tekst;
@@ -64,7 +64,8 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
     for (const wiersz_badania& e : *rows)
       liczby.insert(liczby.end(), {static_cast<double>(e.n), e.interpolacja, e.dane, e.zaokraglenia,
                                    e.calkowity, e.lebesgue, static_cast<double>(e.nieliczby),
-                                   static_cast<double>(static_cast<int>(e.pierwsza))});
+                                   static_cast<double>(static_cast<int>(e.pierwsza)),
+                                   e.dno_interpolacji, ograniczenie_interpolacji(e), e.od_wezlow});
   return numbers_result(liczby);
 }
 
@@ -79,7 +80,9 @@ wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n) {
                            .dane = v[2],
                            .zaokraglenia = v[3],
                            .calkowity = v[4],
-                           .lebesgue = v[5]};
+                           .lebesgue = v[5],
+                           .dno_interpolacji = v[8],
+                           .nieliczby = static_cast<int>(v[6])};
     (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszewa).push_back(e);
   }
   return text_result(tekst_danych(wynik_badania));

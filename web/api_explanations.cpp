@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "api_support.h"
@@ -23,15 +25,23 @@ using namespace interp::web;
 
 namespace {
 
-// The largest of v, NaN when any is not finite or v is empty: no number
-// stands for a row that has none.
+// The largest of v's finite values, NaN when none is finite: a row that is
+// not a number has no error, and the rows that are numbers keep theirs.
 double najwiekszy_skonczony(const std::vector<double>& v, std::size_t od, std::size_t ile) {
-  double najwiekszy = ile == 0 ? std::numeric_limits<double>::quiet_NaN() : 0.0;
-  for (std::size_t k = od; k < od + ile; ++k)
-    najwiekszy = std::isfinite(v[k]) && std::isfinite(najwiekszy)
-                     ? std::max(najwiekszy, v[k])
-                     : std::numeric_limits<double>::quiet_NaN();
+  double najwiekszy = std::numeric_limits<double>::quiet_NaN();
+  for (std::size_t k = od; k < od + ile; ++k) {
+    if (std::isfinite(v[k]))
+      najwiekszy = std::fmax(najwiekszy, v[k]);
+  }
   return najwiekszy;
+}
+
+// The largest of v, NaN when any is not finite or v is empty.
+double najwiekszy_ze_wszystkich(const std::vector<double>& v) {
+  const bool wszystkie =
+      !v.empty() && std::all_of(v.begin(), v.end(), [](double e) { return std::isfinite(e); });
+  return wszystkie ? *std::max_element(v.begin(), v.end())
+                   : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
@@ -78,13 +88,16 @@ wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n) 
                  [](double x) { return static_cast<double>(to_float(x)); });
   std::vector<czesci_bledu> czesci(n);
   czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), czesci.data(), n);
-  std::vector<double> liczby(2 * n + 2);
+  std::vector<double> liczby(2 * n + 3);
   for (std::size_t k = 0; k < n; ++k) {
     liczby[k] = std::fabs(czesci[k].interpolacja);
     liczby[n + 1 + k] = std::fabs(czesci[k].dane);
   }
   liczby[n] = najwiekszy_skonczony(liczby, 0, n);
   liczby[2 * n + 1] = najwiekszy_skonczony(liczby, n + 1, n);
+  liczby[2 * n + 2] = ograniczenie_interpolacji(
+      liczby[n],
+      dno_interpolacji_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), n));
   return numbers_result(liczby);
 }
 
@@ -95,6 +108,11 @@ wynik* interp_lebesgue(interp_tablica_wezlow* t, const double* xs, std::size_t n
   std::vector<double> liczby(n + 3, std::numeric_limits<double>::quiet_NaN());
   std::transform(xs, xs + n, liczby.begin(),
                  [](double x) { return static_cast<double>(to_float(x)); });
+  // Lambda over the smallest interval holding the nodes and the points.
+  double a = NAN;
+  double b = NAN;
+  for (std::size_t k = 0; k < n; ++k)
+    std::tie(a, b) = std::pair{std::fmin(a, liczby[k]), std::fmax(b, liczby[k])};
   const auto& mianowniki = dokladne(*t);
   lebesgue_wiele(wezly.data(), ilosc(*t), mianowniki, liczby.data(), liczby.data(), n);
   // delta from the data error at the nodes' own abscissae, where it is
@@ -106,10 +124,10 @@ wynik* interp_lebesgue(interp_tablica_wezlow* t, const double* xs, std::size_t n
     dane_w_wezlach(wezly.data(), ilosc(*t), reszty.data());
   std::transform(reszty.begin(), reszty.end(), reszty.begin(),
                  [](double r) { return std::fabs(r); });
-  const double delta = najwiekszy_skonczony(reszty, 0, reszty.size());
+  const double delta = najwiekszy_ze_wszystkich(reszty);
   liczby[n + 1] = delta;
   if (ze_stala != 0) {
-    liczby[n] = stala_lebesgue(wezly.data(), ilosc(*t), mianowniki);
+    liczby[n] = stala_lebesgue(wezly.data(), ilosc(*t), mianowniki, a, b);
     liczby[n + 2] = liczby[n] * delta;
   }
   return numbers_result(liczby);

@@ -119,8 +119,8 @@ function zdaniePrzepelnienia(przyczyny) {
 
 // With the other node family drawn: which of the two has the smaller
 // largest total error over the rows. Rule: the printed largest errors
-// compared as numbers; when either is not a number (some row's L is not),
-// no family is called the more accurate.
+// compared as numbers; they leave out the rows that are not numbers, so
+// with any such row in either family neither is called the more accurate.
 function zdaniePorownania(dane, o) {
   const p = el('porownaj').checked ? dane.porownanie : null;
   if (!p?.teksty)
@@ -129,8 +129,9 @@ function zdaniePorownania(dane, o) {
   const rodzina = dopelniaczRodziny(p.rodzaj);
   const poczatek = `Porownanie: tyle samo wezlow ${rodzina} na tym przedziale daje najwiekszy blad razem ` +
     `${p.teksty.razem}, te wezly ${o.teksty.razem}`;
-  if (!Number.isFinite(inne) || !Number.isFinite(te))
-    return `${poczatek}; nan znaczy, ze w czesci wierszy L nie jest liczba.`;
+  const nieLiczby = (L) => Array.prototype.some.call(L, (v) => !Number.isFinite(v));
+  if (!Number.isFinite(inne) || !Number.isFinite(te) || nieLiczby(p.wiersze.L) || nieLiczby(dane.wiersze.L))
+    return `${poczatek}; w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac.`;
   return `${poczatek}: ${inne < te ? `dokladniejsze sa tu wezly ${nazwaRodziny(p.rodzaj)}` : inne > te ? 'dokladniejsze sa tu te wezly'
     : 'obie rodziny sa tu rownie dokladne'}.`;
 }

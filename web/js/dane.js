@@ -208,7 +208,10 @@ function bledyRazem(m, wezly, { xs, L, P, f }) {
   const n = xs.length;
   const nieMa = Float64Array.from({ length: n + 1 }, () => NaN);
   zPary('interpolacja', czesci ? czesci.subarray(0, n + 1) : nieMa);
-  zPary('dane', czesci ? czesci.subarray(n + 1) : nieMa);
+  zPary('dane', czesci ? czesci.subarray(n + 1, 2 * n + 2) : nieMa);
+  // Where the largest interpolation error is below what it is computed to,
+  // the bound shown in its place.
+  bledy.ograniczenieInterpolacji = czesci ? czesci[2 * n + 2] : NaN;
   return bledy;
 }
 
@@ -244,11 +247,16 @@ function tekstyG(m, liczby) {
 function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy) {
   const nazwy = ['interpolacja', 'dane', 'zaokraglenie', 'razem'];
   const zeStala = ileWezlow <= NAJWIECEJ_DLA_STALEJ;
-  const [lebesgue, delta, wzmocnienie] = m.lebesgue(wezly, new Float64Array(0), zeStala).liczby ?? [NaN, NaN, NaN];
-  const liczby = [...nazwy.map((n) => bledy.najwieksze[n]), lebesgue, delta, wzmocnienie];
+  // Lambda on the smallest interval holding the nodes and the rows' points.
+  const [lebesgue, delta, wzmocnienie] =
+      m.lebesgue(wezly, punkty, zeStala).liczby?.subarray(punkty.length) ?? [NaN, NaN, NaN];
+  const liczby = [...nazwy.map((n) => bledy.najwieksze[n]), lebesgue, delta, wzmocnienie,
+                  bledy.ograniczenieInterpolacji];
   const wydruk = tekstyG(m, liczby);
   const teksty = Object.fromEntries(
       [...nazwy, 'lebesgue', 'delta', 'wzmocnienie'].map((n, i) => [n, wydruk[i]]));
+  if (Number.isFinite(bledy.ograniczenieInterpolacji))
+    teksty.interpolacja = `<${wydruk[nazwy.length + 3]}`;
   const przyczyny = m.przyczyny(wezly, punkty, L).liczby;
   if (!przyczyny)
     return null;

@@ -147,10 +147,12 @@ export function pokazObjasnienia(wynik) {
   const { objasnienia: o, dane, tabela } = wynik;
   const stan = strona.stan;
   const wezly = dane.wezlyX.length;
+  const nieLiczby = o ? Array.prototype.filter.call(o.przyczyny, (k) => k !== 0).length : 0;
   const bledy = o ? `interpolacja=${o.teksty.interpolacja} dane=${o.teksty.dane} ` +
-                    `zaokraglenie=${o.teksty.zaokraglenie} razem=${o.teksty.razem}` : '';
+                    `zaokraglenie=${o.teksty.zaokraglenie} razem=${o.teksty.razem} nie_liczby=${nieLiczby}` : '';
   ustaw('bledy', bledy);
-  document.querySelector('.bledy').hidden = !bledy;
+  for (const linia of document.querySelectorAll('.bledy'))
+    linia.hidden = !bledy;
   ustaw('lebesgue', !o ? '' : o.zeStala ? `lebesgue=${o.teksty.lebesgue}`
     : `stala Lebesgue'a liczona do ${o.najwiecejDlaStalej} wezlow`);
   ustaw('przewaga', o ? zdaniePrzewagi(dane, o) : '');
@@ -162,7 +164,6 @@ export function pokazObjasnienia(wynik) {
   ustaw('druk-wezly', stan.wezly);
   ustaw('druk-ppodzialu', stan.ppodzialu);
 
-  const nieLiczby = o ? Array.prototype.filter.call(o.przyczyny, (k) => k !== 0).length : 0;
   objasnienia.stanWykresu = o ? `${wezly} wezlow; najwieksze bledy: ${bledy}` : '';
   objasnienia.opis = o
     ? `Wykres: ${wezly} wezlow, ${dane.punkty.length} wierszy tabeli. Gora: funkcja f, wielomian L, ` +

@@ -23,13 +23,21 @@ const ILE = DO - OD + 1;  // sets of a family; set i is family i / ILE, n = OD +
 const RODZAJE = ['rownoodlegle', 'czebyszew'];
 const NAZWY = ['rownoodlegle', 'Czebyszewa'];
 // The parts drawn, as the lower panel draws them: colour and dash, and their
-// column among the 8 numbers of a set.
+// column among the 11 numbers of a set.
 const CZESCI = [['interpolacja', 1], ['dane', 2], ['zaokraglenie', 3], ['blad', 4]];
-const POLE = 8;
+const POLE = 11;
+// The column of the bound shown for the interpolation error where its
+// computed value is its rounding (NaN where the value is known).
+const OGRANICZENIE = 9;
+// The column of the largest distance of a point from its nearest abscissa.
+const OD_WEZLOW = 10;
+// Points this close to the nodes, against the interval's width, make the
+// curves dip: there P_f is f, or nearly.
+const TUZ_OBOK = 1e-6;
 
 const panel = {
   a: null, b: null, p: null,  // what the numbers stand for
-  liczby: null, linie: null,  // 8 numbers and the text's line of each set
+  liczby: null, linie: null,  // 11 numbers and the text's line of each set
   teksty: null,  // the generator's node text of each set -> its index
   wezly: null, biezacy: -1, wybrany: -1, rzut: null,
 };
@@ -37,6 +45,10 @@ const panel = {
 const rodzina = (i) => Math.floor(i / ILE);
 const nWezlow = (i) => OD + (i % ILE);
 const liczba = (i, kolumna) => panel.liczby[i * POLE + kolumna];
+// The interpolation error known only from above.
+const ograniczenie = (i) => Number.isFinite(liczba(i, OGRANICZENIE));
+// Where a part is drawn: its value, or the bound standing for it.
+const rysowana = (i, k) => (k === 1 && ograniczenie(i) ? liczba(i, OGRANICZENIE) : liczba(i, k));
 
 // The first set of family r with rows that are not numbers, or -1.
 function pierwszyNan(r) {
@@ -50,7 +62,7 @@ function pierwszyNan(r) {
 // interpolation error.
 function punkt(i) {
   const c = liczba(i, 4) > 0 && Number.isFinite(liczba(i, 4)) ? 4 : 1;
-  return [panel.rzut.x.naPiksel(nWezlow(i)), panel.rzut.y.naPiksel(Math.max(liczba(i, c), panel.rzut.y.d0))];
+  return [panel.rzut.x.naPiksel(nWezlow(i)), panel.rzut.y.naPiksel(Math.max(rysowana(i, c), panel.rzut.y.d0))];
 }
 
 function znacznik(ctx, r, x, y, w) {
@@ -59,6 +71,19 @@ function znacznik(ctx, r, x, y, w) {
     ctx.arc(x, y, w / 2, 0, 2 * Math.PI);
   else
     ctx.rect(x - w / 2, y - w / 2, w, w);
+}
+
+// "At most this": a bar at the bound with an arrow down from it.
+function ograniczenieZGory(ctx, x, y) {
+  ctx.beginPath();
+  ctx.moveTo(x - 4, y);
+  ctx.lineTo(x + 4, y);
+  ctx.moveTo(x, y);
+  ctx.lineTo(x, y + 9);
+  ctx.moveTo(x - 3, y + 6);
+  ctx.lineTo(x, y + 9);
+  ctx.lineTo(x + 3, y + 6);
+  ctx.stroke();
 }
 
 function rysuj() {
@@ -74,7 +99,7 @@ function rysuj() {
   let [min, max] = [Infinity, 0];
   for (let i = 0; i < 2 * ILE; ++i) {
     for (const [, k] of CZESCI) {
-      const v = liczba(i, k);
+      const v = rysowana(i, k);
       if (v > 0 && Number.isFinite(v))
         [min, max] = [Math.min(min, v), Math.max(max, v)];
     }
@@ -131,10 +156,11 @@ function rysuj() {
       ctx.lineWidth = 1.5;
       ctx.setLineDash(KRESKI[nazwa]);
       ctx.beginPath();
+      // A bound is no value: the line stops at it.
       let dalej = false;
       for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
         const v = liczba(i, k);
-        const ok = v > 0 && Number.isFinite(v);
+        const ok = v > 0 && Number.isFinite(v) && !(k === 1 && ograniczenie(i));
         if (ok)
           dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
         dalej = ok;
@@ -142,8 +168,10 @@ function rysuj() {
       ctx.stroke();
       ctx.setLineDash([]);
       for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-        const v = liczba(i, k);
-        if (v > 0 && Number.isFinite(v)) {
+        const v = rysowana(i, k);
+        if (k === 1 && ograniczenie(i)) {
+          ograniczenieZGory(ctx, x.naPiksel(nWezlow(i)), y.naPiksel(v));
+        } else if (v > 0 && Number.isFinite(v)) {
           znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
           r === 0 ? ctx.fill() : ctx.stroke();
         }
@@ -167,22 +195,42 @@ function opisZbioru(i, zBiezacym = true) {
   const nie = liczba(i, 6);
   return `${NAZWY[rodzina(i)]}, n = ${nWezlow(i)}: interpolacja ${v[0]}, dane ${v[1]}, zaokraglenia ${v[2]}, ` +
     `calkowity ${v[3]}, stala Lebesgue'a ${v[4]}` +
-    (nie > 0 ? `; ${nie} wierszy nie jest liczba: ${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
+    (nie > 0 ? `; ${nie} wierszy nie jest liczba (zaokraglenia i calkowity z pozostalych): ` +
+      `${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
     (zBiezacym && i === panel.biezacy ? ' (biezacy stan)' : '');
+}
+
+// The sets whose every point lies on a node or next to one (52 equally
+// spaced nodes at the shipped points: 40 on nodes, 12 a float unit away):
+// there P_f is f or nearly, so the interpolation and data errors dip.
+function zdaniaNaWezlach() {
+  const zdania = [];
+  const szerokosc = Number(panel.b) - Number(panel.a);
+  for (let i = 0; i < 2 * ILE; ++i) {
+    if (liczba(i, OD_WEZLOW) < TUZ_OBOK * szerokosc) {
+      zdania.push(`Przy n = ${nWezlow(i)} (${NAZWY[rodzina(i)]}) kazdy punkt tabeli lezy w wezle albo tuz obok ` +
+        '(blizej niz milionowa czesc przedzialu): tam P_f jest rowny f albo prawie, wiec bledy interpolacji ' +
+        'i danych spadaja, stad dolek krzywych przy tym n.');
+    }
+  }
+  return zdania;
 }
 
 function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
+    // Among the sets whose every row is a number: the others' total leaves
+    // rows out.
     for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-      if (liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
+      if (liczba(i, 6) === 0 && liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
         najlepszy = i;
     const nan = pierwszyNan(r);
-    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity ${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
+    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity, gdy kazdy wiersz jest liczba, ` +
+      `${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
       (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
   });
-  el('zbieznosc-opis').textContent = zdania.join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdaniaNaWezlach()].join(' ') +
     (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
 }
 
@@ -322,7 +370,7 @@ function klik(e) {
   let [najblizszy, odleglosc] = [-1, 24];
   for (let i = 0; i < 2 * ILE; ++i) {
     for (const [, k] of CZESCI) {
-      const v = liczba(i, k);
+      const v = rysowana(i, k);
       if (v > 0 && Number.isFinite(v)) {
         const d = Math.hypot(panel.rzut.x.naPiksel(nWezlow(i)) - mx, panel.rzut.y.naPiksel(v) - my);
         if (d < odleglosc)

@@ -45,7 +45,7 @@ const chebyshevNodes = (n) => generatorNodes(n, 'czebyszew');
 // the build's bench folder beside interp_table.
 function accuracy(kind, n) {
   const program = join(dirname(process.env.INTERP_TABLE), '..', 'bench', 'interp_accuracy');
-  const r = spawnSync(program, ['--dane', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
+  const r = spawnSync(program, ['--dane', '--n', '2', '60', '--krok', '1', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
                       { encoding: 'utf8' });
   if (r.status !== 0)
     return null;
@@ -135,11 +135,12 @@ for (const c of cases) {
         assert.ok(s.ticks.every((t) => t <= s.pasek.y0 && Math.abs(t - z.py) > 6), `row ${z.k}`);
     }
 
-    const [interpolacja, dane, zaokraglenie, razem] =
-      s.bledy.match(/^interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
-    const exactTotal = notNumbers > 0 ? 'nan'
-      : formatG(Math.max(...s.znaczniki.map((z) => Math.abs(z.L - z.f))));
-    assert.equal(razem, exactTotal);
+    const [interpolacja, dane, zaokraglenie, razem, nieLiczby] =
+      s.bledy.match(/^interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+) nie_liczby=(\d+)$/).slice(1);
+    // The total over the rows that are numbers; nan only where none is.
+    const finite = s.znaczniki.filter((z) => Number.isFinite(z.L));
+    const exactTotal = finite.length === 0 ? 'nan' : formatG(Math.max(...finite.map((z) => Math.abs(z.L - z.f))));
+    assert.deepEqual([razem, Number(nieLiczby)], [exactTotal, notNumbers]);
     const three = (v) => (v === 'nan' ? v : formatG(Number(Number(v).toPrecision(3))));
     const lebesgue = s.lebesgue.match(/^lebesgue=(\S+)$/)?.[1];
     if (c.accuracy) {
@@ -170,6 +171,8 @@ for (const c of cases) {
       }));
       assert.deepEqual([three(delta), shownLambda, three(product)],
                        [three(nodeDelta), lebesgue, three(Number(lebesgue) * nodeDelta)], s.przewaga);
+      // The bound the words state holds at every row.
+      assert.ok(Number(dane) <= Number(product) * 1.001, `${dane} above ${product}`);
     }
     assert.ok(s.przewaga.startsWith(c.dominates), s.przewaga);
     const nodes = c.wezly.trim().split('\n').length;
@@ -963,4 +966,40 @@ test('the switch with 61 nodes: a note, and nothing more drawn', async () => {
   assert.ok(!shown.krzywe.includes('porownanie') && !shown.krzywe.includes('bladPorownania'));
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// 25 equally spaced nodes, 2 of whose rows are not numbers, beside 25
+// Chebyshev nodes, whose rows all are: each family's total is over its rows
+// that are numbers, so neither is called the more accurate.
+test('the comparison with rows that are not numbers names no family the more accurate', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: floatNodes(25), ppodzialu: points }));
+  await settled(page);
+  await page.check('#porownaj');
+  await page.waitForFunction(() => document.getElementById('porownanie-bledy').textContent.startsWith('Czebyszewa:'));
+  await settled(page);
+  const [bledy, words] = await page.evaluate(() => ['bledy', 'co-widac'].map((id) => document.getElementById(id).textContent));
+  assert.match(bledy, / razem=0\.13\d* nie_liczby=2$/);
+  assert.ok(words.includes('w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac.'), words);
+  assert.ok(!words.includes('dokladniejsze'), words);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The largest interpolation error where its computation leaves no digit of
+// it: 59 equally spaced nodes (true value 3.8e-23, computed to about 1e-15)
+// give interp_accuracy's bound; 50 Chebyshev nodes (1.06e-23, computed to
+// 1e-27) their value.
+test('the interpolation error below what it is computed to is shown as interp_accuracy\'s bound', async () => {
+  for (const [kind, nodes] of [['rownoodlegle', floatNodes(59)], ['Czebyszewa', chebyshevNodes(50)]]) {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes, ppodzialu: points }));
+    await settled(page);
+    const bledy = await page.evaluate(() => document.getElementById('bledy').textContent);
+    const shown = bledy.match(/^interpolacja=(\S+) /)[1];
+    const a = accuracy(kind, nodes.trim().split('\n').length);
+    const three = (v) => formatG(Number(Number(v).toPrecision(3)));
+    assert.equal(shown.startsWith('<') ? shown : three(shown), a.interpolacja, bledy);
+    assert.equal(shown.startsWith('<'), kind === 'rownoodlegle', bledy);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });

@@ -196,8 +196,8 @@ test('the fixed error scale stays through a state change and a link', async () =
 // not list), the part that dominates over the rows where L is a number.
 const lessons = [
   { id: 'rownoodlegle11', n: 11, interpolacja: '0.0485', lebesgue: '29.9', przewaga: 'interpolacji' },
-  { id: 'czebyszew9', n: 9, interpolacja: '0.0192', lebesgue: '1.94', przewaga: 'interpolacji' },
-  { id: 'dno21', n: 21, interpolacja: '2.39e-07', lebesgue: '2.48', przewaga: 'zaokraglen' },
+  { id: 'czebyszew9', n: 9, interpolacja: '0.0192', lebesgue: '2.36', przewaga: 'interpolacji' },
+  { id: 'dno21', n: 21, interpolacja: '2.39e-07', lebesgue: '2.9', przewaga: 'zaokraglen' },
   { id: 'dane31', n: 31, interpolacja: '1.06e-08', lebesgue: '6.6e+06', przewaga: 'danych' },
   { id: 'przepelnienie28', n: 28, przewaga: 'zaokraglen' },
 ];

@@ -226,10 +226,13 @@ test('the page\'s numbers: %g, the argument, the errors and their largest', asyn
     }
   }
   assert.deepEqual(Array.from(m.argument('12,5').liczby), [12]);
+  // The largest is that of the finite differences: a row that is not a
+  // number has none; NaN only where no difference is finite.
   const cases = [
     [[1, -2, 0.25], [0.5, 1, 0.25], [0.5, 3, 0, 3]],
-    [[1, NaN, 3], [0, 0, 0], [1, NaN, 3, NaN]],
-    [[Infinity, 1], [1, 1], [Infinity, 0, NaN]],
+    [[1, NaN, 3], [0, 0, 0], [1, NaN, 3, 3]],
+    [[Infinity, 1], [1, 1], [Infinity, 0, 0]],
+    [[NaN, Infinity], [1, 1], [NaN, Infinity, NaN]],
     [[], [], [NaN]],
   ];
   for (const [a, b, expected] of cases)
