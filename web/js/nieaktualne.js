@@ -63,8 +63,11 @@ export function zaznaczNieaktualne() {
   const obraz = !strona.ciagniety && !teSameTeksty(strona.pokazane, s);
   const szkic = obraz && strona.dane !== strona.daneWyniku && teSameTeksty(strona.szkicDla, s);
   const wykres = el('wykres');
-  const widac = oznacz('obraz', obraz, [wykres, document.querySelector('.wyniki'), document.querySelector('.bledy'),
-                                        ...SLOWA.map(el)], (e) => e !== wykres || !szkic);
+  // The lines of the largest errors and of the Lebesgue constant are
+  // marked by their paragraphs.
+  const widac = oznacz('obraz', obraz, [wykres, document.querySelector('.wyniki'),
+                                        ...document.querySelectorAll('.bledy'), ...SLOWA.map(el)],
+                       (e) => e !== wykres || !szkic);
   el('liczenie-wykres').hidden = !widac;
   const notatka = NOTATKA[szkic ? 'szkic' : 'obraz'];
   if (el('liczenie-wykres').textContent !== notatka)

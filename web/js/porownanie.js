@@ -46,8 +46,11 @@ export function pokazPorownanie() {
   const p = el('porownaj').checked ? strona.dane?.porownanie ?? null : null;
   const t = p?.teksty;
   const rodzina = t ? nazwaRodziny(p.rodzaj) : '';
+  // As #bledy: the largest errors over the rows that are numbers, and the
+  // count of those that are not.
+  const nieLiczby = t ? Array.prototype.filter.call(p.wiersze.L, (v) => !Number.isFinite(v)).length : 0;
   const bledy = t ? `${rodzina}: interpolacja=${t.interpolacja} dane=${t.dane} ` +
-                    `zaokraglenie=${t.zaokraglenie} razem=${t.razem}` : '';
+                    `zaokraglenie=${t.zaokraglenie} razem=${t.razem} nie_liczby=${nieLiczby}` : '';
   ustaw('porownanie-bledy', bledy);
   ustaw('porownanie-uwaga', p?.uwaga ?? '');
   for (const li of document.querySelectorAll('.legenda [data-porownanie]'))

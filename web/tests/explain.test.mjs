@@ -279,10 +279,14 @@ test('each sentence on the parts of the error holds by its cause', async () => {
       assert.doesNotMatch(words, /\bdno\b/, what);
     if (c.compare) {
       const razem = (line) => Number(/razem=(\S+)/.exec(line)[1]);
+      const missing = (line) => Number(/nie_liczby=(\d+)/.exec(line)[1]);
       const [other, these] = [razem(t['porownanie-bledy']), razem(t.bledy)];
       assert.match(words, /Porownanie: tyle samo wezlow (rownoodleglych|Czebyszewa) na/, what);
-      if (!Number.isFinite(other) || !Number.isFinite(these)) {
-        assert.match(words, /nan znaczy, ze w czesci wierszy L nie jest liczba\.$/, what);
+      // The largest errors leave out the rows that are not numbers: with any
+      // such row the two are not compared.
+      if (!Number.isFinite(other) || !Number.isFinite(these) || missing(t['porownanie-bledy']) > 0 ||
+          missing(t.bledy) > 0) {
+        assert.match(words, /w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac\.$/, what);
         assert.doesNotMatch(words, /dokladniejsze|rownie dokladne/, what);
       } else {
         assert.match(words, other < these ? /dokladniejsze sa tu wezly (rownoodlegle|Czebyszewa)\.$/
@@ -906,8 +910,9 @@ test('the other node family beside the state\'s: the generator\'s nodes, the err
     }));
   };
   const check = (c, accuracyKind) => {
-    const [interpolacja, dane, zaokraglenie, razem] =
-      c.line.match(/^\S+: interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+)$/).slice(1);
+    const [interpolacja, dane, zaokraglenie, razem, nieLiczby] =
+      c.line.match(/^\S+: interpolacja=(\S+) dane=(\S+) zaokraglenie=(\S+) razem=(\S+) nie_liczby=(\d+)$/).slice(1);
+    assert.equal(Number(nieLiczby), c.L.filter((L) => !Number.isFinite(L)).length);
     const native = rows(table(c.wezly, points).stdout);
     native.forEach((row, k) => assert.deepEqual([formatG(c.L[k]), formatG(c.f[k])], row.slice(1), `row ${k}`));
     assert.equal(razem, formatG(Math.max(...c.L.map((L, k) => Math.abs(L - c.f[k])))));
