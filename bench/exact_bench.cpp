@@ -10,10 +10,10 @@
 #include <cmath>
 #include <vector>
 
-#include "error_parts.h"
-#include "exact.h"
+#include "exact/error_parts.h"
+#include "exact/exact.h"
+#include "exact/lebesgue.h"
 #include "interp.h"
-#include "lebesgue.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "barycentric_float.h"
+#include "forms/barycentric_float.h"
 #include "interp.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <ctime>
 #include <vector>
 
+#include "direct/isa.h"
 #include "interp.h"
-#include "isa.h"
-#include "table.h"
+#include "programs/table.h"
 
 namespace {
 

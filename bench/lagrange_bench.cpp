@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "direct/isa.h"
 #include "interp.h"
-#include "isa.h"
 #include "lagrange_literal.h"
 
 namespace {

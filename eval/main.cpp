@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "console.h"
-#include "dialog.h"
 #include "interp.h"
+#include "programs/console.h"
+#include "programs/dialog.h"
 
 int main() {
   using namespace interp;

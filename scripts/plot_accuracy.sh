@@ -28,7 +28,7 @@ source "$common"
 [ $# -eq 1 ] || fail "uzycie: $name PLIK.png"
 out=$1
 need_gnuplot
-find_program INTERP_ACCURACY interp_accuracy "$here/../build/bench/interp_accuracy"
+find_program INTERP_ACCURACY interp_accuracy "$here/../build/accuracy/interp_accuracy"
 start_work
 
 "$program_path" --dane ppodzialu.txt >"$work/dokladnosc.txt" ||

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "console.h"
 #include "interp.h"
-#include "table.h"
+#include "programs/console.h"
+#include "programs/table.h"
 
 int main() {
   using namespace interp;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cause.h"
+#include "direct/cause.h"
 #include "interp.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "accuracy_study.h"
-#include "error_parts.h"
-#include "exact.h"
+#include "exact/error_parts.h"
+#include "exact/exact.h"
+#include "exact/lebesgue.h"
 #include "interp.h"
-#include "lebesgue.h"
-#include "table.h"
+#include "programs/table.h"
+#include "study/accuracy_study.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "exact.h"
+#include "exact/exact.h"
 #include "interp.h"
 
 namespace {

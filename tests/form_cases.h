@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "interp.h"
-#include "scan.h"
-#include "table.h"
+#include "programs/table.h"
+#include "read/scan.h"
 
 namespace form_cases {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "barycentric_float.h"
-#include "direct_double.h"
 #include "form_cases.h"
-#include "form_cause.h"
-#include "newton.h"
+#include "forms/barycentric_float.h"
+#include "forms/direct_double.h"
+#include "forms/form_cause.h"
+#include "forms/newton.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "barycentric.h"
-#include "barycentric_float.h"
-#include "direct_double.h"
-#include "exact.h"
+#include "exact/barycentric.h"
+#include "exact/exact.h"
 #include "form_cases.h"
-#include "newton.h"
+#include "forms/barycentric_float.h"
+#include "forms/direct_double.h"
+#include "forms/newton.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "function_eval.h"
-#include "function_parse.h"
+#include "function/function_eval.h"
+#include "function/function_parse.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "error_parts.h"
-#include "function_eval.h"
-#include "function_parse.h"
+#include "exact/error_parts.h"
+#include "function/function_eval.h"
+#include "function/function_parse.h"
 #include "mp_number.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "function_eval.h"
-#include "function_parse.h"
-#include "table.h"
+#include "function/function_eval.h"
+#include "function/function_parse.h"
+#include "programs/table.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "isa.h"
+#include "direct/isa.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "direct/isa.h"
 #include "interp.h"
-#include "isa.h"
-#include "table.h"
+#include "programs/table.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <random>
 #include <vector>
 
+#include "direct/isa.h"
+#include "direct/lagrange_kernel.h"
 #include "interp.h"
-#include "isa.h"
-#include "lagrange_kernel.h"
 #include "lagrange_literal.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "double_double.h"
+#include "exact/double_double.h"
 
 namespace interp_test {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "interp.h"
-#include "read_chunked.h"
+#include "read/read_chunked.h"
 #include "support.h"
 
 namespace {

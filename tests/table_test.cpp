@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "lagrange_literal.h"
+#include "programs/table.h"
 #include "support.h"
-#include "table.h"
 
 namespace {
 

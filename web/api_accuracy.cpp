@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "accuracy_study.h"
 #include "api_support.h"
-#include "table.h"
+#include "programs/table.h"
+#include "study/accuracy_study.h"
 
 namespace interp::web {
 namespace {

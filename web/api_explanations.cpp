@@ -14,11 +14,11 @@
 
 #include "api_support.h"
 #include "api_tables.h"
-#include "cause.h"
-#include "console.h"
-#include "error_parts.h"
-#include "lebesgue.h"
-#include "table.h"
+#include "direct/cause.h"
+#include "exact/error_parts.h"
+#include "exact/lebesgue.h"
+#include "programs/console.h"
+#include "programs/table.h"
 
 using namespace interp;
 using namespace interp::web;

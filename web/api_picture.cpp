@@ -12,10 +12,10 @@
 
 #include "api_support.h"
 #include "api_tables.h"
-#include "console.h"
-#include "error_parts.h"
-#include "exact.h"
-#include "table.h"
+#include "exact/error_parts.h"
+#include "exact/exact.h"
+#include "programs/console.h"
+#include "programs/table.h"
 
 using namespace interp;
 using namespace interp::web;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "api_support.h"
-#include "dialog.h"
-#include "read_stream.h"
-#include "scan.h"
-#include "table.h"
+#include "programs/dialog.h"
+#include "programs/table.h"
+#include "read/read_stream.h"
+#include "read/scan.h"
 
 using namespace interp;
 using namespace interp::web;

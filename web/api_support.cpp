@@ -8,9 +8,9 @@
 #include <memory>
 #include <new>
 
-#include "console.h"
-#include "dialog.h"
-#include "table.h"
+#include "programs/console.h"
+#include "programs/dialog.h"
+#include "programs/table.h"
 
 extern "C" __attribute__((import_module("env"), import_name("brak_pamieci"))) void brak_pamieci(
     const char* tekst, std::size_t bajty);

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "barycentric.h"
-#include "cause.h"
+#include "direct/cause.h"
+#include "exact/barycentric.h"
 #include "interp.h"
 
 struct interp_tablica_wezlow {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "interp.h"
-#include "read_chunked.h"
+#include "read/read_chunked.h"
 #include "reference.h"
 
 namespace {

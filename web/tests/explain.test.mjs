@@ -9,7 +9,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
@@ -42,9 +42,9 @@ const floatNodes = (n) => generatorNodes(n, 'rownoodlegle');
 const chebyshevNodes = (n) => generatorNodes(n, 'czebyszew');
 
 // interp_accuracy's largest errors (3 digits) for n nodes of a kind, from
-// the build's bench folder beside interp_table.
+// the program the build made (INTERP_ACCURACY).
 function accuracy(kind, n) {
-  const program = join(dirname(process.env.INTERP_TABLE), '..', 'bench', 'interp_accuracy');
+  const program = process.env.INTERP_ACCURACY;
   const r = spawnSync(program, ['--dane', '--n', '2', '60', '--krok', '1', join(process.env.INTERP_EXAMPLES, 'ppodzialu.txt')],
                       { encoding: 'utf8' });
   if (r.status !== 0)

@@ -1,0 +1,153 @@
+#include "exact/error_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "exact/barycentric.h"
+
+namespace interp {
+
+namespace {
+
+using namespace double_double;
+
+// ln 2 as a double-double, to 2^-107.
+constexpr dd ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+
+// exp(t) for -700 <= t <= 0. t = k ln 2 + r with |r| <= ln 2 / 2; then
+// expm1(r / 512) by its Taylor series to r^10 (the rest below 2^-120 of it),
+// squared back nine times as expm1(2a) = expm1(a) (expm1(a) + 2), which keeps
+// the small value's relative error from growing beyond a few 2^-106 per step.
+// The error of r is 2^-105 |t| from t itself and |k| 2^-108 from ln 2's last
+// part: relatively 2^-101 for |t| <= 5 (|x| <= 50), 2^-96 at t = -700, where
+// exp(t) is 2^-1010 and no longer matters beside 1.
+dd exp_dd(dd t) {
+  const double k = std::nearbyint(t.hi / ln2.hi);
+  const dd r = scale(add(t, mul(ln2, -k)), -9);
+  dd q = add({1.0, 0.0}, div(r, {10.0, 0.0}));
+  for (int j = 9; j >= 2; --j)
+    q = add({1.0, 0.0}, mul(div(r, {static_cast<double>(j), 0.0}), q));
+  dd s = mul(r, q);
+  for (int i = 0; i < 9; ++i)
+    s = mul(s, add(s, {2.0, 0.0}));
+  return scale(add({1.0, 0.0}, s), static_cast<std::int64_t>(k));
+}
+
+// y - f(x) at a node, in double-double.
+dd residual(float y, dd f) {
+  return add({y, 0.0}, neg(f));
+}
+
+// The table's three polynomials: P (the stored ordinates), P_f (f's values)
+// and the data error (their residuals).
+struct polynomials {
+  std::array<std::vector<scaled>, 3> c;
+  std::vector<dd> f;  // f at each abscissa
+};
+constexpr std::size_t set_P = 0;
+constexpr std::size_t set_f = 1;
+constexpr std::size_t set_dane = 2;
+
+// Empty coefficient sets when P does not exist.
+polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>& d) {
+  polynomials t;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(wartxy[i][1]))
+      return t;
+  }
+  if (d.empty())
+    return t;
+  std::array<std::vector<dd>, 3> v;
+  for (auto& values : v)
+    values.resize(n);
+  t.f.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    t.f[i] = funkcja_dd(wartxy[i][0]);
+    v[set_P][i] = {wartxy[i][1], 0.0};
+    v[set_f][i] = t.f[i];
+    v[set_dane][i] = residual(wartxy[i][1], t.f[i]);
+  }
+  for (std::size_t s = 0; s < v.size(); ++s)
+    t.c[s] = barycentric::coefficients(d, v[s]);
+  return t;
+}
+
+czesci_bledu at_point(const wezel* wartxy, const polynomials& t, double x) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  if (t.c[set_P].empty() || !std::isfinite(x))
+    return {nan, nan, nan, nan};
+  std::array<scaled, 3> value{};
+  const int node = barycentric::values_at(wartxy, t.c, x, value);
+  if (node >= 0) {
+    const auto i = static_cast<std::size_t>(node);
+    return {wartxy[i][1], t.f[i].hi, residual(wartxy[i][1], t.f[i]).hi, 0.0};
+  }
+  const dd P_f = to_dd(value[set_f]);
+  return {to_double(value[set_P]), P_f.hi, to_double(value[set_dane]),
+          add(P_f, neg(funkcja_dd(x))).hi};
+}
+
+}  // namespace
+
+dd funkcja_dd(double x) {
+  if (std::isnan(x))
+    return {x, 0.0};
+  // Beyond 585 the square may overflow, and 2 exp(t) is below 2^-1000.
+  if (std::fabs(x) > 585.0)
+    return {-1.0, 0.0};
+  const dd t = div(neg(two_prod(x, x)), {489.0, 0.0});
+  if (t.hi < -700.0)
+    return {-1.0, 0.0};
+  return add(scale(exp_dd(t), 1), {-1.0, 0.0});
+}
+
+double funkcja_dokladna(double x) {
+  return funkcja_dd(x).hi;
+}
+
+void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
+                        const double* punkty, czesci_bledu* wyniki, std::size_t ile) {
+  if (ilosc <= 0) {
+    std::transform(punkty, punkty + ile, wyniki, [](double x) {
+      return czesci_bledu{0.0, 0.0, 0.0, -funkcja_dokladna(x)};
+    });
+    return;
+  }
+  const polynomials t = table(wartxy, static_cast<std::size_t>(ilosc), mianowniki);
+  for (std::size_t p = 0; p < ile; ++p)
+    wyniki[p] = at_point(wartxy, t, punkty[p]);
+}
+
+void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
+                        std::size_t ile) {
+  czesci_bledu_wiele(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), punkty, wyniki,
+                     ile);
+}
+
+void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki) {
+  for (int i = 0; i < ilosc; ++i)
+    wyniki[i] = residual(wartxy[i][1], funkcja_dd(wartxy[i][0])).hi;
+}
+
+double ograniczenie_interpolacji(double najwiekszy, double dno) {
+  if (!(dno > 0) || najwiekszy > 1000 * dno)
+    return std::numeric_limits<double>::quiet_NaN();
+  const double bound = najwiekszy + dno;
+  const double unit = std::pow(10.0, std::floor(std::log10(bound)));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0e", std::ceil(bound / unit) * unit);
+  return std::strtod(text, nullptr);
+}
+
+czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x) {
+  czesci_bledu wynik{};
+  czesci_bledu_wiele(wartxy, ilosc, &x, &wynik, 1);
+  return wynik;
+}
+
+}  // namespace interp

@@ -1,0 +1,56 @@
+#include "programs/table.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "programs/console.h"
+
+namespace interp {
+
+double funkcja(double p) {
+  return 2.0 * std::exp((-p * p) / 489.0) - 1.0;
+}
+
+float to_float(double p) {
+  if (!(std::fabs(p) > FLT_MAX))
+    return static_cast<float>(p);
+  constexpr double halfway_to_overflow = 0x1.ffffffp+127;
+  return static_cast<float>(
+      std::copysign(std::fabs(p) < halfway_to_overflow ? FLT_MAX : INFINITY, p));
+}
+
+namespace {
+
+read_result exactly_the_table_points(read_result r, std::vector<double>& ppodzialu) {
+  if (r.ec == read_errc::ok && r.count != liczba_punktow) {
+    ppodzialu.clear();
+    r.ec = read_errc::wrong_count;
+  }
+  return r;
+}
+
+}  // namespace
+
+read_result read_points(std::FILE* in, std::vector<double>& ppodzialu) {
+  return exactly_the_table_points(read_numbers(in, ppodzialu, liczba_punktow), ppodzialu);
+}
+
+read_result read_points(const char* path, std::vector<double>& ppodzialu) {
+  return exactly_the_table_points(read_numbers(path, ppodzialu, liczba_punktow), ppodzialu);
+}
+
+std::array<float, liczba_punktow> wartosci(const std::vector<wezel>& wezly,
+                                           const std::vector<double>& ppodzialu) {
+  std::array<float, liczba_punktow> w{};
+  for (std::size_t i = 0; i < w.size(); ++i)
+    w[i] = to_float(ppodzialu[i]);
+  lagrange_wiele(wezly.data(), static_cast<int>(wezly.size()), w.data(), w.data(), w.size());
+  return w;
+}
+
+std::string wiersz(double p, float wartosc) {
+  return format_g(p) + ' ' + format_g(static_cast<double>(wartosc)) + ' ' + format_g(funkcja(p)) +
+         " \n";
+}
+
+}  // namespace interp

@@ -1,0 +1,206 @@
+#include "study/accuracy_study.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+#include "exact/error_parts.h"
+#include "exact/lebesgue.h"
+#include "programs/table.h"
+#include "read/scan.h"
+
+namespace interp {
+
+namespace {
+
+// v written to 9 significant digits, then read as the reader reads it.
+scan::conversion float_of_9_digits(double v, float& out) {
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%.9g", v);
+  return scan::convert<float>(text, text + length, out);
+}
+
+double abscissa(rodzina r, int k, int n, double a, double b) {
+  double x =
+      r == rodzina::czebyszewa
+          ? (a + b) / 2 - ((b - a) / 2) * std::cos(((2 * k + 1) * std::numbers::pi) / (2 * n))
+          : a + ((b - a) * k) / (n - 1);
+  if (std::fabs(x) < std::fabs(b - a) * 1e-12)
+    x = 0;
+  return x;
+}
+
+// The largest of the finite values, NaN until there is one: a row that is
+// not a number has no error, and the rows that are numbers keep theirs.
+double largest_finite(double so_far, double e) {
+  return std::isfinite(e) ? std::fmax(so_far, e) : so_far;
+}
+
+// The smallest interval holding [a, b] and the points (as the rows take them).
+std::pair<double, double> interval(double a, double b, const std::vector<double>& at) {
+  for (const double x : at)
+    std::tie(a, b) = std::pair{std::fmin(a, x), std::fmax(b, x)};
+  return {a, b};
+}
+
+// Each point's distance from its nearest abscissa (0 on a node, where
+// P_f = f exactly).
+std::vector<double> from_nodes(const std::vector<wezel>& w, const std::vector<double>& at) {
+  std::vector<double> x(w.size());
+  std::transform(w.begin(), w.end(), x.begin(), [](const wezel& v) { return v[0]; });
+  std::sort(x.begin(), x.end());
+  std::vector<double> d(at.size());
+  std::transform(at.begin(), at.end(), d.begin(), [&](double p) {
+    const auto above = std::lower_bound(x.begin(), x.end(), p);
+    double nearest = above == x.end() ? INFINITY : *above - p;
+    if (above != x.begin())
+      nearest = std::fmin(nearest, p - *(above - 1));
+    return nearest;
+  });
+  return d;
+}
+
+wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
+                       double b) {
+  const int n = static_cast<int>(w.size());
+  std::vector<float> at_float(points.size());
+  std::transform(points.begin(), points.end(), at_float.begin(), to_float);
+  const std::vector<double> widened(at_float.begin(), at_float.end());
+  std::vector<czesci_bledu> parts(points.size());
+  czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
+  const std::vector<double> distance = from_nodes(w, widened);
+  std::vector<float> values(points.size());
+  lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
+  wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
+  e.dno_interpolacji = dno_interpolacji_wiele(
+      w.data(), n, barycentric::denominators_of(w.data(), n), widened.data(), widened.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const double value = values[k];
+    e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
+    e.dane = std::fmax(e.dane, std::fabs(parts[k].dane));
+    e.od_wezlow = std::fmax(e.od_wezlow, distance[k]);
+    if (!std::isfinite(value)) {
+      ++e.nieliczby;
+      continue;
+    }
+    e.zaokraglenia = largest_finite(e.zaokraglenia, std::fabs(value - parts[k].P));
+    e.calkowity = largest_finite(e.calkowity, std::fabs(value - funkcja(points[k])));
+  }
+  if (e.nieliczby > 0) {
+    std::vector<przyczyna> causes(points.size());
+    przyczyny_wiele(w.data(), n, at_float.data(), causes.data(), causes.size());
+    for (const przyczyna c : causes)
+      if (c != przyczyna::brak && (e.pierwsza == przyczyna::brak || c < e.pierwsza))
+        e.pierwsza = c;
+  }
+  const auto [lo, hi] = interval(a, b, widened);
+  e.lebesgue = stala_lebesgue(w.data(), n, lo, hi);
+  return e;
+}
+
+std::string g3(double v) {
+  if (std::isnan(v))
+    return "nan";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", v);
+  return text;
+}
+
+// The interpolation error as shown: its value, or "<" and a bound on it.
+std::string interpolation(const wiersz_badania& e) {
+  const double bound = ograniczenie_interpolacji(e);
+  if (std::isnan(bound))
+    return g3(e.interpolacja);
+  char text[32];
+  std::snprintf(text, sizeof text, "<%.0e", bound);
+  return text;
+}
+
+const char* nazwa(rodzina r) {
+  return r == rodzina::czebyszewa ? "Czebyszewa" : "rownoodlegle";
+}
+
+}  // namespace
+
+bool interpolacja_ograniczeniem(const wiersz_badania& e) {
+  return !std::isnan(ograniczenie_interpolacji(e));
+}
+
+double ograniczenie_interpolacji(const wiersz_badania& e) {
+  return interp::ograniczenie_interpolacji(e.interpolacja, e.dno_interpolacji);
+}
+
+odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {
+  wezly.clear();
+  std::vector<wezel> set(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const double x = abscissa(r, k, n, a, b);
+    wezel& w = set[static_cast<std::size_t>(k)];
+    if (float_of_9_digits(x, w[0]) != scan::conversion::ok)
+      return odmowa::poza_float;
+    if (k > 0 && !(w[0] > set[static_cast<std::size_t>(k) - 1][0]))
+      return odmowa::zlewaja_sie;
+    // f of the abscissa before its rounding, as the generator asks the module.
+    float_of_9_digits(funkcja(x), w[1]);
+  }
+  wezly = std::move(set);
+  return odmowa::brak;
+}
+
+badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
+  badanie wynik;
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
+    auto& rows = r == rodzina::czebyszewa ? wynik.czebyszewa : wynik.rownoodlegle;
+    for (int n = z.od; n <= z.do_; n += z.krok) {
+      std::vector<wezel> w;
+      if (const odmowa o = wezly_generatora(r, n, z.a, z.b, w); o != odmowa::brak) {
+        badanie odmowione;
+        odmowione.blad = o;
+        odmowione.blad_rodzina = r;
+        odmowione.blad_n = n;
+        return odmowione;
+      }
+      rows.push_back(measure(w, punkty, z.a, z.b));
+    }
+  }
+  return wynik;
+}
+
+std::string opis_odmowy(const badanie& b) {
+  const char* why = b.blad == odmowa::poza_float ? "wezly nie mieszcza sie w zakresie liczb float"
+                                                 : "wezly zlewaja sie w pojedynczej precyzji";
+  return std::string(why) + " (n = " + std::to_string(b.blad_n) + ", " + nazwa(b.blad_rodzina) +
+         ")";
+}
+
+std::string tekst_danych(const badanie& b) {
+  std::string out;
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
+    out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
+           ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby\n";
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+      out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
+             g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
+             std::to_string(e.nieliczby) + "\n";
+  }
+  return out;
+}
+
+std::string tabela_markdown(const badanie& b) {
+  std::string out =
+      "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
+      "Lebesgue'a | wiersze nan |\n|---|---|---|---|---|---|---|---|\n";
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+      out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " + interpolation(e) +
+             " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " + g3(e.calkowity) + " | " +
+             g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |\n";
+  return out;
+}
+
+}  // namespace interp
