@@ -25,10 +25,10 @@
 // is a helper: it computes the slices of parts sent on that port (rdzenie.js).
 // The worker's entry point: it touches only its own messages and the module.
 
-import { liczArgument, liczStan } from './dane.js';
-import { drugaRodzina } from './drugaRodzina.js';
-import { utworzModul } from './modul.js';
-import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './rdzenie.js';
+import { liczArgument, liczStan } from './robotnik/dane.js';
+import { drugaRodzina } from './robotnik/drugaRodzina.js';
+import { utworzModul } from './robotnik/modul.js';
+import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';
 
 let modul = null;  // a promise of the module's boundary (modul.js)
 // Calls that compute more than one export of the module: by name, beside the

@@ -4,15 +4,15 @@
 // `strona` (stan.js), with `strona.lista`, the display list last painted,
 // for scripts.
 
-import { pokazStan } from './adres.js';
-import { liczySie, PROG_POSTEPU, przygotujLiczenie, ustawRdzenie } from './liczenie.js';
-import { podlaczKontrolki } from './kontrolki.js';
-import { dopasujPlotno } from './plotno.js';
-import { el, strona } from './stan.js';
-import { zaznaczNieaktualne } from './nieaktualne.js';
-import { podlaczZbieznosc } from './zbieznosc.js';
-import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './wynik.js';
-import { zaplanuj, zatwierdz } from './zatwierdzenie.js';
+import { pokazStan } from './stan/adres.js';
+import { liczySie, PROG_POSTEPU, przygotujLiczenie, ustawRdzenie } from './stan/liczenie.js';
+import { podlaczKontrolki } from './wejscie/kontrolki.js';
+import { dopasujPlotno } from './obraz/plotno.js';
+import { el, strona } from './stan/stan.js';
+import { zaznaczNieaktualne } from './slowa/nieaktualne.js';
+import { podlaczZbieznosc } from './obraz/zbieznosc.js';
+import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './slowa/wynik.js';
+import { zaplanuj, zatwierdz } from './stan/zatwierdzenie.js';
 
 function start() {
   globalThis.strona = strona;

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { liczba9, planGeneratora } from '../js/wezly.js';
+import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { engine, launch, openPage, settled } from './browser.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { utworzModul } from '../js/modul.js';
-import { dodajWezel, miejscaWTekscie, usunWezel, zamienWezel } from '../js/tekstEdycji.js';
+import { utworzModul } from '../js/robotnik/modul.js';
+import { dodajWezel, miejscaWTekscie, usunWezel, zamienWezel } from '../js/stan/tekstEdycji.js';
 
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 

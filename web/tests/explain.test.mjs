@@ -13,9 +13,9 @@ import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { LEGENDA_PNG } from '../js/druk.js';
-import { KOLOR } from '../js/rysunek.js';
-import { liczba9, planGeneratora } from '../js/wezly.js';
+import { LEGENDA_PNG } from '../js/obraz/druk.js';
+import { KOLOR } from '../js/obraz/rysunek.js';
+import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { engine, launch, openPage, saved, settled } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 

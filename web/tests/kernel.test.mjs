@@ -16,7 +16,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { utworzModul } from '../js/modul.js';
+import { utworzModul } from '../js/robotnik/modul.js';
 
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -51,7 +51,7 @@ const inModule = await (async () => {
   browser = await launch();
   const page = await browser.newPage();
   await page.goto('about:blank');
-  const boundary = readFileSync(new URL('../js/modul.js', import.meta.url), 'utf8');
+  const boundary = readFileSync(new URL('../js/robotnik/modul.js', import.meta.url), 'utf8');
   await page.addScriptTag({ type: 'module', content: `${boundary}\nwindow.utworzModul = utworzModul;` });
   await page.waitForFunction(() => window.utworzModul !== undefined);
   await page.evaluate(async (base64) => {

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { policz } from '../js/dane.js';
-import { utworzModul, WASI_ZASLEPKI } from '../js/modul.js';
+import { policz } from '../js/robotnik/dane.js';
+import { utworzModul, WASI_ZASLEPKI } from '../js/robotnik/modul.js';
 import { PROMPT, evaluate, formatG, table } from './native.mjs';
 
 const wasm = readFileSync(process.env.INTERP_WASM);

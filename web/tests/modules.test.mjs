@@ -12,10 +12,11 @@ const js = join(web, 'js');
 // module name -> the names it imports, from its import statements.
 function actualImports() {
   const modules = new Map();
-  for (const file of readdirSync(js).filter((f) => f.endsWith('.js'))) {
+  for (const file of readdirSync(js, { recursive: true }).filter((f) => f.endsWith('.js'))) {
     const source = readFileSync(join(js, file), 'utf8');
-    const names = [...source.matchAll(/^import\s[^;]*?from\s+'\.\/([A-Za-z]+)\.js';/gms)].map((m) => m[1]);
-    modules.set(file.replace(/\.js$/, ''), [...new Set(names)].sort());
+    const names = [...source.matchAll(/^import\s[^;]*?from\s+'(?:\.\.?\/)+(?:\w+\/)*([A-Za-z]+)\.js';/gms)]
+      .map((m) => m[1]);
+    modules.set(file.replace(/^.*\//, '').replace(/\.js$/, ''), [...new Set(names)].sort());
   }
   return modules;
 }

@@ -6,11 +6,11 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { policz } from '../js/dane.js';
-import { drugaRodzina } from '../js/drugaRodzina.js';
-import { lista, uklad } from '../js/lista.js';
-import { utworzModul } from '../js/modul.js';
-import { KOLOR, maluj } from '../js/rysunek.js';
+import { policz } from '../js/robotnik/dane.js';
+import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
+import { lista, uklad } from '../js/obraz/lista.js';
+import { utworzModul } from '../js/robotnik/modul.js';
+import { KOLOR, maluj } from '../js/obraz/rysunek.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');

@@ -1,0 +1,205 @@
+// Taking the page's results away: the table copied exactly as interp_table
+// prints it, the picture saved as a PNG at twice the screen's resolution
+// with its legend and the state (node count, largest errors) drawn in it,
+// and printing: the picture handed to print as an image made at once, and
+// the print-only lines on the node set and the value at the argument. Also
+// wires the pointer's cursor over the nodes (kursor.js). Reads the state;
+// touches only what it makes.
+
+import { lista, uklad } from './lista.js';
+import { objasnienia } from '../slowa/objasnienia.js';
+import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
+import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
+import { podlaczKursor } from '../wejscie/kursor.js';
+import { el, strona } from '../stan/stan.js';
+import { rozpoznajZbior } from '../stan/wezly.js';
+
+const SKALA_PNG = 2;
+// The printed picture, in CSS pixels (print scales it to the page's width)
+// at twice that in pixels: sharp on paper, about 2 MB of canvas.
+const DRUK = { w: 900, h: 630, skala: 2 };
+
+// The legend as drawn in a saved picture: a line (colour and dash pattern
+// of rysunek.js) or a marker, and its words. Every curve and marker of the
+// display list has its entry; the other node family's (`porownanie`) only
+// while it is drawn.
+export const LEGENDA_PNG = [
+  { linia: 'f', tekst: 'funkcja f' },
+  { linia: 'L', tekst: 'wielomian L (float)' },
+  { linia: 'P', tekst: 'wielomian P (dokladny)' },
+  { znak: 'wezel', tekst: 'wezly' },
+  { znak: 'wybrany', tekst: 'wezel wybrany' },
+  { znak: 'wiersz', tekst: 'wiersze tabeli' },
+  { znak: 'argument', tekst: 'argument x i L(x)' },
+  { linia: 'blad', tekst: 'blad razem |L - f|' },
+  { linia: 'interpolacja', tekst: 'interpolacja |P_f - f|' },
+  { linia: 'dane', tekst: 'dane |P - P_f|' },
+  { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
+  { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
+  { linia: 'porownanie', tekst: 'L drugiej rodziny wezlow', porownanie: true },
+  { linia: 'bladPorownania', tekst: 'jej blad razem |L - f|', porownanie: true },
+  { znak: 'zero', tekst: 'blad 0' },
+  { znak: 'nieskonczony', tekst: 'nie liczba' },
+];
+const WIERSZ_LEGENDY = 18;  // CSS pixels
+
+async function kopiujTabele() {
+  const tekst = document.getElementById('tabela').textContent;
+  let ok = true;
+  try {
+    await navigator.clipboard.writeText(tekst);
+  } catch {
+    ok = false;
+  }
+  document.getElementById('skopiowano').textContent =
+      ok ? 'Skopiowano tabele.' : 'Nie udalo sie skopiowac: zaznacz tabele i skopiuj ja.';
+}
+
+// Where each legend entry and the state's lines go in a band of width w:
+// entries flow in rows, the state's lines follow. Returns the band's height.
+function ukladLegendy(ctx, w, linie, zPorownaniem) {
+  let x = 10;
+  let y = 6;
+  const miejsca = LEGENDA_PNG.filter((p) => zPorownaniem || !p.porownanie).map((p) => {
+    const szerokosc = 34 + ctx.measureText(p.tekst).width;
+    if (x + szerokosc > w - 10 && x > 10) {
+      x = 10;
+      y += WIERSZ_LEGENDY;
+    }
+    const miejsce = { ...p, x, y };
+    x += szerokosc + 14;
+    return miejsce;
+  });
+  y += WIERSZ_LEGENDY;
+  const wiersze = linie.map((tekst) => {
+    const wiersz = { tekst, y };
+    y += WIERSZ_LEGENDY;
+    return wiersz;
+  });
+  return { miejsca, wiersze, wysokosc: y + 4 };
+}
+
+function malujLegende(ctx, { miejsca, wiersze }, gora) {
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'middle';
+  for (const p of miejsca) {
+    const y = gora + p.y + WIERSZ_LEGENDY / 2;
+    if (p.linia) {
+      ctx.strokeStyle = KOLOR[p.linia];
+      ctx.lineWidth = GRUBOSC[p.linia];
+      ctx.setLineDash(KRESKI[p.linia]);
+      ctx.beginPath();
+      ctx.moveTo(p.x, y);
+      ctx.lineTo(p.x + 28, y);
+      ctx.stroke();
+      ctx.setLineDash([]);
+    } else {
+      // The chosen node's ring is drawn around a node, as on the picture.
+      if (p.znak === 'wybrany')
+        znacznik(ctx, { rodzaj: 'wezel', px: p.x + 14, py: y });
+      znacznik(ctx, { rodzaj: p.znak, px: p.x + 14, py: y });
+    }
+    ctx.fillStyle = KOLOR.tekst;
+    ctx.fillText(p.tekst, p.x + 34, y);
+  }
+  for (const w of wiersze)
+    ctx.fillText(w.tekst, 10, gora + w.y + WIERSZ_LEGENDY / 2);
+}
+
+// The picture as on screen, with the legend and the state under it, in a
+// canvas of twice the on-screen canvas's CSS size.
+function obrazDoZapisu() {
+  const w = strona.szerokosc;
+  const h = strona.wysokosc;
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.round(w * SKALA_PNG);
+  canvas.height = Math.round(h * SKALA_PNG);
+  const ctx = canvas.getContext('2d');
+  ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, 0);
+  ctx.font = '12px system-ui, sans-serif';
+  const dane = daneWykresu();
+  const zPorownaniem = Boolean(dane.porownanie?.L);
+  const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
+                 document.getElementById('przyczyna').textContent,
+                 document.getElementById('komunikat').textContent].filter(Boolean);
+  const legenda = ukladLegendy(ctx, w, linie, zPorownaniem);
+  const wysokosc = Math.max(h - legenda.wysokosc, 120);
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
+  maluj(ctx, lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  malujLegende(ctx, legenda, wysokosc);
+  return canvas;
+}
+
+// The picture as on screen at w x h CSS pixels, `skala` pixels to each.
+function obrazDruku({ w, h, skala }) {
+  const canvas = document.createElement('canvas');
+  canvas.width = w * skala;
+  canvas.height = h * skala;
+  const ctx = canvas.getContext('2d');
+  ctx.setTransform(skala, 0, 0, skala, 0, 0);
+  const dane = daneWykresu();
+  maluj(ctx, lista(dane, uklad(w, h, dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  return canvas;
+}
+
+// What the node abscissae are, if the page can tell: equally spaced, or
+// Chebyshev's (wezly.js).
+function rodzajWezlow(xs) {
+  return { rownoodlegle: ', rownoodlegle', czebyszew: ', Czebyszewa' }[rozpoznajZbior(xs)?.rodzaj] ?? '';
+}
+
+// The print-only lines: the node set, and interp_eval's line at the
+// argument with f, P and the errors there, as the page shows them.
+function opiszDoDruku() {
+  const d = strona.dane;
+  el('druk-zbior').textContent = d === null || d.usterka
+    ? 'tekst wezly.txt z bledem (komunikat wyzej)'
+    : `${d.wezlyX.length}${rodzajWezlow(d.wezlyX)}`;
+  el('druk-argument').textContent = strona.stan.x;
+  el('druk-wynik').textContent = el('wynik').textContent;
+  el('druk-wynik-obok').textContent = el('wynik-obok').textContent;
+}
+
+// Print lays the canvas out anew, which clears it, and prints before the
+// next frame could redraw it: the picture goes to print as an image drawn
+// here, at once, in place of the canvas (.drukuje in the style).
+function przedDrukiem() {
+  const html = document.documentElement;
+  if (html.classList.contains('drukuje'))
+    return;
+  opiszDoDruku();
+  if (strona.dane === null)
+    return;
+  el('wykres-druk').src = obrazDruku(DRUK).toDataURL('image/png');
+  html.classList.add('drukuje');
+}
+
+function poDruku() {
+  document.documentElement.classList.remove('drukuje');
+  el('wykres-druk').removeAttribute('src');
+}
+
+function zapiszObraz() {
+  if (strona.dane === null)
+    return;
+  obrazDoZapisu().toBlob((blob) => {
+    const url = URL.createObjectURL(blob);
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = 'wykres.png';
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }, 'image/png');
+}
+
+export function podlaczDruk() {
+  document.getElementById('kopiuj-tabele').addEventListener('click', kopiujTabele);
+  document.getElementById('zapisz-png').addEventListener('click', zapiszObraz);
+  // The browser's print command sends beforeprint; an export to PDF may
+  // only switch the media, so both start the printed picture.
+  window.addEventListener('beforeprint', przedDrukiem);
+  window.addEventListener('afterprint', poDruku);
+  matchMedia('print').addEventListener('change', (z) => (z.matches ? przedDrukiem() : poDruku()));
+  podlaczKursor();
+}

@@ -1,0 +1,61 @@
+// The picture on the page's canvas: its size and pixel ratio, the view it
+// shows, and drawing the display list of the state's data. Touches the
+// state (stan.js), the canvas and the switches for what it shows.
+
+import { dopasowanie, lista, uklad } from './lista.js';
+import { maluj } from './rysunek.js';
+import { el, strona } from '../stan/stan.js';
+
+// The view shown: the user's, else the one that frames the data.
+export function widokTeraz() {
+  return strona.widok ?? strona.widokDopasowany ?? dopasowanie(strona.dane);
+}
+
+// What the layout and the display list show, by the page's switches.
+export function opcjeListy() {
+  return { ukryjP: !el('pokaz-p').checked, lebesgue: el('pokaz-lebesgue').checked,
+           staly: el('staly-zakres').checked };
+}
+
+// The state's data as the picture shows it: without the other node family
+// while its switch is off (a state computed with it serves without it).
+export function daneWykresu() {
+  const d = strona.dane;
+  return d?.porownanie && !el('porownaj').checked ? { ...d, porownanie: null } : d;
+}
+
+export function narysuj() {
+  performance.mark('interp-rysunek');
+  const ctx = el('wykres').getContext('2d');
+  ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
+  const dane = daneWykresu();
+  strona.uklad = uklad(strona.szerokosc, strona.wysokosc, dane, widokTeraz(), opcjeListy());
+  strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
+  maluj(ctx, strona.lista);
+  performance.measure('interp-rysowanie', 'interp-rysunek');
+}
+
+// The canvas's backing store follows its CSS size times the device pixel
+// ratio, so that lines stay sharp on dense screens. The caller redraws.
+export function dopasujPlotno() {
+  const canvas = el('wykres');
+  strona.skala = window.devicePixelRatio || 1;
+  strona.szerokosc = canvas.clientWidth;
+  strona.wysokosc = canvas.clientHeight;
+  const w = Math.round(strona.szerokosc * strona.skala);
+  const h = Math.round(strona.wysokosc * strona.skala);
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+  }
+}
+
+// Calls `zmiana` whenever the device pixel ratio changes (a zoom of the
+// browser, a window moved to another screen).
+export function sledzGestosc(zmiana) {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      'change', () => {
+        zmiana();
+        sledzGestosc(zmiana);
+      }, { once: true });
+}

@@ -1,0 +1,48 @@
+// The other node family beside the state's, for the picture's comparison:
+// the generator's node set of that family (equally spaced or Chebyshev) with
+// as many nodes as the state has, on the interval the page gives, computed
+// as a state of its own on the state's division points (dane.js), so that
+// its L at the same dense samples, its rows' errors and its largest errors
+// as printed are what the page would show for that set. Runs in the worker;
+// touches only the module's boundary it is given.
+
+import { policz } from './dane.js';
+import { planGeneratora, tekstGeneratora } from '../stan/wezly.js';
+
+// The generator takes 2 to 60 nodes.
+const NAJWIECEJ = 60;
+
+// For the state's result `dane` (dane.js) and its division points'
+// text: { rodzaj, wezly, n, xs, L, wiersze, bledy, teksty } (the other
+// set's text and node count, L at the state's dense samples (xs, computed
+// anew over the same span), the rows' L and f,
+// each row's |L - f|, and the largest errors as printed: interpolacja, dane,
+// zaokraglenie, razem), or { uwaga } saying in words why there is nothing
+// to compare. `porownaj` is { rodzaj, a, b }: the family to draw and the
+// generator's interval as its fields hold it. Cost: one state of at most 60
+// nodes, a few milliseconds.
+export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, dane) {
+  const n = dane.wezlyX.length;
+  if (dane.usterka)
+    return { uwaga: 'Porownanie: tekst z bledem, nie ma czego porownac.' };
+  if (n < 2 || n > NAJWIECEJ) {
+    return { uwaga: `Porownanie: ${n === 0 ? 'nie ma wezlow' : n === 1 ? 'jest 1 wezel' : `jest ${n} wezlow`}, ` +
+                    `a druga rodzine wezlow rysuje sie dla 2 do ${NAJWIECEJ}; nic wiecej nie jest rysowane.` };
+  }
+  const plan = planGeneratora(String(n), rodzaj, a, b, false);
+  if (plan.blad)
+    return { uwaga: `Porownanie: ${plan.blad}` };
+  const f = m.krzywa('', plan.xs).liczby?.subarray(n);
+  if (!f)
+    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+  const wezly = tekstGeneratora(plan.xs, f);
+  const xs = dane.krzywa.xs;
+  const wynik = policz(m, { wezly, ppodzialu, x: '' },
+                      { gestosc: xs.length, zakres: [xs[0], xs[xs.length - 1]] });
+  if (!wynik?.objasnienia)
+    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+  const { krzywa, wiersze, bledy } = wynik.dane;
+  const { interpolacja, dane: czescDanych, zaokraglenie, razem } = wynik.objasnienia.teksty;
+  return { rodzaj, wezly, n, xs: krzywa.xs, L: krzywa.L, wiersze, bledy,
+           teksty: { interpolacja, dane: czescDanych, zaokraglenie, razem } };
+}

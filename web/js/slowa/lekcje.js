@@ -1,0 +1,112 @@
+// The lessons (#lekcje): each a link to a state in the page's address
+// format, so that it can be bookmarked and sent, and a button that sets that
+// state as one undo step: a generated node set on [-50, 50] with its 52
+// points, P shown, the error axis fixed, the other family compared or the
+// Lebesgue function drawn where the lesson is about them, and the view
+// framing the data. The
+// lesson whose texts the state holds is marked, and its words shown in
+// #lekcja-opis; #co-widac says what its numbers show. Touches the lessons'
+// links, #lekcja-opis, the switches and the argument; changes go through
+// zmiany.js.
+
+import { zapiszFragment } from '../stan/adres.js';
+import { wygenerowane } from '../stan/generator.js';
+import { zapowiedz } from './objasnienia.js';
+import { INNA } from './porownanie.js';
+import { el, strona } from '../stan/stan.js';
+import { opiszZbior } from '../stan/zbior.js';
+import { zmien } from '../stan/zmiany.js';
+
+const LEKCJE = {
+  rownoodlegle11: {
+    n: 11, rodzaj: 'rownoodlegle',
+    opis: '11 wezlow rownoodleglych na [-50, 50]. Porownaj trzy czesci bledu na dolnym panelu; ' +
+      'przesun suwak n, by zobaczyc, jak sie zmieniaja.',
+  },
+  czebyszew9: {
+    n: 9, rodzaj: 'czebyszew', porownaj: true,
+    opis: '9 wezlow Czebyszewa na [-50, 50], gestszych przy koncach przedzialu, a obok L i blad 9 wezlow ' +
+      'rownoodleglych (przelacznik porownania). Porownaj oba bledy na dolnym panelu, przy koncach i w srodku.',
+  },
+  dno21: {
+    n: 21, rodzaj: 'czebyszew',
+    opis: '21 wezlow Czebyszewa na [-50, 50]. Zobacz, ktora czesc bledu jest najwyzej na dolnym panelu ' +
+      'i czy wiecej wezlow (suwak) ja obniza.',
+  },
+  dane31: {
+    n: 31, rodzaj: 'rownoodlegle', lambda: true,
+    opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i funkcja ' +
+      "Lebesgue'a tych wezlow na dolnym panelu (os po prawej): tam, gdzie jest duza, blad danych rosnie. " +
+      "Porownaj jej stala ze stala dla wezlow Czebyszewa: wybierz rodzaj Czebyszewa i nacisnij Generuj.",
+  },
+  przepelnienie28: {
+    n: 28, rodzaj: 'rownoodlegle',
+    opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
+      'wybierz rodzaj Czebyszewa i nacisnij Generuj, by zobaczyc, ile ich jest tam.',
+  },
+};
+
+const ARGUMENT = '12.5';
+
+// Each lesson's texts once the module has generated them.
+const teksty = {};
+
+async function przygotuj(nazwa, link) {
+  const { n, rodzaj } = LEKCJE[nazwa];
+  const zmiana = await wygenerowane(String(n), rodzaj, '-50', '50', true);
+  if (!zmiana || zmiana.blad)
+    return;
+  teksty[nazwa] = zmiana;
+  const { porownaj = false, lambda = false } = LEKCJE[nazwa];
+  link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
+                             { pokazP: true, stalaSkala: true, pokazLambda: lambda,
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a: '-50', b: '50' } : null });
+}
+
+function otworz(zdarzenie, nazwa) {
+  // A click with a modifier opens the link as a link (a new tab, a window).
+  if (zdarzenie.ctrlKey || zdarzenie.metaKey || zdarzenie.shiftKey || zdarzenie.altKey)
+    return;
+  zdarzenie.preventDefault();
+  if (!teksty[nazwa])
+    return;
+  const { n, rodzaj, porownaj = false, lambda = false } = LEKCJE[nazwa];
+  el('pokaz-p').checked = true;
+  el('staly-zakres').checked = true;
+  el('pokaz-lebesgue').checked = lambda;
+  el('porownaj').checked = porownaj;
+  // The generator's fields show the lesson's set as it becomes the state
+  // (described again: other texts may have pushed its description out): the
+  // comparison draws the family they do not show.
+  opiszZbior(teksty[nazwa].wezly, { n, rodzina: { rodzaj, a: '-50', b: '50' } });
+  strona.stan.x = ARGUMENT;
+  el('argument').value = ARGUMENT;
+  strona.widok = null;
+  zmien(teksty[nazwa]);
+  zapowiedz();
+}
+
+// The lesson whose texts the state holds is marked, and its words shown;
+// called at every check of what is outdated, so it writes only what changes.
+export function pokazLekcje() {
+  let opis = '';
+  for (const link of document.querySelectorAll('[data-lekcja]')) {
+    const t = teksty[link.dataset.lekcja];
+    const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu;
+    if (link.getAttribute('aria-current') !== String(ta))
+      link.setAttribute('aria-current', String(ta));
+    if (ta)
+      opis = LEKCJE[link.dataset.lekcja].opis;
+  }
+  if (el('lekcja-opis').textContent !== opis)
+    el('lekcja-opis').textContent = opis;
+}
+
+export function podlaczLekcje() {
+  const gotowe = [];
+  for (const link of document.querySelectorAll('[data-lekcja]')) {
+    link.addEventListener('click', (z) => otworz(z, link.dataset.lekcja));
+    gotowe.push(przygotuj(link.dataset.lekcja, link));
+  }
+  Promise.all(gotowe).then(pokazLekcje);
+}

@@ -1,0 +1,85 @@
+// Nothing outdated looks current: while the texts differ from those of the
+// result shown, everything derived from that result says so together: the
+// picture, the table, the words (#bledy, #przewaga, #co-widac, the
+// comparison, the causes) and the read-out while it describes another node
+// text, each aria-busy at once and dimmed, with a "liczenie..." note at the
+// picture; the value at the argument likewise while the node text or the
+// argument differ from its own. A coarse picture of the state's own texts is
+// no previous text: it is drawn undimmed, still aria-busy, and the note and
+// the canvas's description say what it is. The dimming waits OPOZNIENIE, so
+// that typing and quick edits do not flicker; a dragged node's coarse
+// pictures follow it on purpose and are not marked. The lessons' mark
+// follows the state's texts at once. Once nothing is outdated, the
+// announcement waiting is made. Touches those elements; reads the state.
+
+import { pokazLekcje } from './lekcje.js';
+import { objasnienia, oglosJesliCzeka } from './objasnienia.js';
+import { odczytNieaktualny } from './odczyt.js';
+import { el, strona } from '../stan/stan.js';
+
+const OPOZNIENIE = 150;  // ms
+const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since when each has been outdated
+
+// The words derived from a result.
+const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac'];
+
+const NOTATKA = {
+  obraz: 'liczenie\u2026: wykres, tabela i opisy pokazuja poprzednie teksty',
+  szkic: 'liczenie\u2026: wykres to szkic obecnych tekstow; tabela i opisy pokazuja poprzednie teksty',
+};
+
+// Whether the elements of `czesc` are shown as outdated now: aria-busy at
+// once, dimmed (unless `przyciemnij` leaves one out) after OPOZNIENIE.
+function oznacz(czesc, nieaktualne, elementy, przyciemnij = () => true) {
+  const teraz = performance.now();
+  od[czesc] = nieaktualne ? od[czesc] ?? teraz : null;
+  const widac = nieaktualne && teraz - od[czesc] >= OPOZNIENIE;
+  for (const e of elementy) {
+    e.classList.toggle('nieaktualne', widac && przyciemnij(e));
+    if (e.getAttribute('aria-busy') !== String(nieaktualne))
+      e.setAttribute('aria-busy', String(nieaktualne));
+  }
+  return widac;
+}
+
+const rozne = (dla, s) => dla === null || dla.wezly !== s.wezly || dla.x !== s.x;
+const teSameTeksty = (dla, s) => dla !== null && dla.wezly === s.wezly && dla.ppodzialu === s.ppodzialu;
+
+// The canvas's description: the result's, or the coarse picture's while it
+// is the state's.
+function opiszWykres(szkic) {
+  const d = strona.dane;
+  const opis = szkic ? `Szkic wykresu obecnych tekstow: ${d.wezlyX.length} wezlow, krzywe ` +
+                       `z ${d.krzywa.xs.length} probek; tabela i bledy w wierszach jeszcze sie licza.`
+    : objasnienia.etykieta;
+  if (opis && el('wykres').getAttribute('aria-label') !== opis)
+    el('wykres').setAttribute('aria-label', opis);
+}
+
+// Called after each change of the texts, each shown result, coarse picture
+// and value, and every tenth of a second.
+export function zaznaczNieaktualne() {
+  const s = strona.stan;
+  const obraz = !strona.ciagniety && !teSameTeksty(strona.pokazane, s);
+  const szkic = obraz && strona.dane !== strona.daneWyniku && teSameTeksty(strona.szkicDla, s);
+  const wykres = el('wykres');
+  // The lines of the largest errors and of the Lebesgue constant are
+  // marked by their paragraphs.
+  const widac = oznacz('obraz', obraz, [wykres, document.querySelector('.wyniki'),
+                                        ...document.querySelectorAll('.bledy'), ...SLOWA.map(el)],
+                       (e) => e !== wykres || !szkic);
+  el('liczenie-wykres').hidden = !widac;
+  const notatka = NOTATKA[szkic ? 'szkic' : 'obraz'];
+  if (el('liczenie-wykres').textContent !== notatka)
+    el('liczenie-wykres').textContent = notatka;
+  opiszWykres(szkic);
+  const odczyt = odczytNieaktualny();
+  oznacz('odczyt', odczyt, [el('odczyt')]);
+  const wartosc = rozne(strona.wartoscDla, s);
+  const obok = rozne(strona.obokDla, s);
+  const widacWartosc = oznacz('wartosc', wartosc, [el('wynik')]);
+  el('liczenie-wartosc').hidden = !(oznacz('obok', obok, [el('wynik-obok')]) || widacWartosc);
+  pokazLekcje();
+  if (!obraz && !wartosc && !obok && !strona.zaplanowane)
+    oglosJesliCzeka();
+}

@@ -1,0 +1,207 @@
+// Showing what the worker computed: a result for the current texts (the
+// table, the messages, the marked lines, the picture, the explanations and
+// the address), a coarse picture while the rest is computed, the progress
+// of a long computation and stopping it. Touches the state and the
+// elements that show the programs' words.
+
+import { zapiszAdres } from '../stan/adres.js';
+import { pokazCoWidac } from './coWidac.js';
+import { pokazLekcje } from './lekcje.js';
+import { zatrzymajLiczenie } from '../stan/liczenie.js';
+import { dopasowanie } from '../obraz/lista.js';
+import { zaznaczNieaktualne } from './nieaktualne.js';
+import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
+import { odczyt, odswiezOdczyt } from './odczyt.js';
+import { narysuj } from '../obraz/plotno.js';
+import { pokazPorownanie } from './porownanie.js';
+import { el, strona } from '../stan/stan.js';
+import { opiszOdczytany } from '../stan/zbior.js';
+
+// The stages of a computation (dane.js), each counted in rows, samples or
+// nodes.
+const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
+                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
+
+// A result of the worker for `stan`, shown only while its texts are still
+// the state's; its value at the argument only while the argument is too (an
+// argument changed meanwhile has its own answer, pokazArgument). During a
+// drag, one of the drag's earlier states is drawn as a coarse picture is.
+export function pokazWynik(wynik, stan, opcje) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu) {
+    pokazSzkic(wynik.dane, stan);
+    return;
+  }
+  const argument = stan.x === s.x;
+  pokazPostep(null);
+  el('przerwano').hidden = true;
+  if (!argument)
+    wynik.dane.argument = strona.dane?.argument ?? null;
+  przelicz(wynik);
+  if (argument)
+    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
+  if (opcje.dopasuj) {
+    strona.widokDopasowany = dopasowanie(wynik.dane);
+    strona.dopasuj = false;
+  }
+  zapiszAdres(s);
+  narysuj();
+  pokazObjasnienia(wynik);
+  pokazCoWidac(wynik);
+  pokazLekcje();
+  pokazPorownanie();
+  if (!wynik.dane.usterka)
+    opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
+  // Only now is all of it shown, the words too: the announcement waiting may
+  // be made.
+  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
+  odswiezOdczyt();
+  zaznaczNieaktualne();
+  // From the change handed to the worker to its picture drawn.
+  performance.measure('interp-przerysowanie', 'interp-zmiana');
+  document.documentElement.dataset.gotowe = 'tak';
+}
+
+// interp_eval's result line for the node text and argument of `stan`, shown
+// while they are the state's; with f, P and the errors there beside it
+// (`punkt`, null when there are none) when they are known, else what stands
+// beside it stays, marked outdated, until they come (pokazArgument). The
+// value is computed before the table, which may take long.
+export function pokazWartosc(wartosc, stan, punkt) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
+  pokazLinie(wartosc);
+  oznacz('argument', s.x, wartosc.plik === 3 ? wartosc : null);
+  pokazUwagePrzecinka(s.x);
+  // interp_eval reads its nodes from plik.txt, which here is the node field.
+  el('wynik-plik').hidden = wartosc.plik !== 1;
+  strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
+  if (punkt !== undefined)
+    pokazObok(punkt, stan);
+  zaznaczNieaktualne();
+}
+
+// interp_eval's line as its text, the value at its end kept whole on one
+// line: a line break may otherwise fall after the minus of "-nan".
+function pokazLinie({ tekst, komunikat }) {
+  if (tekst === undefined) {
+    el('wynik').textContent = komunikat;
+    return;
+  }
+  const i = tekst.lastIndexOf(' ') + 1;
+  const liczba = document.createElement('span');
+  liczba.className = 'liczba';
+  liczba.textContent = tekst.slice(i);
+  el('wynik').replaceChildren(tekst.slice(0, i), liczba);
+}
+
+function pokazObok(punkt, stan) {
+  pokazWynikObok(punkt);
+  strona.obokDla = { wezly: stan.wezly, x: stan.x };
+}
+
+// What stands beside the value of an argument changed while the texts
+// stayed: f, P and the errors there, and the argument's mark on the
+// picture.
+export function pokazArgument({ punkt, argument }, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
+  pokazObok(punkt, stan);
+  if (strona.dane !== null && strona.pokazane?.wezly === s.wezly) {
+    strona.dane.argument = argument;
+    narysuj();
+    zapiszAdres(s);
+  }
+  zaznaczNieaktualne();
+}
+
+// A coarse picture of the state being computed, or while a node is dragged,
+// of the drag's state before it: the picture follows the pointer a step
+// behind rather than not at all.
+export function pokazSzkic(dane, stan) {
+  const s = strona.stan;
+  if ((stan.wezly === s.wezly || strona.ciagniety) && stan.ppodzialu === s.ppodzialu) {
+    strona.dane = dane;
+    strona.szkicDla = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
+    narysuj();
+    zaznaczNieaktualne();
+  }
+}
+
+// The progress of a long computation under the picture, or nothing.
+export function pokazPostep(postep) {
+  const widoczny = postep !== null;
+  const tekst = !widoczny ? ''
+    : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
+    : 'Liczenie trwa';
+  if (el('postep').textContent !== tekst)
+    el('postep').textContent = tekst;
+  el('zatrzymaj').hidden = !widoczny;
+}
+
+// Stopped, the page shows the last complete picture, as it does the table,
+// and no coarse picture drawn since.
+export function zatrzymaj() {
+  zatrzymajLiczenie();
+  strona.wyslane = null;
+  pokazPostep(null);
+  el('przerwano').hidden = false;
+  if (strona.dane !== strona.daneWyniku) {
+    strona.dane = strona.daneWyniku;
+    narysuj();
+  }
+}
+
+// Under the field: the line a message names, with a caret at its column
+// (columns count bytes of UTF-8; a byte order mark is not counted).
+function oznacz(pole, tekst, blad) {
+  el(pole).setAttribute('aria-invalid', blad ? 'true' : 'false');
+  let opis = '';
+  if (blad && blad.linia > 0) {
+    let wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
+    if (blad.linia === 1 && wiersz.startsWith('\uFEFF'))
+      wiersz = wiersz.slice(1);
+    const bajty = new TextEncoder().encode(wiersz);
+    const przed = new TextDecoder().decode(bajty.slice(0, blad.kolumna - 1));
+    const widoczny = (t) => t.replace(/[\t\r\v\f]/g, ' ');
+    opis = `linia ${blad.linia}, kolumna ${blad.kolumna}:\n${widoczny(wiersz)}\n` +
+           ' '.repeat(przed.length) + '^';
+  }
+  el(pole + '-miejsce').textContent = opis;
+  el(pole + '-uwaga').textContent = blad ? podpowiedz(tekst, blad) : '';
+}
+
+// What a student most likely meant by the character a message names: a
+// decimal comma, or a minus sign that is not the ASCII hyphen-minus.
+const PODPOWIEDZI = {
+  ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
+  '\u2212': 'To znak minus z Unicode (\u2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2013': 'To pauza (\u2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
+};
+function podpowiedz(tekst, blad) {
+  if (blad.linia === 0)
+    return '';
+  const wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
+  const bajty = new TextEncoder().encode(wiersz.replace(/^\uFEFF/, ''));
+  const znak = [...new TextDecoder().decode(bajty.slice(blad.kolumna - 1))][0];
+  return PODPOWIEDZI[znak] ?? '';
+}
+
+// The programs' words and the picture's data from a result of the worker.
+function przelicz(wynik) {
+  const { tabela } = wynik;
+  el('tabela').textContent = tabela.tekst ?? '';
+  el('komunikat').textContent = tabela.komunikat ?? '';
+
+  // A fault in the nodes is named alike by both programs.
+  const { wezly, ppodzialu } = strona.stan;
+  oznacz('wezly', wezly, tabela.plik === 1 || wynik.wartosc.plik === 1 ? wynik.wartosc : null);
+  oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
+  strona.pary = wynik.pary;
+  strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
+  strona.dane = wynik.dane;
+  strona.daneWyniku = wynik.dane;
+  odczyt.wiersz = -1;
+}

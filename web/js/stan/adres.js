@@ -1,0 +1,147 @@
+// The address: the fragment that holds the page's texts and switches, read
+// when the page opens or the fragment changes, and rewritten after each
+// result:
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
+// each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
+// comes first, so that a link cut short (by a mail program, a chat) keeps it:
+// the lengths of the three texts and of the rest of the fragment after it,
+// by which the page knows such a link and says so instead of showing what is
+// left as if it were whole. `P=0`: the exact polynomial hidden; `S=1`: the
+// error axis kept at one range across states; `lambda=1`: the Lebesgue
+// function shown; `porownaj=1`: the other node family drawn beside the
+// state's, `druga` that family and its interval as the generator's fields
+// gave them (the receiver's fields would give another); `widok`, the
+// visible p and value ranges, once the user has moved the view. An address
+// without `dlugosci` (written by hand) is taken as it is. Touches the state
+// (stan.js), the location, the picture's switches and the notes on the
+// address.
+
+import { INNA, opcjePorownania } from '../slowa/porownanie.js';
+import { el, przyklad, strona } from './stan.js';
+import { zaplanuj } from './zatwierdzenie.js';
+import { pokazWPolu } from './zmiany.js';
+
+// Above this many characters of fragment the address stops holding the
+// texts: longer links are cut by browsers and chat programs.
+const LIMIT_ADRESU = 32 * 1024;
+
+const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
+const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
+
+// The values the fragment gives. A key that is unknown, repeated, or whose
+// value is not valid percent-encoded UTF-8 is ignored. `reszta` is the length
+// of what follows a leading `dlugosci` key.
+function czytajFragment(fragment) {
+  const stan = {};
+  const pary = fragment.replace(/^#/, '').split('&');
+  for (const para of pary) {
+    const rownosc = para.indexOf('=');
+    const klucz = rownosc < 0 ? para : para.slice(0, rownosc);
+    if (rownosc < 0 || !KLUCZE_ADRESU.includes(klucz) || Object.hasOwn(stan, klucz))
+      continue;
+    try {
+      stan[klucz] = decodeURIComponent(para.slice(rownosc + 1));
+    } catch (blad) {
+      if (!(blad instanceof URIError))
+        throw blad;
+    }
+  }
+  if (pary[0].startsWith('dlugosci='))
+    stan.reszta = pary.slice(1).join('&').length;
+  return stan;
+}
+
+// The fragment for the texts of `stan`, the view (null: framed) and the
+// switches; `porownaj` is the comparison compared ({ rodzaj, a, b }, as
+// opcjePorownania gives it) or null.
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj }) {
+  const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
+  if (!pokazP)
+    czesci.push('P=0');
+  if (stalaSkala)
+    czesci.push('S=1');
+  if (pokazLambda)
+    czesci.push('lambda=1');
+  if (porownaj)
+    czesci.push('porownaj=1', 'druga=' + encodeURIComponent([porownaj.rodzaj, porownaj.a, porownaj.b].join(',')));
+  if (widok !== null)
+    czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
+  const reszta = czesci.join('&');
+  const dlugosci = [...KLUCZE_STANU.map((k) => stan[k].length), reszta.length];
+  return `#dlugosci=${dlugosci.join(',')}&${reszta}`;
+}
+
+// Why the fragment is not the whole link its `dlugosci` describes, in words,
+// or '' when it is whole (or says nothing of its length).
+function opisUciecia(z) {
+  if (z.dlugosci === undefined)
+    return '';
+  const dlugosci = z.dlugosci.split(',').map(Number);
+  const ciete = KLUCZE_STANU.flatMap((k, i) => (z[k]?.length === dlugosci[i] ? []
+    : [`${NAZWY_PLIKOW[k]}: ${z[k]?.length ?? 0} z ${dlugosci[i]} znakow`]));
+  if (ciete.length === 0 && z.reszta === dlugosci[3])
+    return '';
+  return 'Ten link zostal uciety (na przyklad przez program pocztowy albo komunikator)' +
+         (ciete.length > 0 ? `: ${ciete.join(', ')}` : '') +
+         '. Strona pokazuje przyklad, nie tresc linku. Popros o caly link albo o pliki.';
+}
+
+// The view a `widok` value gives: four finite numbers x0 < x1, y0 < y1, or
+// null.
+function czytajWidok(tekst) {
+  const [x0, x1, y0, y1, ...reszta] = (tekst ?? '').split(',').map((t) => (t.trim() === '' ? NaN : Number(t)));
+  const dobre = reszta.length === 0 && [x0, x1, y0, y1].every(Number.isFinite) && x0 < x1 && y0 < y1;
+  return dobre ? { x0, x1, y0, y1 } : null;
+}
+
+// The comparison a `druga` value gives: a family and two numbers, or null.
+function czytajDruga(tekst) {
+  const [rodzaj, a, b, ...reszta] = (tekst ?? '').split(',');
+  const liczba = (t) => t !== undefined && t.trim() !== '' && Number.isFinite(Number(t));
+  return Object.hasOwn(INNA, rodzaj ?? '') && liczba(a) && liczba(b) && reszta.length === 0 ? { rodzaj, a, b } : null;
+}
+
+// The address: the texts, the argument and the switches, unless they make it
+// too long.
+export function zapiszAdres(stan) {
+  const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
+                                                        stalaSkala: el('staly-zakres').checked,
+                                                        pokazLambda: el('pokaz-lebesgue').checked,
+                                                        porownaj: opcjePorownania() });
+  const zaDlugi = fragment.length > LIMIT_ADRESU;
+  history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
+  el('adres').hidden = !zaDlugi;
+}
+
+// The state from the address; what it does not give, or all of it when the
+// link was cut, from the shipped example.
+export function pokazStan() {
+  const z = czytajFragment(location.hash);
+  const uciety = opisUciecia(z);
+  const caly = uciety === '' ? z : {};
+  el('link-uciety').textContent = uciety;
+  el('link-uciety').hidden = uciety === '';
+  strona.stan = {
+    wezly: caly.wezly ?? przyklad('wezly'),
+    ppodzialu: caly.ppodzialu ?? przyklad('ppodzialu'),
+    x: caly.x ?? '12.5',
+  };
+  strona.widok = czytajWidok(caly.widok);
+  strona.dopasuj = true;
+  el('pokaz-p').checked = caly.P !== '0';
+  el('staly-zakres').checked = caly.S === '1';
+  el('pokaz-lebesgue').checked = caly.lambda === '1';
+  el('porownaj').checked = caly.porownaj === '1';
+  // The family compared and its interval are the sender's, for these texts,
+  // whatever the generator's fields here show (porownanie.js); the fields
+  // show them too until the nodes' own set is known.
+  const druga = el('porownaj').checked ? czytajDruga(caly.druga) : null;
+  strona.druga = druga && { ...druga, wezly: strona.stan.wezly };
+  if (druga)
+    [el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value] = [INNA[druga.rodzaj], druga.a, druga.b];
+  pokazWPolu('wezly', strona.stan.wezly);
+  pokazWPolu('ppodzialu', strona.stan.ppodzialu);
+  el('argument').value = strona.stan.x;
+  zaplanuj(true);
+}

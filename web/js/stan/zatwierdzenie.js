@@ -1,0 +1,59 @@
+// The commit: however many changes come in one animation frame, the next
+// frame either hands the state to the worker (a text or the view changed)
+// or only redraws. Touches the state (stan.js) and the worker's side
+// (liczenie.js).
+
+import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
+import { zaznaczNieaktualne } from '../slowa/nieaktualne.js';
+import { narysuj } from '../obraz/plotno.js';
+import { opcjePorownania } from '../slowa/porownanie.js';
+import { el, strona } from './stan.js';
+
+// One commit in the next frame, however many changes come before it.
+export function zaplanuj(przeliczyc) {
+  strona.przeliczyc ||= przeliczyc;
+  if (!strona.zaplanowane) {
+    strona.zaplanowane = true;
+    requestAnimationFrame(zatwierdz);
+  }
+  // A change of the texts or the argument: what shows the previous ones is
+  // marked at once, not at the next check.
+  if (przeliczyc)
+    zaznaczNieaktualne();
+}
+
+export function zatwierdz() {
+  strona.zaplanowane = false;
+  if (!maRobotnika())
+    return;
+  if (strona.przeliczyc) {
+    strona.przeliczyc = false;
+    const s = strona.stan;
+    const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
+    const zakres = w && [w.x0, w.x1];
+    const lambda = el('pokaz-lebesgue').checked;
+    const wyslane = strona.wyslane;
+    // The other node family, when compared: a state computed with it serves
+    // without it too, as one computed with the Lebesgue function does.
+    const porownaj = opcjePorownania();
+    const tenSam = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+    // An argument changed while the texts and the view stay: its value alone
+    // is computed, and whatever the worker computes for the texts goes on.
+    if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
+        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
+        (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
+      if (wyslane.x !== s.x)
+        liczArgumentWTle(s);
+      wyslane.x = s.x;
+      return;
+    }
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda,
+                       porownaj };
+    strona.ostatniPostep = null;
+    performance.mark('interp-zmiana');
+    liczWTle(s, { szkic: true, ruch: strona.ciagniety, zakres,
+                  dopasuj: strona.dopasuj, lambda, porownaj });
+  } else if (strona.dane !== null) {
+    narysuj();
+  }
+}

@@ -1,0 +1,101 @@
+// Changes to the state from any source: a new text for a field (shown in its
+// field), a change that undo can take back, undo and redo themselves, and
+// the view moved or reset. Each ends in a commit (zatwierdzenie.js). Touches
+// the state, the text fields and the undo buttons.
+
+import { cofnij, historia, zapamietaj } from './historia.js';
+import { zapowiedz } from '../slowa/objasnienia.js';
+import { narysuj } from '../obraz/plotno.js';
+import { el, strona } from './stan.js';
+import { pokazZbiorStanu } from './zbior.js';
+import { zaplanuj } from './zatwierdzenie.js';
+
+// While a node is dragged its field is rewritten at most this often.
+const POLE_W_RUCHU = 200;  // ms
+
+// A new text for a field; `dopasuj` refits the automatic view to it (not
+// when nodes are moved on the picture).
+export function ustawTekst(pole, tekst, dopasuj = true) {
+  strona.stan[pole] = tekst;
+  pokazTekst(pole, !strona.ciagniety);
+  pokazZbiorStanu();
+  strona.dopasuj ||= dopasuj;
+  zaplanuj(true);
+}
+
+// The field shows its text; while a node is dragged, at most every
+// POLE_W_RUCHU ms and once more when it is let go: laying out a field of a
+// thousand lines at every step took the page's thread half of each frame.
+export function pokazTekst(pole, zaraz = true) {
+  const teraz = performance.now();
+  if (zaraz || teraz - strona.poleOd >= POLE_W_RUCHU) {
+    pokazWPolu(pole, strona.stan[pole]);
+    strona.poleOd = teraz;
+  }
+}
+
+// A text field holds at most this many lines and characters of its text:
+// Chromium lays out a text area in a time that grows faster than its lines
+// (here 0.1 s for 1,500 short lines, 2.5 s for 6,000, 26 s for 125,000), with
+// no frame drawn meanwhile. A longer text stays whole in the state (computed,
+// saved, in the address while it fits) and its field shows its first lines,
+// read-only, with a note that says so.
+const W_POLU = { linie: 2000, znaki: 64 * 1024 };
+
+// The text in its field, or its first lines when it is too long for one.
+export function pokazWPolu(pole, tekst) {
+  let koniec = -1;
+  for (let n = 0; n < W_POLU.linie && koniec < tekst.length; ++n) {
+    const nastepny = tekst.indexOf('\n', koniec + 1);
+    if (nastepny < 0 || nastepny >= W_POLU.znaki) {
+      koniec = nastepny < 0 && tekst.length <= W_POLU.znaki ? tekst.length : koniec;
+      break;
+    }
+    koniec = nastepny;
+  }
+  const caly = koniec >= tekst.length - 1;
+  const widoczny = caly ? tekst : tekst.slice(0, koniec + 1);
+  if (el(pole).value !== widoczny)
+    el(pole).value = widoczny;
+  el(pole).readOnly = !caly;
+  el(pole + '-skrot').hidden = caly;
+  el(pole + '-skrot').textContent = caly ? '' : `Tekst ma ${tekst.length} znakow: pole pokazuje tylko ` +
+    `pierwsze ${widoczny.split('\n').length - 1} linii i nie mozna go tu zmieniac. Liczony i zapisywany ` +
+    'jest caly tekst; by go zmienic, wczytaj inny plik albo wybierz przyklad.';
+}
+
+// A change of nodes or texts that undo can take back.
+export function zmien(teksty, dopasuj = true) {
+  zapamietaj(strona.stan);
+  for (const [pole, tekst] of Object.entries(teksty))
+    ustawTekst(pole, tekst, dopasuj);
+  pokazHistorie();
+}
+
+export function pokazHistorie() {
+  el('cofnij').disabled = historia.wstecz.length === 0;
+  el('ponow').disabled = historia.naprzod.length === 0;
+}
+
+export function cofnijZmiane(naprzod) {
+  const teksty = cofnij(strona.stan, naprzod);
+  if (teksty === null)
+    return;
+  for (const [pole, tekst] of Object.entries(teksty))
+    ustawTekst(pole, tekst, false);
+  pokazHistorie();
+  zapowiedz();
+}
+
+// The view moved by the user: kept, and written in the address.
+export function ustawWidok(widok) {
+  strona.widok = widok;
+  narysuj();
+  zaplanuj(true);
+}
+
+export function pokazWszystko() {
+  strona.widok = null;
+  strona.dopasuj = true;
+  zaplanuj(true);
+}

@@ -1,0 +1,71 @@
+// What the pointer does on the picture (wejscie.js reports it): drag a node,
+// pan and zoom the view, add or remove a node with a double click or tap, and
+// the read-out where the pointer rests. Touches the state through
+// edycja.js, zmiany.js and odczyt.js.
+
+import { biezace, dodajNaF, koniecRuchu, przesunWezel, usun, wezelPod, zaokraglij } from './edycja.js';
+import { zapamietaj } from '../stan/historia.js';
+import { pokazOdczyt, schowajOdczyt } from '../slowa/odczyt.js';
+import { widokTeraz } from '../obraz/plotno.js';
+import { el, strona } from '../stan/stan.js';
+import { podlaczWejscie } from './wejscie.js';
+import { przesun, przybliz } from '../obraz/widok.js';
+import { pokazHistorie, ustawWidok } from '../stan/zmiany.js';
+
+// How close, in CSS pixels, a press must come to a node to grab it: a
+// fingertip needs more room than a mouse.
+const ZASIEG_CHWYTU = { mysz: 14, dotyk: 24 };
+
+export function podlaczWykres() {
+  let przedRuchem = null;  // the text, its nodes and their places when the drag began
+  podlaczWejscie(el('wykres'), {
+    chwyc(px, py, dotyk) {
+      return wezelPod(px, py, dotyk ? ZASIEG_CHWYTU.dotyk : ZASIEG_CHWYTU.mysz);
+    },
+    ciagnij(i, px, py) {
+      if (przedRuchem === null) {
+        przedRuchem = biezace();
+        if (przedRuchem === null)
+          return;
+        strona.ciagniety = true;
+        zapamietaj(strona.stan);
+        pokazHistorie();
+      }
+      przesunWezel(i, px, py, przedRuchem);
+    },
+    pusc() {
+      przedRuchem = null;
+      koniecRuchu();
+    },
+    przesuwaj(dx, dy) {
+      strona.przesuwanyOd ??= widokTeraz();
+      ustawWidok(przesun(strona.przesuwanyOd, strona.uklad, dx, dy));
+    },
+    koniecPrzesuwania() {
+      strona.przesuwanyOd = null;
+    },
+    przybliz(px, py, k) {
+      const u = strona.uklad;
+      if (u !== null)
+        ustawWidok(przybliz(widokTeraz(), u, px, py, k, py <= u.gora.y1));
+    },
+    najedz(px, py) {
+      // The read-out waits for the drag to end: at many nodes each one costs
+      // the worker as much as a coarse picture, and under a dragged node it
+      // would read the picture a step behind.
+      if (strona.ciagniety)
+        schowajOdczyt();
+      else if (strona.lista !== null)
+        pokazOdczyt(strona.lista, strona.uklad, strona.stan.wezly, px, py);
+    },
+    opusc: schowajOdczyt,
+    dwuklik(px, py) {
+      const u = strona.uklad;
+      const i = wezelPod(px, py, ZASIEG_CHWYTU.dotyk);
+      if (i >= 0)
+        usun(i);
+      else if (py >= u.gora.y0 && py <= u.gora.y1)
+        dodajNaF(zaokraglij(u.x.naWartosc(px), u.x));
+    },
+  });
+}
