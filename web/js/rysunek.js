@@ -211,16 +211,24 @@ const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora', wybrany: 'gora', argume
 function panel(ctx, l, nazwa, osY) {
   const p = l.panele[nazwa];
   siatka(ctx, p, l.osie.x, osY);
+  // The curves of the lower panel end at the strip of zero and non-finite
+  // errors: an error below the fixed axis's foot is cut there, never drawn
+  // among the strip's marks as if it were one of them.
+  const ramka = { ...p, y1: nazwa === 'dol' ? Math.min(p.y1, l.osie.blad.pasek.y0) : p.y1 };
   ctx.save();
-  prostokat(ctx, p);
+  prostokat(ctx, ramka);
   ctx.clip();
   for (const k of l.krzywe.filter((k) => k.panel === nazwa)) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
     ctx.setLineDash(KRESKI[k.nazwa]);
-    // A line's width beyond the panel, so that its ends are cut by the clip.
-    linia(ctx, k.px, k.py, { x0: p.x0 - 4, x1: p.x1 + 4, y0: p.y0 - 4, y1: p.y1 + 4 });
+    // A line's width beyond the frame, so that its ends are cut by the clip.
+    linia(ctx, k.px, k.py, { x0: ramka.x0 - 4, x1: ramka.x1 + 4, y0: ramka.y0 - 4, y1: ramka.y1 + 4 });
   }
+  ctx.restore();
+  ctx.save();
+  prostokat(ctx, p);
+  ctx.clip();
   ctx.setLineDash([]);
   for (const z of l.znaczniki)
     if ((PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol') === nazwa)
