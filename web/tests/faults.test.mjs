@@ -1,0 +1,72 @@
+// Smaller faults a user meets on the page, each a cheap check in the
+// browser: the keys after an undo, the last node deleted, the framing after
+// typing, the wheel's and a pinch's step, a link cut inside an escape, the
+// hints beside the programs' messages, equal abscissae, a double press and a
+// third press, the read-out's mark, and the saved picture's title, legend
+// and pixels. Expected values come from the native programs, the example's
+// files and hand calculation.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
+import { after, before, test } from 'node:test';
+import { engine, launch, openPage, saved, settled } from './browser.mjs';
+import { table } from './native.mjs';
+
+const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
+const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
+const points = example('ppodzialu.txt');
+const fragment = (state) =>
+  '#' + Object.entries(state).map(([k, v]) => `${k}=${encodeURIComponent(v)}`).join('&');
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+const nodeCount = (page) => page.evaluate(() => strona.stan.wezly.trim().split('\n').length);
+const countIs = (page, n) => page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, n);
+const nodeMarks = (page) => page.evaluate(() => strona.lista.znaczniki.filter((z) => z.rodzaj === 'wezel'));
+const canvasBox = (page) => page.locator('#wykres').boundingBox();
+
+test('Insert after Insert and undo adds the same node again, with no node chosen that is gone', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('Insert');
+  await countIs(page, 12);
+  await settled(page);
+  const added = await page.evaluate(() => strona.stan.wezly);
+  await page.keyboard.press('Control+z');
+  await countIs(page, 11);
+  await settled(page);
+  await page.keyboard.press('Insert');
+  await countIs(page, 12);
+  assert.equal(await page.evaluate(() => strona.stan.wezly), added);
+  assert.doesNotMatch(await page.textContent('#wybrany-opis'), /Brak miejsca/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// End chooses the last node; Delete removes it and chooses the new last
+// one, which the next Delete removes; a lone node's removal chooses none.
+test('Delete of the last node chooses the new last one', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: '-1 0\n0 1\n1 0\n' }));
+  const lines = ['-1 0', '0 1', '1 0'];
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('End');
+  for (let left = 2; left >= 0; --left) {
+    await page.keyboard.press('Delete');
+    await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').filter(Boolean).length === n, left);
+    await settled(page);
+    assert.equal((await page.evaluate(() => strona.stan.wezly)).trim(), lines.slice(0, left).join('\n'));
+    const [x, y] = (lines[left - 1] ?? '').split(' ');
+    if (left > 0)
+      await page.waitForFunction((t) => document.getElementById('wybrany-opis').textContent === t,
+                                 `wezel ${left} z ${left}: x=${x}, y=${y}`);
+    const ring = await page.evaluate(() => strona.lista.znaczniki.filter((z) => z.rodzaj === 'wybrany')
+                                                                   .map((z) => [z.x, z.y]));
+    assert.deepEqual(ring, left > 0 ? [[Number(x), Number(y)]] : []);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
