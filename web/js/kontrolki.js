@@ -53,7 +53,10 @@ function zmienRozmiar() {
 export function podlaczKontrolki() {
   for (const pole of ['wezly', 'ppodzialu']) {
     el(pole).addEventListener('input', () => {
+      // Typed, as loaded or generated, the texts are framed anew: a node
+      // typed far off comes into view (a view the user set stays).
       strona.stan[pole] = el(pole).value;
+      strona.dopasuj = true;
       zaplanuj(true);
     });
   }

@@ -40,6 +40,10 @@ export function zatwierdz() {
       if (wyslane.x !== s.x)
         liczArgumentWTle(s);
       wyslane.x = s.x;
+      // A view moved and reset within one frame comes back to what was sent:
+      // the data serves, drawn in the view as it is now.
+      if (strona.dane !== null)
+        narysuj();
       return;
     }
     strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda,

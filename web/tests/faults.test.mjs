@@ -70,3 +70,47 @@ test('Delete of the last node chooses the new last one', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The framing follows the texts when they are typed: a node typed far
+// beyond the view comes into it.
+test('a node typed far outside the view is framed', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await page.fill('#wezly', example('wezly.txt') + '200 0.5\n');
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(example('wezly.txt') + '200 0.5\n', points).stdout);
+  await settled(page);
+  const x = await page.evaluate(() => [strona.lista.osie.x.od, strona.lista.osie.x.do]);
+  assert.ok(x[0] <= -50 && x[1] >= 200, `the view ${x}`);
+  const panel = await page.evaluate(() => strona.lista.panele.gora);
+  assert.ok((await nodeMarks(page)).every((z) => z.px >= panel.x0 && z.px <= panel.x1), 'every node in view');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A notch of the wheel (100 px) zooms by 2^0.2, five notches twice; a
+// trackpad's pinch, which the engines report as a wheel with Ctrl and a
+// tenth of the distance, zooms as much as a notch for its 10 px; 3 lines
+// (a wheel counting in lines) 2^0.15.
+test('the wheel\'s zoom step, a pinch\'s and a wheel counting lines', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const span = () => page.evaluate(() => strona.lista.osie.x.do - strona.lista.osie.x.od);
+  const full = await span();
+  const steps = [[{ deltaY: -100 }, 2 ** 0.2], [{ deltaY: -10, ctrlKey: true }, 2 ** 0.2],
+                 [{ deltaY: -3, deltaMode: 1 }, 2 ** 0.15], [{ deltaY: 500 }, 2 ** -1]];
+  for (const [wheel, zoom] of steps) {
+    await page.evaluate(() => document.getElementById('pokaz-wszystko').click());
+    await page.waitForFunction((s) => !/widok=/.test(location.hash) &&
+                                      strona.lista.osie.x.do - strona.lista.osie.x.od === s, full);
+    await page.evaluate((wheel) => {
+      const canvas = document.getElementById('wykres');
+      const r = canvas.getBoundingClientRect();
+      canvas.dispatchEvent(new WheelEvent('wheel', { ...wheel, clientX: r.left + r.width / 2, clientY: r.top + 60,
+                                                     cancelable: true, bubbles: true }));
+    }, wheel);
+    await page.waitForFunction((s) => strona.lista.osie.x.do - strona.lista.osie.x.od !== s, full);
+    const ratio = full / (await span());
+    assert.ok(Math.abs(ratio / zoom - 1) < 1e-9, `${JSON.stringify(wheel)}: ${ratio} against ${zoom}`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
