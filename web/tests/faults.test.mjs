@@ -114,3 +114,30 @@ test('the wheel\'s zoom step, a pinch\'s and a wheel counting lines', async () =
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// A link cut inside a %XX escape (or after its "%"): the note counts the
+// characters that arrived whole, those before the cut character (found
+// here in the text itself, not in the link).
+test('a link cut inside an escape counts the characters that arrived', async () => {
+  const wezly = example('wezly.txt').replace('-40', '\u221240');
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly }));
+  await page.waitForFunction(() => /dlugosci=/.test(location.hash));
+  const url = page.url();
+  const start = url.indexOf('wezly=') + 'wezly='.length;
+  const newline = wezly.indexOf('\n', wezly.indexOf('\n') + 1);  // the second line feed
+  const escapes = (text) => encodeURIComponent(text).length;
+  const cuts = [
+    [start + escapes(wezly.slice(0, newline)) + 1, newline],   // "%"
+    [start + escapes(wezly.slice(0, newline)) + 2, newline],   // "%0"
+    [start + escapes(wezly.slice(0, wezly.indexOf('\u2212'))) + 6, wezly.indexOf('\u2212')],  // "%E2%88"
+    [start + escapes(wezly.slice(0, wezly.indexOf('\u2212'))) + 8, wezly.indexOf('\u2212')],  // "%E2%88%9"
+  ];
+  for (const [at, arrived] of cuts) {
+    const cut = await openPage(browser, url.slice(0, at));
+    assert.match(await cut.page.textContent('#link-uciety'),
+                 new RegExp(`wezly\\.txt: ${arrived} z ${wezly.length} znakow`), url.slice(at - 9, at));
+    await cut.context.close();
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
