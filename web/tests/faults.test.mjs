@@ -141,3 +141,59 @@ test('a link cut inside an escape counts the characters that arrived', async () 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The program's message stays the native program's, bytes as it escapes
+// them; beside it, under the field, which character that is.
+const hints = [
+  ['a Unicode minus', '0 1\n1 \u221250\n', /U\+2212.*zwykly minus -/],
+  ['a no-break space', '0 1\n1\u00A02\n', /twarda spacja \(U\+00A0\)/],
+  ['another character beyond ASCII', '0 1\n1 2\u20AC\n', /"\u20AC" \(U\+20AC\).*\\xe2\\x82\\xac/],
+  ['a binary file', '\x7fELF\x02\x01\x01\0\0\0', /plik binarny.*U\+007F/],
+];
+for (const [name, wezly, hint] of hints) {
+  test(`${name}: the native message, and a readable hint under the field`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl);
+    await page.evaluate((t) => {
+      const pole = document.getElementById('wezly');
+      pole.value = t;
+      pole.dispatchEvent(new Event('input'));
+    }, wezly);
+    const message = table(wezly, points).stderr.replace(/\n$/, '');
+    assert.match(message, /niepoprawna liczba "\\x/);
+    await page.waitForFunction((m) => document.getElementById('komunikat').textContent === m, message);
+    assert.match(await page.textContent('#wezly-uwaga'), hint);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test('a binary file loaded: its message as the native program\'s, and the hint', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const bytes = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0, 0, 0xff, 0xfe, 0x10]);
+  await page.setInputFiles('.plik input[data-plik=wezly]', { name: 'wezly.txt', mimeType: 'application/octet-stream', buffer: bytes });
+  await page.waitForFunction(() => document.getElementById('komunikat').textContent.includes('niepoprawna liczba'));
+  assert.equal(await page.textContent('#komunikat'),
+               table(await page.evaluate(() => strona.stan.wezly), points).stderr.replace(/\n$/, ''));
+  assert.match(await page.textContent('#wezly-uwaga'), /plik binarny/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Two nodes at one abscissa (zeros of both signs are one): which two, on
+// which lines. Every row is nan, as interp_table prints it.
+for (const [wezly, said] of [['0 1\n2 5\n\n0 3\n', /Wezly 1 i 3 \(linie 1 i 4 pliku wezly\.txt\).*odcieta 0/],
+                             ['1 2 3 4\n-0 1\n5 6 +0 7\n', /Wezly 3 i 5 \(linie 2 i 3 pliku wezly\.txt\).*odcieta -0 = \+0 \(jako float\)/],
+                             ['0 1\n1 2\n', null]]) {
+  test(`equal abscissae named with their lines: ${JSON.stringify(wezly)}`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly }));
+    await page.waitForFunction((t) => document.getElementById('tabela').textContent === t, table(wezly, points).stdout);
+    await settled(page);
+    const hint = await page.textContent('#wezly-uwaga');
+    if (said === null)
+      assert.equal(hint, '');
+    else
+      assert.match(hint, said);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
