@@ -197,3 +197,53 @@ for (const [wezly, said] of [['0 1\n2 5\n\n0 3\n', /Wezly 1 i 3 \(linie 1 i 4 pl
     await context.close();
   });
 }
+
+// Two quick presses on a node remove it; a third press right after is a
+// first press again, not a second double press (which would remove another
+// node, or add one where the removed one stood).
+test('a third quick press after a double press on a node is no second double press', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const box = await canvasBox(page);
+  const node = (await nodeMarks(page)).find((z) => z.i === 5);
+  await page.mouse.dblclick(box.x + node.px, box.y + node.py);
+  await page.mouse.click(box.x + node.px, box.y + node.py);
+  await countIs(page, 10);
+  await settled(page);
+  const lines = example('wezly.txt').trim().split('\n');
+  assert.deepEqual((await page.evaluate(() => strona.stan.wezly)).trim().split('\n'), lines.filter((_, i) => i !== 5));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// At 360 px the example's nodes stand 25 px apart. A double tap between two
+// of them adds a node there; one on a node removes that node.
+test('at 360 px a double tap beside a node adds one, on the node removes it', async (t) => {
+  if (engine !== 'chromium')
+    return t.skip('touch gestures are driven through chromium\'s DevTools protocol');
+  const { page, errors, context } = await openPage(browser, pageUrl, { width: 360, height: 700, scale: 2, touch: true });
+  const cdp = await context.newCDPSession(page);
+  const tap = async (x, y) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  await page.locator('#wykres').scrollIntoViewIfNeeded();
+  const box = await canvasBox(page);
+  const marks = await nodeMarks(page);
+  const spacing = marks[6].px - marks[5].px;
+  assert.ok(spacing > 20 && spacing < 30, `${spacing} px apart`);
+  // 10 px right of node 5, within a finger's grab of it.
+  const [x, y] = [box.x + marks[5].px + 10, box.y + marks[5].py];
+  await tap(x, y);
+  await tap(x, y);
+  await countIs(page, 12);
+  await settled(page);
+  const now = (await page.evaluate(() => strona.stan.wezly)).trim().split('\n');
+  assert.deepEqual(now.slice(0, 11), example('wezly.txt').trim().split('\n'));
+  const on = (await nodeMarks(page)).find((z) => z.i === 2);
+  await tap(box.x + on.px + 2, box.y + on.py - 2);
+  await tap(box.x + on.px + 2, box.y + on.py - 2);
+  await countIs(page, 11);
+  assert.deepEqual((await page.evaluate(() => strona.stan.wezly)).trim().split('\n'), now.filter((_, i) => i !== 2));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
