@@ -86,9 +86,18 @@ function uruchomRobotnika() {
   l.robotnik.onmessage = ({ data }) => odebrano(data);
   uruchomPomocnikow();
   l.dlug = 0;
-  // What the ended worker had not finished, the fresh one does.
-  for (const { wiadomosc } of l.zapytania.values())
-    wyslijRobotnikowi(wiadomosc);
+  // What the ended worker had not finished, the fresh one does, but for a
+  // call no longer wanted (an argument's, for texts since replaced): sent
+  // again first, a long one would hold up the newer state that ended the
+  // worker, and end the fresh one in turn. It is answered null.
+  for (const [nr, { wiadomosc, gotowe, potrzebne }] of l.zapytania) {
+    if (potrzebne()) {
+      wyslijRobotnikowi(wiadomosc);
+    } else {
+      l.zapytania.delete(nr);
+      gotowe(null);
+    }
+  }
   if (l.policz)
     wyslijRobotnikowi({ typ: 'policz', nr: l.policz.nr, stan: l.policz.stan, opcje: l.policz.opcje });
 }
@@ -241,10 +250,12 @@ export function zapytaj(nazwa, ...argumenty) {
 // picture's mark (dane.js's liczArgument), handed to `na.argument`: an
 // argument changed while the texts stay needs no more. Each waits for the
 // part of the table being computed to end, and never stops that
-// computation.
-export function liczArgumentWTle({ wezly, x }) {
-  zapytajBezPospiechu('wartosc', wezly, x).then((wartosc) => liczenie.na.wartosc(wartosc, { wezly, x }));
-  zapytajBezPospiechu('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
+// computation; `potrzebne()` tells whether they are still wanted.
+export function liczArgumentWTle({ wezly, x }, potrzebne) {
+  zapytanie(false, 'wartosc', [wezly, x], potrzebne)
+    .then((wartosc) => wartosc && liczenie.na.wartosc(wartosc, { wezly, x }));
+  zapytanie(false, 'argument', [wezly, x], potrzebne)
+    .then((odpowiedz) => odpowiedz && liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 
 // The same for a call the page can do without for a while (a read-out): it
@@ -253,11 +264,11 @@ export function zapytajBezPospiechu(nazwa, ...argumenty) {
   return zapytanie(false, nazwa, argumenty);
 }
 
-function zapytanie(pilne, nazwa, argumenty) {
+function zapytanie(pilne, nazwa, argumenty, potrzebne = () => true) {
   const nr = ++liczenie.nr;
   const wiadomosc = { typ: 'zapytanie', nr, nazwa, argumenty };
   return new Promise((gotowe) => {
-    liczenie.zapytania.set(nr, { wiadomosc, gotowe });
+    liczenie.zapytania.set(nr, { wiadomosc, gotowe, potrzebne });
     if (pilne)
       wyslijRobotnikowi(wiadomosc);
     else

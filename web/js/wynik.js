@@ -139,10 +139,14 @@ export function pokazPostep(postep) {
 }
 
 // Stopped, the page shows the last complete picture, as it does the table,
-// and no coarse picture drawn since.
+// and no coarse picture drawn since. What was sent stays on record, marked
+// stopped: an argument changed next is computed alone, as during the
+// computation, and the stopped texts stay stopped (#przerwano says so) until
+// they or a switch change.
 export function zatrzymaj() {
   zatrzymajLiczenie();
-  strona.wyslane = null;
+  if (strona.wyslane !== null)
+    strona.wyslane.zatrzymane = true;
   pokazPostep(null);
   el('przerwano').hidden = false;
   if (strona.dane !== strona.daneWyniku) {
