@@ -11,7 +11,7 @@ import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from './lekcje.js';
 import { podlaczObjasnienia } from './objasnienia.js';
-import { dopasujPlotno, narysuj, sledzGestosc } from './plotno.js';
+import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from './plotno.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, przyklad, strona } from './stan.js';
 import { podlaczSuwak } from './suwak.js';
@@ -110,6 +110,7 @@ export function podlaczKontrolki() {
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(zmienRozmiar).observe(el('wykres'));
   sledzGestosc(zmienRozmiar);
+  sledzOdczyt(() => zaplanuj(false));
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();

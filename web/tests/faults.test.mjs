@@ -247,3 +247,25 @@ test('at 360 px a double tap beside a node adds one, on the node removes it', as
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The read-out's point is marked on the picture: at the p its line gives,
+// and L there; gone with the read-out.
+test('the picture marks the point the read-out describes', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const box = await canvasBox(page);
+  const upper = await page.evaluate(() => strona.lista.panele.gora);
+  await page.mouse.move(box.x + upper.x0 + 137, box.y + upper.y0 + 40);
+  await page.waitForFunction(() => /^p=/.test(document.getElementById('odczyt').textContent) &&
+                                   strona.lista.znaczniki.some((z) => z.rodzaj === 'odczyt'));
+  const [line, mark, x] = await page.evaluate(() => [document.getElementById('odczyt').textContent,
+    strona.lista.znaczniki.find((z) => z.rodzaj === 'odczyt'), strona.lista.osie.x]);
+  const [, p, L] = /^p=(\S+) L=(\S+)/.exec(line);
+  assert.deepEqual([mark.x, mark.L], [Number(p), Number(L)]);
+  const pixel = x.piksele[0] + ((Number(p) - x.od) / (x.do - x.od)) * (x.piksele[1] - x.piksele[0]);
+  assert.ok(Math.abs(mark.px - pixel) < 1e-6 && Math.abs(mark.px - (upper.x0 + 137)) <= 1, `${mark.px}`);
+  await page.hover('h1');
+  await page.waitForFunction(() => !strona.lista.znaczniki.some((z) => z.rodzaj === 'odczyt'));
+  assert.equal(await page.textContent('#odczyt'), '');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
