@@ -269,3 +269,105 @@ test('the picture marks the point the read-out describes', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The texts a saved picture draws, recorded from the canvas as it is drawn.
+async function savedPicture(page) {
+  await page.evaluate(() => {
+    window.napisane = [];
+    const pisz = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (tekst, ...reszta) {
+      if (this.canvas !== document.getElementById('wykres'))
+        window.napisane.push(String(tekst));
+      return pisz.call(this, tekst, ...reszta);
+    };
+  });
+  const { bytes } = await saved(page, () => page.click('#zapisz-png'));
+  return { texts: await page.evaluate(() => window.napisane), bytes };
+}
+
+// The PNG's pixels, each row unfiltered, as [r, g, b(, a)] rows.
+function pngRows(bytes) {
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    chunks.push({ type: bytes.toString('latin1', at + 4, at + 8), data: bytes.subarray(at + 8, at + 8 + length) });
+    at += 12 + length;
+  }
+  const ihdr = chunks[0].data;
+  const [width, height, channels] = [ihdr.readUInt32BE(0), ihdr.readUInt32BE(4), { 2: 3, 6: 4 }[ihdr[9]]];
+  const raw = inflateSync(Buffer.concat(chunks.filter((c) => c.type === 'IDAT').map((c) => c.data)));
+  const stride = width * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let r = 0; r < height; ++r) {
+    const filter = raw[r * (stride + 1)];
+    const line = Buffer.from(raw.subarray(r * (stride + 1) + 1, (r + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0;
+      const b = previous[i];
+      const c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      line[i] = (line[i] + [0, a, b, (a + b) >> 1, paeth][filter]) & 0xff;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  return { width, height, channels, rows };
+}
+
+// At each pixel ratio, a PNG of twice the canvas's CSS size, the picture
+// drawn over all of it: the lower panel's frame reaches the canvas's right
+// margin (12 CSS px, 24 pixels), and the legend the last fifth.
+for (const scale of [1, 2, 3]) {
+  test(`the saved picture at pixel ratio ${scale} fills a PNG of twice the canvas`, async () => {
+    const { page, errors, context } = await openPage(browser, pageUrl, { scale });
+    const [w, h] = await page.evaluate(() => [strona.szerokosc, strona.wysokosc]);
+    const { bytes } = await savedPicture(page);
+    const png = pngRows(bytes);
+    assert.deepEqual([png.width, png.height], [2 * w, 2 * h]);
+    const dark = (row, x) => row[x * png.channels] < 128 && row[x * png.channels + 1] < 128;
+    const frame = png.rows.filter((row) => dark(row, 2 * (w - 12)) || dark(row, 2 * (w - 12) - 1)).length;
+    assert.ok(frame > png.height / 3, `the right edge of the panels: ${frame} dark pixels`);
+    const low = png.rows.slice(Math.round(png.height * 0.8)).some((row) => row.some((v, i) => i % png.channels < 3 && v < 100));
+    assert.ok(low, 'the legend in the last fifth');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+// The saved picture's title, f's formula, the node set, and a legend of
+// what it draws: without the Lebesgue function, the comparison and marks
+// that are not drawn; with them once they are.
+test('the saved picture\'s title and legend follow what it draws', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const first = (await savedPicture(page)).texts;
+  assert.ok(first.includes("Wielomian interpolacyjny Lagrange'a"), first.join(' | '));
+  assert.ok(first.some((t) => t.startsWith('f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1') &&
+                              t.endsWith('wezly: 11, rownoodlegle')), first.join(' | '));
+  const absent = ["funkcja Lebesgue'a lambda(x), os po prawej", 'wezel wybrany', 'L drugiej rodziny wezlow',
+                  'jej blad razem |L - f|', 'blad 0', 'nie liczba'];
+  assert.deepEqual(absent.filter((t) => first.includes(t)), []);
+  for (const t of ['funkcja f', 'wielomian L (float)', 'wielomian P (dokladny)', 'wezly', 'wiersze tabeli',
+                   'argument x i L(x)', 'blad razem |L - f|'])
+    assert.ok(first.includes(t), t);
+  await page.check('#pokaz-lebesgue');
+  await page.check('#porownaj');
+  await page.waitForFunction(() => ['porownanie', 'bladPorownania', 'lebesgue']
+    .every((n) => strona.lista.krzywe.some((k) => k.nazwa === n)));
+  await settled(page);
+  const second = (await savedPicture(page)).texts;
+  for (const t of ["funkcja Lebesgue'a lambda(x), os po prawej", 'L drugiej rodziny wezlow', 'jej blad razem |L - f|'])
+    assert.ok(second.includes(t), t);
+  assert.ok(second.some((t) => t.startsWith('Czebyszewa: ')), 'the other family\'s errors');
+  // Nodes at 9 Chebyshev abscissae, a row where L is nan.
+  await page.fill('#wezly', example('czebyszew/wezly.txt') + '1e30 1\n');
+  await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'nieskonczony'));
+  await settled(page);
+  const third = (await savedPicture(page)).texts;
+  assert.ok(third.includes('nie liczba'), third.join(' | '));
+  assert.ok(third.some((t) => t.endsWith('wezly: 10')), 'ten nodes of no family');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
