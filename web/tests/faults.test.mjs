@@ -343,6 +343,8 @@ for (const scale of [1, 2, 3]) {
 test('the saved picture\'s title and legend follow what it draws', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   const first = (await savedPicture(page)).texts;
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.legenda li[data-porownanie]')]
+    .filter((li) => li.getClientRects().length > 0).length), 0);
   assert.ok(first.includes("Wielomian interpolacyjny Lagrange'a"), first.join(' | '));
   assert.ok(first.some((t) => t.startsWith('f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1') &&
                               t.endsWith('wezly: 11, rownoodlegle')), first.join(' | '));
@@ -361,6 +363,20 @@ test('the saved picture\'s title and legend follow what it draws', async () => {
   for (const t of ["funkcja Lebesgue'a lambda(x), os po prawej", 'L drugiej rodziny wezlow', 'jej blad razem |L - f|'])
     assert.ok(second.includes(t), t);
   assert.ok(second.some((t) => t.startsWith('Czebyszewa: ')), 'the other family\'s errors');
+  // On screen, the comparison's two entries only while it is drawn, each
+  // naming the other family.
+  const shownEntries = () => page.evaluate(() => [...document.querySelectorAll('.legenda li[data-porownanie]')]
+    .filter((li) => li.getClientRects().length > 0).map((li) => li.textContent.replace(/\s+/g, ' ').trim()));
+  assert.deepEqual(await shownEntries(), ['wielomian L, wezly Czebyszewa', 'blad razem |L - f|, wezly Czebyszewa']);
+  // 61 nodes: nothing to compare, a note, and no entry for it.
+  const many = Array.from({ length: 61 }, (_, k) => `${k - 30} 0\n`).join('');
+  await page.fill('#wezly', many);
+  await page.waitForFunction(() => !document.getElementById('porownanie-uwaga').hidden);
+  await settled(page);
+  assert.deepEqual(await shownEntries(), []);
+  const none = (await savedPicture(page)).texts;
+  assert.deepEqual(['L drugiej rodziny wezlow', 'jej blad razem |L - f|'].filter((t) => none.includes(t)), []);
+  await page.uncheck('#porownaj');
   // Nodes at 9 Chebyshev abscissae, a row where L is nan.
   await page.fill('#wezly', example('czebyszew/wezly.txt') + '1e30 1\n');
   await page.waitForFunction(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'nieskonczony'));
