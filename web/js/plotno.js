@@ -1,6 +1,7 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas and the switches for what it shows.
+// state (stan.js), the canvas, the switches for what it shows and the
+// read-out's line, whose point it marks.
 
 import { dopasowanie, lista, uklad } from './lista.js';
 import { maluj } from './rysunek.js';
