@@ -183,8 +183,17 @@ const PODPOWIEDZI = {
   '\u2014': 'To dluga pauza (U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
   '\u00A0': 'To twarda spacja (U+00A0), ktorej program nie uznaje za odstep: wpisz zwykla spacje.',
 };
-// Characters that no text of numbers holds: a file of them is binary.
+// Characters that no text of numbers holds: control characters other than
+// white space, and what the UTF-8 decoder made of bytes that are not UTF-8.
 const STERUJACY = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/;
+const STERUJACE = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/g;
+
+// Whether a text is a binary file's bytes rather than text with a stray
+// control character: a NUL, or one character in a hundred of its start.
+function binarny(tekst) {
+  const poczatek = tekst.slice(0, 4096);
+  return poczatek.includes('\0') || (poczatek.match(STERUJACE)?.length ?? 0) * 100 >= poczatek.length;
+}
 
 // The program's message quotes what it could not read as it reads it, in
 // bytes: a character beyond ASCII or a control character as \xNN escapes.
@@ -200,9 +209,11 @@ function podpowiedz(tekst, blad) {
   const kod = 'U+' + znak.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
   if (PODPOWIEDZI[znak])
     return PODPOWIEDZI[znak];
-  if (STERUJACY.test(znak))
+  if (STERUJACY.test(znak) && binarny(tekst))
     return `To nie tekst z liczbami, lecz plik binarny (na przyklad program albo obraz): znak ${kod} ` +
            'nie nalezy do zadnego tekstu, a komunikat pokazuje bajty pliku jako \\xNN. Wczytaj plik tekstowy.';
+  if (STERUJACY.test(znak))
+    return `To niewidoczny znak sterujacy ${kod}, ktory komunikat pokazuje jako bajt: usun go.`;
   if (znak.codePointAt(0) > 0x7E) {
     const jakBajty = [...new TextEncoder().encode(znak)].map((b) => '\\x' + b.toString(16).padStart(2, '0')).join('');
     return `To znak "${znak}" (${kod}), ktory komunikat pokazuje jako jego bajty ${jakBajty}: liczba sklada ` +

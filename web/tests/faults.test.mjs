@@ -149,6 +149,7 @@ const hints = [
   ['a no-break space', '0 1\n1\u00A02\n', /twarda spacja \(U\+00A0\)/],
   ['another character beyond ASCII', '0 1\n1 2\u20AC\n', /"\u20AC" \(U\+20AC\).*\\xe2\\x82\\xac/],
   ['a binary file', '\x7fELF\x02\x01\x01\0\0\0', /plik binarny.*U\+007F/],
+  ['a stray control character in a text', `${example('wezly.txt')}1 \x1b2\n`, /niewidoczny znak sterujacy U\+001B/],
 ];
 for (const [name, wezly, hint] of hints) {
   test(`${name}: the native message, and a readable hint under the field`, async () => {
