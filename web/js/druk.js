@@ -36,8 +36,8 @@ export const LEGENDA_PNG = [
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
-  { linia: 'porownanie', tekst: 'L drugiej rodziny wezlow' },
-  { linia: 'bladPorownania', tekst: 'jej blad razem |L - f|' },
+  { linia: 'porownanie', tekst: 'L, wezly ', rodzina: true },
+  { linia: 'bladPorownania', tekst: 'blad razem |L - f|, wezly ', rodzina: true },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];
@@ -55,9 +55,15 @@ async function kopiujTabele() {
       ok ? 'Skopiowano tabele.' : 'Nie udalo sie skopiowac: zaznacz tabele i skopiuj ja.';
 }
 
-// The title band of a saved picture: what it is, f's formula, the node set.
-const TYTUL = { wysokosc: 40, tytul: "Wielomian interpolacyjny Lagrange'a",
-                wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
+// The title band of a saved picture: what it is, then f's formula and the
+// node set, on one line where they fit in the width, else on two.
+const TYTUL = { tytul: "Wielomian interpolacyjny Lagrange'a", wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
+
+function liniTytulu(ctx, w, dane) {
+  const zbior = `wezly: ${opisZbioru(dane)}`;
+  const razem = `${TYTUL.wzor}; ${zbior}`;
+  return ctx.measureText(razem).width <= w - 20 ? [razem] : [TYTUL.wzor, zbior];
+}
 
 // What the display list draws: its curves' and markers' names.
 const narysowane = (l) => new Set([...l.krzywe.map((k) => k.nazwa), ...l.znaczniki.map((z) => z.rodzaj)]);
@@ -69,7 +75,11 @@ function ukladLegendy(ctx, w, linie, l) {
   let x = 10;
   let y = 6;
   const jest = narysowane(l);
-  const miejsca = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak)).map((p) => {
+  // The other family's entries name it, as the legend on the page does.
+  const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
+  const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak))
+    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
+  const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {
       x = 10;
@@ -135,7 +145,9 @@ function obrazDoZapisu() {
   const rysunek = (wysokosc) => lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy());
   // What is drawn does not depend on the picture's height.
   const legenda = ukladLegendy(ctx, w, linie, rysunek(h));
-  const wysokosc = Math.max(h - TYTUL.wysokosc - legenda.wysokosc, 120);
+  const podtytul = liniTytulu(ctx, w, dane);
+  const tytul = 22 + WIERSZ_LEGENDY * podtytul.length;
+  const wysokosc = Math.max(h - tytul - legenda.wysokosc, 120);
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, w, h);
   ctx.fillStyle = KOLOR.tekst;
@@ -144,8 +156,8 @@ function obrazDoZapisu() {
   ctx.font = 'bold 14px system-ui, sans-serif';
   ctx.fillText(TYTUL.tytul, 10, 12);
   ctx.font = '12px system-ui, sans-serif';
-  ctx.fillText(`${TYTUL.wzor}; wezly: ${opisZbioru(dane)}`, 10, 30);
-  ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, SKALA_PNG * TYTUL.wysokosc);
+  podtytul.forEach((linia, k) => ctx.fillText(linia, 10, 30 + WIERSZ_LEGENDY * k));
+  ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, SKALA_PNG * tytul);
   maluj(ctx, rysunek(wysokosc));
   malujLegende(ctx, legenda, wysokosc);
   return canvas;

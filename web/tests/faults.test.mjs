@@ -349,9 +349,17 @@ test('the saved picture\'s title and legend follow what it draws', async () => {
   assert.ok(first.includes("Wielomian interpolacyjny Lagrange'a"), first.join(' | '));
   assert.ok(first.some((t) => t.startsWith('f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1') &&
                               t.endsWith('wezly: 11, rownoodlegle')), first.join(' | '));
-  const absent = ["funkcja Lebesgue'a lambda(x), os po prawej", 'wezel wybrany', 'L drugiej rodziny wezlow',
-                  'jej blad razem |L - f|', 'blad 0', 'nie liczba'];
+  // At 360 px, the formula and a fault in the nodes, each on its own line.
+  const phone = await openPage(browser, pageUrl + fragment({ wezly: '0 1\n1 x\n' }), { width: 360, height: 700 });
+  const narrow = (await savedPicture(phone.page)).texts;
+  assert.ok(narrow.includes('f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1'), narrow.join(' | '));
+  assert.ok(narrow.includes('wezly: tekst wezly.txt z bledem (komunikat wyzej)'), narrow.join(' | '));
+  await phone.context.close();
+  const absent = ["funkcja Lebesgue'a lambda(x), os po prawej", 'wezel wybrany', 'blad 0', 'nie liczba'];
   assert.deepEqual(absent.filter((t) => first.includes(t)), []);
+  // The comparison's entries, whatever family they name.
+  const compared = (texts) => texts.filter((t) => t.startsWith('L, wezly') || t.startsWith('blad razem |L - f|, wezly'));
+  assert.deepEqual(compared(first), []);
   for (const t of ['funkcja f', 'wielomian L (float)', 'wielomian P (dokladny)', 'wezly', 'wiersze tabeli',
                    'argument x i L(x)', 'blad razem |L - f|'])
     assert.ok(first.includes(t), t);
@@ -361,7 +369,7 @@ test('the saved picture\'s title and legend follow what it draws', async () => {
     .every((n) => strona.lista.krzywe.some((k) => k.nazwa === n)));
   await settled(page);
   const second = (await savedPicture(page)).texts;
-  for (const t of ["funkcja Lebesgue'a lambda(x), os po prawej", 'L drugiej rodziny wezlow', 'jej blad razem |L - f|'])
+  for (const t of ["funkcja Lebesgue'a lambda(x), os po prawej", 'L, wezly Czebyszewa', 'blad razem |L - f|, wezly Czebyszewa'])
     assert.ok(second.includes(t), t);
   assert.ok(second.some((t) => t.startsWith('Czebyszewa: ')), 'the other family\'s errors');
   // On screen, the comparison's two entries only while it is drawn, each
@@ -376,7 +384,7 @@ test('the saved picture\'s title and legend follow what it draws', async () => {
   await settled(page);
   assert.deepEqual(await shownEntries(), []);
   const none = (await savedPicture(page)).texts;
-  assert.deepEqual(['L drugiej rodziny wezlow', 'jej blad razem |L - f|'].filter((t) => none.includes(t)), []);
+  assert.deepEqual(compared(none), []);
   await page.uncheck('#porownaj');
   // Nodes at 9 Chebyshev abscissae, a row where L is nan.
   await page.fill('#wezly', example('czebyszew/wezly.txt') + '1e30 1\n');
