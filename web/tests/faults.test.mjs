@@ -83,6 +83,17 @@ test('a node typed far outside the view is framed', async () => {
   assert.ok(x[0] <= -50 && x[1] >= 200, `the view ${x}`);
   const panel = await page.evaluate(() => strona.lista.panele.gora);
   assert.ok((await nodeMarks(page)).every((z) => z.px >= panel.x0 && z.px <= panel.x1), 'every node in view');
+  // A view the user has moved stays, through typing too.
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('=');
+  await page.waitForFunction(() => /widok=/.test(location.hash));
+  await settled(page);
+  const zoomed = await page.evaluate(() => [strona.lista.osie.x.od, strona.lista.osie.x.do]);
+  await page.fill('#wezly', example('wezly.txt') + '400 0.5\n');
+  await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,
+                             table(example('wezly.txt') + '400 0.5\n', points).stdout);
+  await settled(page);
+  assert.deepEqual(await page.evaluate(() => [strona.lista.osie.x.od, strona.lista.osie.x.do]), zoomed);
   assert.deepEqual(errors, []);
   await context.close();
 });
