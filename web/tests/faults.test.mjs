@@ -227,6 +227,25 @@ test('a third quick press after a double press on a node is no second double pre
   await context.close();
 });
 
+// A double click 10 px beside a node, off its mark, adds a node there on f;
+// one on the node's mark removes it.
+test('a double click beside a node adds one, on its mark removes it', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const box = await canvasBox(page);
+  const node = (await nodeMarks(page)).find((z) => z.i === 4);
+  await page.mouse.dblclick(box.x + node.px + 10, box.y + node.py);
+  await countIs(page, 12);
+  await settled(page);
+  const lines = example('wezly.txt').trim().split('\n');
+  const now = (await page.evaluate(() => strona.stan.wezly)).trim().split('\n');
+  assert.deepEqual(now.slice(0, 11), lines);
+  await page.mouse.dblclick(box.x + node.px + 3, box.y + node.py - 3);
+  await countIs(page, 11);
+  assert.deepEqual((await page.evaluate(() => strona.stan.wezly)).trim().split('\n'), now.filter((_, i) => i !== 4));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // At 360 px the example's nodes stand 25 px apart. A double tap between two
 // of them adds a node there; one on a node removes that node.
 test('at 360 px a double tap beside a node adds one, on the node removes it', async (t) => {
