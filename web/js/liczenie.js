@@ -86,20 +86,26 @@ function uruchomRobotnika() {
   l.robotnik.onmessage = ({ data }) => odebrano(data);
   uruchomPomocnikow();
   l.dlug = 0;
-  // What the ended worker had not finished, the fresh one does, but for a
-  // call no longer wanted (an argument's, for texts since replaced): sent
-  // again first, a long one would hold up the newer state that ended the
-  // worker, and end the fresh one in turn. It is answered null.
-  for (const [nr, { wiadomosc, gotowe, potrzebne }] of l.zapytania) {
-    if (potrzebne()) {
-      wyslijRobotnikowi(wiadomosc);
-    } else {
+  // What the ended worker had not finished, the fresh one does: the calls
+  // the page waits on, the state, then the calls that may wait, still
+  // unhurried, behind the state's first part. A long one of those (an
+  // argument's at thousands of nodes) sent as urgent, or before the state,
+  // would hold up the state that ended the worker, and end the fresh one in
+  // turn, again and again. A call no longer wanted (an argument's, for
+  // texts since replaced) is answered null.
+  const [pilne, reszta] = [[], []];
+  for (const [nr, z] of l.zapytania) {
+    if (!z.potrzebne()) {
       l.zapytania.delete(nr);
-      gotowe(null);
+      z.gotowe(null);
+    } else {
+      (z.pilne ? pilne : reszta).push(z.wiadomosc);
     }
   }
+  pilne.forEach(wyslijRobotnikowi);
   if (l.policz)
     wyslijRobotnikowi({ typ: 'policz', nr: l.policz.nr, stan: l.policz.stan, opcje: l.policz.opcje });
+  reszta.forEach(doRobotnika);
 }
 
 // A text as the worker gets it: named, when it keeps that text already.
@@ -268,7 +274,7 @@ function zapytanie(pilne, nazwa, argumenty, potrzebne = () => true) {
   const nr = ++liczenie.nr;
   const wiadomosc = { typ: 'zapytanie', nr, nazwa, argumenty };
   return new Promise((gotowe) => {
-    liczenie.zapytania.set(nr, { wiadomosc, gotowe, potrzebne });
+    liczenie.zapytania.set(nr, { wiadomosc, gotowe, potrzebne, pilne });
     if (pilne)
       wyslijRobotnikowi(wiadomosc);
     else
