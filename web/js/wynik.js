@@ -255,6 +255,12 @@ function przelicz(wynik) {
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   strona.pary = wynik.pary;
   strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
+  // A node chosen that an undo, a redo or a new text took away is chosen no
+  // more, and no longer described.
+  if (strona.wybrany >= wynik.pary.length / 2) {
+    strona.wybrany = -1;
+    el('wybrany-opis').textContent = '';
+  }
   if (!el('wezly-uwaga').textContent && wynik.pary)
     el('wezly-uwaga').textContent = rowneOdcieta(wezly, wynik.pary, wynik.miejsca);
   strona.dane = wynik.dane;

@@ -36,9 +36,14 @@ test('Insert after Insert and undo adds the same node again, with no node chosen
   await countIs(page, 12);
   await settled(page);
   const added = await page.evaluate(() => strona.stan.wezly);
+  // The new node is chosen, and described.
+  await page.waitForFunction(() => document.getElementById('wybrany-opis').textContent.startsWith('wezel 12 z 12'));
   await page.keyboard.press('Control+z');
   await countIs(page, 11);
   await settled(page);
+  // The node chosen is gone: no ring, no words about it.
+  await page.waitForFunction(() => document.getElementById('wybrany-opis').textContent === '');
+  assert.equal(await page.evaluate(() => strona.lista.znaczniki.some((z) => z.rodzaj === 'wybrany')), false);
   await page.keyboard.press('Insert');
   await countIs(page, 12);
   assert.equal(await page.evaluate(() => strona.stan.wezly), added);
