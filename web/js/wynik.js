@@ -178,9 +178,9 @@ function oznacz(pole, tekst, blad) {
 // decimal comma, or a minus sign or a space that is not the ASCII one.
 const PODPOWIEDZI = {
   ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
-  '\u2212': 'To znak minus z Unicode (U+2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2013': 'To pauza (U+2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2014': 'To dluga pauza (U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2212': 'To znak minus z Unicode (\u2212, U+2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2013': 'To pauza (\u2013, U+2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2014': 'To dluga pauza (\u2014, U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
   '\u00A0': 'To twarda spacja (U+00A0), ktorej program nie uznaje za odstep: wpisz zwykla spacje.',
 };
 // Characters that no text of numbers holds: control characters other than
