@@ -424,6 +424,15 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   assert.equal(await page.isHidden('#zatrzymaj'), true);
   assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wynik: value, wezly: undefined });
   assert.equal(await picture(), pictureBefore);
+  // Another argument: its value alone, for the stopped texts; the stopped
+  // rest stays stopped, and the note stays.
+  const other = expected({ wezly: slow, ppodzialu: points, x: '-3.5' }).wynik;
+  await page.fill('#argument', '-3.5');
+  await page.waitForFunction((t) => document.getElementById('wynik').textContent === t, other);
+  assert.deepEqual(await page.evaluate(() => [strona.liczySie(), document.getElementById('postep').textContent]),
+                   [null, '']);
+  assert.equal(await page.isVisible('#przerwano'), true);
+  assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wynik: other, wezly: undefined });
   // The next change computes as before, and the note goes.
   await page.fill('#wezly', nodes);
   await page.waitForFunction((t) => document.getElementById('tabela').textContent === t,

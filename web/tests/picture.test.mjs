@@ -463,3 +463,84 @@ test('more than 60 nodes, or none: a note, and nothing more drawn', () => {
     assert.ok(!names.includes('porownanie') && !names.includes('bladPorownania'), names.join());
   }
 });
+
+// The picture of rows 0, 1, ... with the given total errors and parts (f 0,
+// L the total), on the fixed error scale.
+function fixedScalePicture(bledy, czesci = bledy) {
+  const dane = {
+    wezlyX: [], wezlyY: [], punkty: Float64Array.from(bledy, (_, k) => k),
+    krzywa: { xs: [0, 1], L: [0, 0], f: [0, 0] },
+    wiersze: { L: Float64Array.from(bledy), f: new Float64Array(bledy.length) },
+    bledy: Float64Array.from(bledy),
+    bledyInterpolacji: Float64Array.from(czesci), bledyDanych: Float64Array.from(czesci),
+    bledyZaokraglen: Float64Array.from(czesci),
+  };
+  return lista(dane, uklad(800, 600, dane, undefined, { staly: true }));
+}
+
+// The fixed axis runs from 1e-10 to 1e2; a total error beyond an end widens
+// it to the decade that holds that error, so that its mark stays in the
+// panel (by hand: 3e5 lies in the decade up to 1e6, 3e-12 in the one from
+// 1e-12).
+const fixedScales = [
+  ['every error inside', [1e-3, 0.5, 2e-9], [1e-10, 1e2]],
+  ['an error at the top exactly', [1e2, 1e-3], [1e-10, 1e2]],
+  ['an error beyond the top', [3e5, 1e-3], [1e-10, 1e6]],
+  ['an error just beyond the top', [100.5, 1e-3], [1e-10, 1e3]],
+  ['an error below the foot', [3e-12, 1e-3], [1e-12, 1e2]],
+];
+for (const [name, bledy, [od, doo]] of fixedScales) {
+  test(`the fixed error scale, ${name}`, () => {
+    const l = fixedScalePicture(bledy);
+    const axis = l.osie.blad;
+    near(Math.log10(axis.od), Math.log10(od), 'foot');
+    near(Math.log10(axis.do), Math.log10(doo), 'top');
+    for (const z of markers(l, 'blad'))
+      assert.ok(z.py >= l.panele.dol.y0 && z.py <= axis.pasek.y0, `${z.blad} at ${z.py}`);
+  });
+}
+
+// What the painter strokes, with the clip in force for each stroke: the
+// last rectangle clipped to, through save and restore.
+function clippedStrokes(l) {
+  const made = [];
+  let path = [];
+  let at = null;
+  let rect = null;
+  let clip = null;
+  const saved = [];
+  const style = { strokeStyle: '' };
+  const ctx = new Proxy({}, {
+    get: (_, name) => ({
+      measureText: () => ({ width: 10 }),
+      beginPath: () => (path = []),
+      moveTo: (x, y) => (at = [x, y]),
+      lineTo: (x, y) => {
+        path.push([...at, x, y]);
+        at = [x, y];
+      },
+      rect: (x, y, w, h) => (rect = { y0: y, y1: y + h }),
+      clip: () => (clip = rect),
+      save: () => saved.push(clip),
+      restore: () => (clip = saved.pop()),
+      stroke: () => made.push({ colour: style.strokeStyle, segments: path, clip }),
+    })[name] ?? (() => {}),
+    set: (_, name, v) => ((style[name] = v), true),
+  });
+  maluj(ctx, l);
+  return made;
+}
+
+// On the fixed scale the parts may fall below its foot: their curves end at
+// the strip of zero and non-finite rows, where the marks of those rows sit.
+test('on the fixed error scale, parts below its foot are cut above the strip', () => {
+  const bledy = [1e-3, 2e-3, 1e-2, 5e-3];
+  const l = fixedScalePicture(bledy, [1e-13, 1e-14, 1e-3, 1e-15]);
+  const { pasek } = l.osie.blad;
+  const colours = ['interpolacja', 'dane', 'zaokraglenie'].map((n) => KOLOR[n]);
+  const parts = clippedStrokes(l).filter((s) => colours.includes(s.colour) && s.segments.length > 0);
+  assert.ok(parts.some((s) => s.segments.some(([, a, , b]) => Math.max(a, b) > pasek.y0)),
+            'the parts run below the foot');
+  for (const s of parts)
+    assert.ok(s.clip !== null && s.clip.y1 <= pasek.y0 + 1e-9, `${s.colour} clipped to ${JSON.stringify(s.clip)}`);
+});

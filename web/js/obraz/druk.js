@@ -21,8 +21,7 @@ const DRUK = { w: 900, h: 630, skala: 2 };
 
 // The legend as drawn in a saved picture: a line (colour and dash pattern
 // of rysunek.js) or a marker, and its words. Every curve and marker of the
-// display list has its entry; the other node family's (`porownanie`) only
-// while it is drawn.
+// display list has its entry; a saved picture lists those it draws.
 export const LEGENDA_PNG = [
   { linia: 'f', tekst: 'funkcja f' },
   { linia: 'L', tekst: 'wielomian L (float)' },
@@ -31,13 +30,14 @@ export const LEGENDA_PNG = [
   { znak: 'wybrany', tekst: 'wezel wybrany' },
   { znak: 'wiersz', tekst: 'wiersze tabeli' },
   { znak: 'argument', tekst: 'argument x i L(x)' },
+  { znak: 'odczyt', tekst: 'punkt odczytu i L tam' },
   { linia: 'blad', tekst: 'blad razem |L - f|' },
   { linia: 'interpolacja', tekst: 'interpolacja |P_f - f|' },
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
-  { linia: 'porownanie', tekst: 'L drugiej rodziny wezlow', porownanie: true },
-  { linia: 'bladPorownania', tekst: 'jej blad razem |L - f|', porownanie: true },
+  { linia: 'porownanie', tekst: 'L, wezly ', rodzina: true },
+  { linia: 'bladPorownania', tekst: 'blad razem |L - f|, wezly ', rodzina: true },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];
@@ -55,12 +55,31 @@ async function kopiujTabele() {
       ok ? 'Skopiowano tabele.' : 'Nie udalo sie skopiowac: zaznacz tabele i skopiuj ja.';
 }
 
-// Where each legend entry and the state's lines go in a band of width w:
-// entries flow in rows, the state's lines follow. Returns the band's height.
-function ukladLegendy(ctx, w, linie, zPorownaniem) {
+// The title band of a saved picture: what it is, then f's formula and the
+// node set, on one line where they fit in the width, else on two.
+const TYTUL = { tytul: "Wielomian interpolacyjny Lagrange'a", wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
+
+function liniTytulu(ctx, w, dane) {
+  const zbior = `wezly: ${opisZbioru(dane)}`;
+  const razem = `${TYTUL.wzor}; ${zbior}`;
+  return ctx.measureText(razem).width <= w - 20 ? [razem] : [TYTUL.wzor, zbior];
+}
+
+// What the display list draws: its curves' and markers' names.
+const narysowane = (l) => new Set([...l.krzywe.map((k) => k.nazwa), ...l.znaczniki.map((z) => z.rodzaj)]);
+
+// Where each legend entry of what the list `l` draws and the state's lines
+// go in a band of width w: entries flow in rows, the state's lines follow.
+// Returns the band's height.
+function ukladLegendy(ctx, w, linie, l) {
   let x = 10;
   let y = 6;
-  const miejsca = LEGENDA_PNG.filter((p) => zPorownaniem || !p.porownanie).map((p) => {
+  const jest = narysowane(l);
+  // The other family's entries name it, as the legend on the page does.
+  const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
+  const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak))
+    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
+  const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {
       x = 10;
@@ -106,8 +125,9 @@ function malujLegende(ctx, { miejsca, wiersze }, gora) {
     ctx.fillText(w.tekst, 10, gora + w.y + WIERSZ_LEGENDY / 2);
 }
 
-// The picture as on screen, with the legend and the state under it, in a
-// canvas of twice the on-screen canvas's CSS size.
+// The picture as on screen, under a title with f's formula and the node
+// set, with the legend and the state under it, in a canvas of twice the
+// on-screen canvas's CSS size whatever the screen's pixel ratio.
 function obrazDoZapisu() {
   const w = strona.szerokosc;
   const h = strona.wysokosc;
@@ -122,11 +142,23 @@ function obrazDoZapisu() {
   const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
                  document.getElementById('przyczyna').textContent,
                  document.getElementById('komunikat').textContent].filter(Boolean);
-  const legenda = ukladLegendy(ctx, w, linie, zPorownaniem);
-  const wysokosc = Math.max(h - legenda.wysokosc, 120);
+  const rysunek = (wysokosc) => lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy());
+  // What is drawn does not depend on the picture's height.
+  const legenda = ukladLegendy(ctx, w, linie, rysunek(h));
+  const podtytul = liniTytulu(ctx, w, dane);
+  const tytul = 22 + WIERSZ_LEGENDY * podtytul.length;
+  const wysokosc = Math.max(h - tytul - legenda.wysokosc, 120);
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, w, h);
-  maluj(ctx, lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  ctx.fillStyle = KOLOR.tekst;
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'middle';
+  ctx.font = 'bold 14px system-ui, sans-serif';
+  ctx.fillText(TYTUL.tytul, 10, 12);
+  ctx.font = '12px system-ui, sans-serif';
+  podtytul.forEach((linia, k) => ctx.fillText(linia, 10, 30 + WIERSZ_LEGENDY * k));
+  ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, SKALA_PNG * tytul);
+  maluj(ctx, rysunek(wysokosc));
   malujLegende(ctx, legenda, wysokosc);
   return canvas;
 }
@@ -149,13 +181,16 @@ function rodzajWezlow(xs) {
   return { rownoodlegle: ', rownoodlegle', czebyszew: ', Czebyszewa' }[rozpoznajZbior(xs)?.rodzaj] ?? '';
 }
 
+// The node set: its count and family, or that its text is at fault.
+function opisZbioru(d) {
+  return d === null || d.usterka ? 'tekst wezly.txt z bledem (komunikat wyzej)'
+    : `${d.wezlyX.length}${rodzajWezlow(d.wezlyX)}`;
+}
+
 // The print-only lines: the node set, and interp_eval's line at the
 // argument with f, P and the errors there, as the page shows them.
 function opiszDoDruku() {
-  const d = strona.dane;
-  el('druk-zbior').textContent = d === null || d.usterka
-    ? 'tekst wezly.txt z bledem (komunikat wyzej)'
-    : `${d.wezlyX.length}${rodzajWezlow(d.wezlyX)}`;
+  el('druk-zbior').textContent = opisZbioru(strona.dane);
   el('druk-argument').textContent = strona.stan.x;
   el('druk-wynik').textContent = el('wynik').textContent;
   el('druk-wynik-obok').textContent = el('wynik-obok').textContent;

@@ -117,10 +117,10 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
 }
 
 // The display list for the data in layout u (from uklad); `wybrany` is the
-// node chosen from the keyboard, or -1; `ukryjP` leaves the exact
-// polynomial's curve out; the Lebesgue function is drawn when the layout has
-// its scale.
-export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
+// node chosen from the keyboard, or -1; `odczyt` the point { p, L } the
+// read-out describes, or null; `ukryjP` leaves the exact polynomial's curve
+// out; the Lebesgue function is drawn when the layout has its scale.
+export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
   const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);
@@ -146,6 +146,10 @@ export function lista(dane, u, { wybrany = -1, ukryjP = false } = {}) {
   if (argument)
     znaczniki.push({ rodzaj: 'argument', x: argument.x, L: argument.L, px: przytnij(u.x.naPiksel(argument.x)),
                      py: Number.isFinite(argument.L) ? przytnij(u.y.naPiksel(argument.L)) : NaN });
+  // The read-out's point: a line across both panels at p, ringed at L.
+  if (odczyt && !usterka && Number.isFinite(odczyt.p))
+    znaczniki.push({ rodzaj: 'odczyt', x: odczyt.p, L: odczyt.L, px: przytnij(u.x.naPiksel(odczyt.p)),
+                     py: Number.isFinite(odczyt.L) ? przytnij(u.y.naPiksel(odczyt.L)) : NaN });
   for (let i = 0; i < (usterka ? 0 : dane.wezlyX.length); ++i) {
     const [x, y] = [dane.wezlyX[i], dane.wezlyY[i]];
     const wezel = { rodzaj: 'wezel', i, x, y, px: u.x.naPiksel(x), py: przytnij(u.y.naPiksel(y)) };

@@ -1,6 +1,7 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas and the switches for what it shows.
+// state (stan.js), the canvas, the switches for what it shows and the
+// read-out's line, whose point it marks.
 
 import { dopasowanie, lista, uklad } from './lista.js';
 import { maluj } from './rysunek.js';
@@ -24,13 +25,21 @@ export function daneWykresu() {
   return d?.porownanie && !el('porownaj').checked ? { ...d, porownanie: null } : d;
 }
 
+// The point the read-out describes, from its own line ("p=... L=..."), so
+// that the mark stands where the line says whatever wrote it; null when the
+// read-out is empty.
+function punktOdczytu() {
+  const [, p, L] = /^p=(\S+) L=(\S+)/.exec(el('odczyt').textContent) ?? [];
+  return p === undefined || !Number.isFinite(Number(p)) ? null : { p: Number(p), L: Number(L) };
+}
+
 export function narysuj() {
   performance.mark('interp-rysunek');
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
   const dane = daneWykresu();
   strona.uklad = uklad(strona.szerokosc, strona.wysokosc, dane, widokTeraz(), opcjeListy());
-  strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany });
+  strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany, odczyt: punktOdczytu() });
   maluj(ctx, strona.lista);
   performance.measure('interp-rysowanie', 'interp-rysunek');
 }
@@ -48,6 +57,12 @@ export function dopasujPlotno() {
     canvas.width = w;
     canvas.height = h;
   }
+}
+
+// The picture is drawn again whenever the read-out changes, so that its
+// mark follows it.
+export function sledzOdczyt(zmiana) {
+  new MutationObserver(zmiana).observe(el('odczyt'), { childList: true, characterData: true, subtree: true });
 }
 
 // Calls `zmiana` whenever the device pixel ratio changes (a zoom of the

@@ -13,7 +13,7 @@ export const KOLOR = {
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
   wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
-  porownanie: '#b8006b', bladPorownania: '#b8006b',
+  porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
 };
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
                          dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2 };
@@ -159,6 +159,21 @@ function argument(ctx, z, y0, y1) {
   }
 }
 
+// The read-out's mark: a thin grey line at p across both panels (the point
+// the read-out line describes, away from any row too) and a ring at L there.
+function odczytu(ctx, z, y0, y1) {
+  ctx.strokeStyle = KOLOR.odczyt;
+  ctx.lineWidth = 1;
+  ctx.beginPath();
+  ctx.moveTo(Math.round(z.px) + 0.5, y0);
+  ctx.lineTo(Math.round(z.px) + 0.5, y1);
+  ctx.stroke();
+  if (!Number.isNaN(z.py)) {
+    ctx.lineWidth = 1.5;
+    kolko(ctx, z.px, z.py, 6, false);
+  }
+}
+
 // A marker; the argument's line spans the upper panel of the list l, or,
 // without a list (in a legend), 7 px each way.
 export function znacznik(ctx, z, l) {
@@ -179,6 +194,9 @@ export function znacznik(ctx, z, l) {
       break;
     case 'argument':
       argument(ctx, z, l?.panele.gora.y0 ?? z.py - 7, l?.panele.gora.y1 ?? z.py + 7);
+      break;
+    case 'odczyt':
+      odczytu(ctx, z, l?.panele.gora.y0 ?? z.py - 7, l?.panele.dol.y1 ?? z.py + 7);
       break;
     case 'blad':
       ctx.fillStyle = KOLOR.blad;
@@ -205,25 +223,34 @@ export function znacznik(ctx, z, l) {
   }
 }
 
-// The panel each marker sits in; the nodes come last, on top of the rest.
-const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora', wybrany: 'gora', argument: 'gora' };
+// The panel each marker sits in (the read-out's in both, cut by each one's
+// clip); the nodes come last, on top of the rest.
+const PANEL_ZNACZNIKA = { wiersz: 'gora', wezel: 'gora', wybrany: 'gora', argument: 'gora', odczyt: 'oba' };
 
 function panel(ctx, l, nazwa, osY) {
   const p = l.panele[nazwa];
   siatka(ctx, p, l.osie.x, osY);
+  // The curves of the lower panel end at the strip of zero and non-finite
+  // errors: an error below the fixed axis's foot is cut there, never drawn
+  // among the strip's marks as if it were one of them.
+  const ramka = { ...p, y1: nazwa === 'dol' ? Math.min(p.y1, l.osie.blad.pasek.y0) : p.y1 };
   ctx.save();
-  prostokat(ctx, p);
+  prostokat(ctx, ramka);
   ctx.clip();
   for (const k of l.krzywe.filter((k) => k.panel === nazwa)) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
     ctx.setLineDash(KRESKI[k.nazwa]);
-    // A line's width beyond the panel, so that its ends are cut by the clip.
-    linia(ctx, k.px, k.py, { x0: p.x0 - 4, x1: p.x1 + 4, y0: p.y0 - 4, y1: p.y1 + 4 });
+    // A line's width beyond the frame, so that its ends are cut by the clip.
+    linia(ctx, k.px, k.py, { x0: ramka.x0 - 4, x1: ramka.x1 + 4, y0: ramka.y0 - 4, y1: ramka.y1 + 4 });
   }
+  ctx.restore();
+  ctx.save();
+  prostokat(ctx, p);
+  ctx.clip();
   ctx.setLineDash([]);
   for (const z of l.znaczniki)
-    if ((PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol') === nazwa)
+    if ([nazwa, 'oba'].includes(PANEL_ZNACZNIKA[z.rodzaj] ?? 'dol'))
       znacznik(ctx, z, l);
   ctx.restore();
 }

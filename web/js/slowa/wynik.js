@@ -142,10 +142,14 @@ export function pokazPostep(postep) {
 }
 
 // Stopped, the page shows the last complete picture, as it does the table,
-// and no coarse picture drawn since.
+// and no coarse picture drawn since. What was sent stays on record, marked
+// stopped: an argument changed next is computed alone, as during the
+// computation, and the stopped texts stay stopped (#przerwano says so) until
+// they or a switch change.
 export function zatrzymaj() {
   zatrzymajLiczenie();
-  strona.wyslane = null;
+  if (strona.wyslane !== null)
+    strona.wyslane.zatrzymane = true;
   pokazPostep(null);
   el('przerwano').hidden = false;
   if (strona.dane !== strona.daneWyniku) {
@@ -174,19 +178,72 @@ function oznacz(pole, tekst, blad) {
 }
 
 // What a student most likely meant by the character a message names: a
-// decimal comma, or a minus sign that is not the ASCII hyphen-minus.
+// decimal comma, or a minus sign or a space that is not the ASCII one.
 const PODPOWIEDZI = {
   ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
-  '\u2212': 'To znak minus z Unicode (\u2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2013': 'To pauza (\u2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2212': 'To znak minus z Unicode (\u2212, U+2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2013': 'To pauza (\u2013, U+2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u2014': 'To dluga pauza (\u2014, U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
+  '\u00A0': 'To twarda spacja (U+00A0), ktorej program nie uznaje za odstep: wpisz zwykla spacje.',
 };
+// Characters that no text of numbers holds: control characters other than
+// white space, and what the UTF-8 decoder made of bytes that are not UTF-8.
+const STERUJACY = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/;
+const STERUJACE = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/g;
+
+// Whether a text is a binary file's bytes rather than text with a stray
+// control character: a NUL, or one character in a hundred of its start.
+function binarny(tekst) {
+  const poczatek = tekst.slice(0, 4096);
+  return poczatek.includes('\0') || (poczatek.match(STERUJACE)?.length ?? 0) * 100 >= poczatek.length;
+}
+
+// The program's message quotes what it could not read as it reads it, in
+// bytes: a character beyond ASCII or a control character as \xNN escapes.
+// Beside it, in words, which character that is.
 function podpowiedz(tekst, blad) {
   if (blad.linia === 0)
     return '';
   const wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
   const bajty = new TextEncoder().encode(wiersz.replace(/^\uFEFF/, ''));
   const znak = [...new TextDecoder().decode(bajty.slice(blad.kolumna - 1))][0];
-  return PODPOWIEDZI[znak] ?? '';
+  if (znak === undefined)
+    return '';
+  const kod = 'U+' + znak.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
+  if (PODPOWIEDZI[znak])
+    return PODPOWIEDZI[znak];
+  if (STERUJACY.test(znak) && binarny(tekst))
+    return `To nie tekst z liczbami, lecz plik binarny (na przyklad program albo obraz): znak ${kod} ` +
+           'nie nalezy do zadnego tekstu, a komunikat pokazuje bajty pliku jako \\xNN. Wczytaj plik tekstowy.';
+  if (STERUJACY.test(znak))
+    return `To niewidoczny znak sterujacy ${kod}, ktory komunikat pokazuje jako bajt: usun go.`;
+  if (znak.codePointAt(0) > 0x7E) {
+    const jakBajty = [...new TextEncoder().encode(znak)].map((b) => '\\x' + b.toString(16).padStart(2, '0')).join('');
+    return `To znak "${znak}" (${kod}), ktory komunikat pokazuje jako jego bajty ${jakBajty}: liczba sklada ` +
+           'sie z cyfr, kropki, znaku + lub - i wykladnika e.';
+  }
+  return '';
+}
+
+// Two nodes at one abscissa make every row nan (each denominator of the
+// other nodes holds their difference, 0): which two, and on which lines of
+// the node text, under its field.
+function rowneOdcieta(tekst, pary, miejsca) {
+  const pierwszy = new Map();
+  for (let i = 0; i < pary.length / 2; ++i) {
+    const j = pierwszy.get(pary[2 * i]);
+    if (j === undefined) {
+      pierwszy.set(pary[2 * i], i);
+      continue;
+    }
+    // Node k's abscissa is value 2k, which stands at miejsca[4k].
+    const linia = (k) => tekst.slice(0, miejsca[4 * k]).split('\n').length;
+    // Each as written: -0 and +0, 1 and 1.0000000001 are one float.
+    const [a, b] = [j, i].map((k) => tekst.slice(miejsca[4 * k], miejsca[4 * k + 1]));
+    return `Wezly ${j + 1} i ${i + 1} (linie ${linia(j)} i ${linia(i)} pliku wezly.txt) maja te sama ` +
+           `odcieta ${a === b ? a : `${a} = ${b} (jako float)`}: zmien albo usun jeden z nich.`;
+  }
+  return '';
 }
 
 // The programs' words and the picture's data from a result of the worker.
@@ -201,6 +258,14 @@ function przelicz(wynik) {
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
   strona.pary = wynik.pary;
   strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
+  // A node chosen that an undo, a redo or a new text took away is chosen no
+  // more, and no longer described.
+  if (strona.wybrany >= wynik.pary.length / 2) {
+    strona.wybrany = -1;
+    el('wybrany-opis').textContent = '';
+  }
+  if (!el('wezly-uwaga').textContent && wynik.pary)
+    el('wezly-uwaga').textContent = rowneOdcieta(wezly, wynik.pary, wynik.miejsca);
   strona.dane = wynik.dane;
   strona.daneWyniku = wynik.dane;
   odczyt.wiersz = -1;

@@ -30,8 +30,9 @@ const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porowna
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
-// value is not valid percent-encoded UTF-8 is ignored. `reszta` is the length
-// of what follows a leading `dlugosci` key.
+// value is not valid percent-encoded UTF-8 is ignored; of such a value (a
+// link cut inside an escape) `doszlo` keeps how many characters arrived
+// whole. `reszta` is the length of what follows a leading `dlugosci` key.
 function czytajFragment(fragment) {
   const stan = {};
   const pary = fragment.replace(/^#/, '').split('&');
@@ -40,16 +41,39 @@ function czytajFragment(fragment) {
     const klucz = rownosc < 0 ? para : para.slice(0, rownosc);
     if (rownosc < 0 || !KLUCZE_ADRESU.includes(klucz) || Object.hasOwn(stan, klucz))
       continue;
-    try {
-      stan[klucz] = decodeURIComponent(para.slice(rownosc + 1));
-    } catch (blad) {
-      if (!(blad instanceof URIError))
-        throw blad;
-    }
+    const wartosc = para.slice(rownosc + 1);
+    const tekst = zdekoduj(wartosc);
+    if (tekst !== null)
+      stan[klucz] = tekst;
+    else
+      (stan.doszlo ??= {})[klucz] = zdekoduj(bezUcietejKoncowki(wartosc))?.length ?? 0;
   }
   if (pary[0].startsWith('dlugosci='))
     stan.reszta = pary.slice(1).join('&').length;
   return stan;
+}
+
+// The text a value encodes, or null when it is not valid percent-encoded
+// UTF-8.
+function zdekoduj(wartosc) {
+  try {
+    return decodeURIComponent(wartosc);
+  } catch (blad) {
+    if (!(blad instanceof URIError))
+      throw blad;
+    return null;
+  }
+}
+
+// A value cut inside an escape ("%0" of "%0A", or "%E2%88" of the three
+// escapes of a minus sign) without what the cut left of that character:
+// what arrived whole.
+function bezUcietejKoncowki(wartosc) {
+  let bez = wartosc.replace(/%[0-9A-Fa-f]?$/, '');
+  // A character of up to four bytes, cut after its first escapes.
+  for (let k = 0; k < 3 && zdekoduj(bez) === null && /%[0-9A-Fa-f]{2}$/.test(bez); ++k)
+    bez = bez.slice(0, -3);
+  return bez;
 }
 
 // The fragment for the texts of `stan`, the view (null: framed) and the
@@ -78,8 +102,11 @@ function opisUciecia(z) {
   if (z.dlugosci === undefined)
     return '';
   const dlugosci = z.dlugosci.split(',').map(Number);
+  // A value cut inside an escape is no valid text, but it arrived all but
+  // its last character.
+  const doszlo = (k) => z[k]?.length ?? z.doszlo?.[k] ?? 0;
   const ciete = KLUCZE_STANU.flatMap((k, i) => (z[k]?.length === dlugosci[i] ? []
-    : [`${NAZWY_PLIKOW[k]}: ${z[k]?.length ?? 0} z ${dlugosci[i]} znakow`]));
+    : [`${NAZWY_PLIKOW[k]}: ${doszlo(k)} z ${dlugosci[i]} znakow`]));
   if (ciete.length === 0 && z.reszta === dlugosci[3])
     return '';
   return 'Ten link zostal uciety (na przyklad przez program pocztowy albo komunikator)' +

@@ -86,11 +86,26 @@ function uruchomRobotnika() {
   l.robotnik.onmessage = ({ data }) => odebrano(data);
   uruchomPomocnikow();
   l.dlug = 0;
-  // What the ended worker had not finished, the fresh one does.
-  for (const { wiadomosc } of l.zapytania.values())
-    wyslijRobotnikowi(wiadomosc);
+  // What the ended worker had not finished, the fresh one does: the calls
+  // the page waits on, the state, then the calls that may wait, still
+  // unhurried, behind the state's first part. A long one of those (an
+  // argument's at thousands of nodes) sent as urgent, or before the state,
+  // would hold up the state that ended the worker, and end the fresh one in
+  // turn, again and again. A call no longer wanted (an argument's, for
+  // texts since replaced) is answered null.
+  const [pilne, reszta] = [[], []];
+  for (const [nr, z] of l.zapytania) {
+    if (!z.potrzebne()) {
+      l.zapytania.delete(nr);
+      z.gotowe(null);
+    } else {
+      (z.pilne ? pilne : reszta).push(z.wiadomosc);
+    }
+  }
+  pilne.forEach(wyslijRobotnikowi);
   if (l.policz)
     wyslijRobotnikowi({ typ: 'policz', nr: l.policz.nr, stan: l.policz.stan, opcje: l.policz.opcje });
+  reszta.forEach(doRobotnika);
 }
 
 // A text as the worker gets it: named, when it keeps that text already.
@@ -241,10 +256,12 @@ export function zapytaj(nazwa, ...argumenty) {
 // picture's mark (dane.js's liczArgument), handed to `na.argument`: an
 // argument changed while the texts stay needs no more. Each waits for the
 // part of the table being computed to end, and never stops that
-// computation.
-export function liczArgumentWTle({ wezly, x }) {
-  zapytajBezPospiechu('wartosc', wezly, x).then((wartosc) => liczenie.na.wartosc(wartosc, { wezly, x }));
-  zapytajBezPospiechu('argument', wezly, x).then((odpowiedz) => liczenie.na.argument(odpowiedz, { wezly, x }));
+// computation; `potrzebne()` tells whether they are still wanted.
+export function liczArgumentWTle({ wezly, x }, potrzebne) {
+  zapytanie(false, 'wartosc', [wezly, x], potrzebne)
+    .then((wartosc) => wartosc && liczenie.na.wartosc(wartosc, { wezly, x }));
+  zapytanie(false, 'argument', [wezly, x], potrzebne)
+    .then((odpowiedz) => odpowiedz && liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 
 // The same for a call the page can do without for a while (a read-out): it
@@ -253,11 +270,11 @@ export function zapytajBezPospiechu(nazwa, ...argumenty) {
   return zapytanie(false, nazwa, argumenty);
 }
 
-function zapytanie(pilne, nazwa, argumenty) {
+function zapytanie(pilne, nazwa, argumenty, potrzebne = () => true) {
   const nr = ++liczenie.nr;
   const wiadomosc = { typ: 'zapytanie', nr, nazwa, argumenty };
   return new Promise((gotowe) => {
-    liczenie.zapytania.set(nr, { wiadomosc, gotowe });
+    liczenie.zapytania.set(nr, { wiadomosc, gotowe, potrzebne, pilne });
     if (pilne)
       wyslijRobotnikowi(wiadomosc);
     else

@@ -42,9 +42,15 @@ export function zatwierdz() {
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
         wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
         (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
-      if (wyslane.x !== s.x)
-        liczArgumentWTle(s);
+      if (wyslane.x !== s.x) {
+        const { wezly, x } = s;
+        liczArgumentWTle(s, () => strona.stan.wezly === wezly && strona.stan.x === x);
+      }
       wyslane.x = s.x;
+      // A view moved and reset within one frame comes back to what was sent:
+      // the data serves, drawn in the view as it is now.
+      if (strona.dane !== null)
+        narysuj();
       return;
     }
     strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda,

@@ -44,7 +44,8 @@ export function klawiszWykresu(z) {
   const u = strona.uklad;
   if (u === null || z.ctrlKey || z.metaKey || z.altKey)
     return;
-  const i = strona.wybrany;
+  // A node chosen before an undo or a redo took it away is chosen no more.
+  const i = strona.wybrany < ile ? strona.wybrany : -1;
   const ruch = STRZALKI[z.key];
   if (z.key === ']' || z.key === '[') {
     if (ile > 0)

@@ -11,7 +11,7 @@ import { koniecRuchu } from './edycja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
-import { dopasujPlotno, narysuj, sledzGestosc } from '../obraz/plotno.js';
+import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
 import { el, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
@@ -54,8 +54,10 @@ function zmienRozmiar() {
 export function podlaczKontrolki() {
   for (const pole of ['wezly', 'ppodzialu']) {
     el(pole).addEventListener('input', () => {
+      // Typed, as loaded or generated, the texts are framed anew: a node
+      // typed far off comes into view (a view the user set stays).
       strona.stan[pole] = el(pole).value;
-      pokazZbiorStanu();
+      strona.dopasuj = true;
       zaplanuj(true);
     });
   }
@@ -117,6 +119,7 @@ export function podlaczKontrolki() {
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(zmienRozmiar).observe(el('wykres'));
   sledzGestosc(zmienRozmiar);
+  sledzOdczyt(() => zaplanuj(false));
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();

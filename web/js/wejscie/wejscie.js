@@ -7,7 +7,7 @@
 //   przybliz(x, y, k)    zoom by k about (x, y) (a wheel, two fingers)
 //   najedz(x, y), opusc() the pointer resting over the picture (or a finger's
 //                        tap), or gone
-//   dwuklik(x, y)        a double click or double tap
+//   dwuklik(x, y, dotyk) a double click or double tap (dotyk: a finger's)
 // One finger away from a node is left to the browser, which scrolls the
 // page; a finger on a node, or two fingers, are the picture's. Touches only
 // the canvas's own events and pointer capture.
@@ -56,7 +56,7 @@ export function podlaczWejscie(canvas, zwrotne) {
     const [x, y] = pozycja(z);
     const dotyk = z.pointerType === 'touch';
     if (wskazniki.size === 0 && podwojne(z, x, y)) {
-      zwrotne.dwuklik(x, y);
+      zwrotne.dwuklik(x, y, dotyk);
       z.preventDefault();
       return;
     }

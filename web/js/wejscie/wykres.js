@@ -15,6 +15,24 @@ import { pokazHistorie, ustawWidok } from '../stan/zmiany.js';
 // How close, in CSS pixels, a press must come to a node to grab it: a
 // fingertip needs more room than a mouse.
 const ZASIEG_CHWYTU = { mysz: 14, dotyk: 24 };
+// A double click or tap removes a node only on the node itself: within its
+// mark (5 px) and a little more, and, across p, within a third of the way to
+// the nearest other node's abscissa. Elsewhere it adds a node at its
+// abscissa, so that between two nodes (25 px apart at 360 px on the
+// example) it adds one, and never takes away a node the user did not point
+// at: a grab near a node is harmless, a removal is not.
+const ZASIEG_USUNIECIA = { mysz: 8, dotyk: 12 };
+
+// The node a double click or tap at (px, py) removes, or -1.
+function wezelDoUsuniecia(px, py, dotyk) {
+  const i = wezelPod(px, py, dotyk ? ZASIEG_USUNIECIA.dotyk : ZASIEG_USUNIECIA.mysz);
+  if (i < 0)
+    return -1;
+  const wezly = (strona.lista?.znaczniki ?? []).filter((z) => z.rodzaj === 'wezel');
+  const ten = wezly.find((z) => z.i === i);
+  const odstep = Math.min(...wezly.filter((z) => z !== ten).map((z) => Math.abs(z.px - ten.px)));
+  return Math.abs(ten.px - px) <= odstep / 3 ? i : -1;
+}
 
 export function podlaczWykres() {
   let przedRuchem = null;  // the text, its nodes and their places when the drag began
@@ -59,9 +77,9 @@ export function podlaczWykres() {
         pokazOdczyt(strona.lista, strona.uklad, strona.stan.wezly, px, py);
     },
     opusc: schowajOdczyt,
-    dwuklik(px, py) {
+    dwuklik(px, py, dotyk) {
       const u = strona.uklad;
-      const i = wezelPod(px, py, ZASIEG_CHWYTU.dotyk);
+      const i = wezelDoUsuniecia(px, py, dotyk);
       if (i >= 0)
         usun(i);
       else if (py >= u.gora.y0 && py <= u.gora.y1)
