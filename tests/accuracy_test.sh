@@ -20,16 +20,25 @@ run() {
   status=$?
 }
 
-usage='Uzycie: interp_accuracy [--dane] [--przedzial A B] [--n OD DO] [--krok K] [PLIK]
+usage='Uzycie: interp_accuracy [--dane] [--funkcja WZOR] [--przedzial A B] [--n OD DO] [--krok K]
+                        [PLIK]
+        interp_accuracy --tabela [--funkcja WZOR]
 Najwiekszy blad interpolacji, danych, zaokraglen i calkowity oraz stala Lebesgue'"'"'a
-dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f(p) = 2 exp(-p*p/489) - 1,
-w punktach z pliku PLIK (domyslnie ppodzialu.txt).
+dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f (domyslnie
+f(p) = 2 exp(-p*p/489) - 1), w punktach z pliku PLIK (domyslnie ppodzialu.txt).
 
   --dane            kolumny do wykresu zamiast tabeli Markdown
+  --funkcja WZOR    inna funkcja f zmiennej x, np. '"'"'1/(1+25*x^2)'"'"'
   --przedzial A B   wezly na przedziale [A, B], A < B (domyslnie -50 50)
   --n OD DO         liczby wezlow od OD do DO, 2 <= OD <= DO <= 200 (domyslnie 5 41)
   --krok K          co ile wezlow, K >= 1 (domyslnie 2)
-  --help            ten opis'
+  --tabela          tabela interp_table z wezly.txt i ppodzialu.txt w biezacym
+                    katalogu, z wartosciami f w trzeciej kolumnie
+  --help            ten opis
+
+WZOR: liczby jak w plikach, x, pi, e, + - * / ^ (^ przed minusem jednoargumentowym:
+-x^2 to -(x^2)), nawiasy i funkcje exp log sqrt sin cos tan atan sinh cosh tanh abs,
+np. sin(pi*x). Najwyzej 500 znakow i 32 poziomy zagniezdzenia.'
 for args in "--help" "--dane --help" "--help nie_ma.txt"; do
   # shellcheck disable=SC2086
   run $args
@@ -57,6 +66,13 @@ bad_cases=(
   '--Dane|nieznana opcja "--Dane"'
   '-h|nieznana opcja "-h"'
   'a.txt b.txt|za duzo plikow: "b.txt"'
+  '--funkcja|--funkcja: oczekiwano wzoru'
+  '--funkcja 2x|--funkcja: kolumna 2: brak operatora'
+  '--funkcja sin(y)|--funkcja: kolumna 5: nieznana nazwa'
+  '--funkcja 1/(1+x|--funkcja: kolumna 7: brak nawiasu zamykajacego'
+  '--funkcja x*|--funkcja: kolumna 3: brak argumentu'
+  '--tabela --dane|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja'
+  '--tabela ppodzialu.txt|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja'
 )
 for case in "${bad_cases[@]}"; do
   args=${case%%|*}
@@ -75,6 +91,9 @@ check "abscissae beyond float are refused: $(cat err.txt)" \
 run --przedzial 1 1.0000001 --n 2 3 --krok 1
 check "abscissae that meet in float are refused: $(cat err.txt)" \
   '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: --przedzial: wezly zlewaja sie w pojedynczej precyzji (n = 3, rownoodlegle)" ]'
+run --funkcja 'log(x)' --przedzial -1 1
+check "f not finite at a node is refused: $(cat err.txt)" \
+  '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: --funkcja: f nie jest liczba skonczona w jednym z wezlow (n = 5, rownoodlegle)" ]'
 run nie_ma.txt
 check "a missing points file is the reader's message" \
   '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: nie_ma.txt: No such file or directory" ]'
@@ -139,6 +158,32 @@ for n in 25 27 29 31; do
   check "$n equally spaced nodes: the total over the rows that are numbers and the others' count" \
     '[ "$(sed -n 2p out.txt | cut -d" " -f5,7)" = "$expected" ]'
 done
+# Runge's function on [-1, 1] at 52 equally spaced points: the interpolation
+# error (in multiple precision) 1.82 with 11 equally spaced nodes and 51.7
+# with 21, while 21 Chebyshev nodes give 0.0152.
+awk 'BEGIN { for (k = 0; k < 52; ++k) printf "%.6f\n", -1 + 2 * k / 51 }' >runge.txt
+run --dane --funkcja '1/(1+25*x^2)' --przedzial -1 1 --n 11 21 --krok 10 runge.txt
+check "Runge's function: $(cat out.txt)" \
+  '[ $status -eq 0 ] && [ "$(grep "^[0-9]" out.txt | cut -d" " -f1,2 | tr "\n" ";")" = "11 1.82;21 51.7;11 0.106;21 0.0152;" ]'
+# The built-in formula, written out, is the built-in f to the byte.
+run --dane --funkcja '2*exp(-x^2/489)-1'
+check "the built-in formula written out gives the default output" '[ $status -eq 0 ] && cmp -s out.txt default.txt'
+
+# --tabela: interp_table's table, f's column from the formula; without one,
+# interp_table's bytes.
+cp "$source_dir/examples/wezly.txt" .
+"$table" >tabela.txt
+run --tabela
+check "--tabela is interp_table's table" '[ $status -eq 0 ] && [ ! -s err.txt ] && cmp -s out.txt tabela.txt'
+run --tabela --funkcja 'sin(x)'
+expected=$(paste -d" " tabela.txt ppodzialu.txt | awk '{ printf "%s %s %g \n", $1, $2, sin($4) }')
+check "--tabela --funkcja: the points and L as interp_table's, sin in the third column" \
+  '[ $status -eq 0 ] && [ "$(cat out.txt)" = "$expected" ]'
+printf '1 2 3 x\n' >wezly.txt
+run --tabela
+check "--tabela's faulty nodes: interp_table's message under its own name: $(cat err.txt)" \
+  '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: wezly.txt:1:7: niepoprawna liczba \"x\"" ]'
+
 # An odd number of Chebyshev nodes has its middle node at 0 exactly, so at 0
 # every part of the error vanishes.
 run --dane --n 3 21 --krok 6 zero.txt

@@ -54,7 +54,8 @@ constexpr std::size_t set_f = 1;
 constexpr std::size_t set_dane = 2;
 
 // Empty coefficient sets when P does not exist.
-polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>& d) {
+polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>& d,
+                  const funkcja_odniesienia& f) {
   polynomials t;
   for (std::size_t i = 0; i < n; ++i) {
     if (!std::isfinite(wartxy[i][1]))
@@ -67,7 +68,7 @@ polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>&
     values.resize(n);
   t.f.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    t.f[i] = funkcja_dd(wartxy[i][0]);
+    t.f[i] = f_dd(f, wartxy[i][0]);
     v[set_P][i] = {wartxy[i][1], 0.0};
     v[set_f][i] = t.f[i];
     v[set_dane][i] = residual(wartxy[i][1], t.f[i]);
@@ -77,7 +78,8 @@ polynomials table(const wezel* wartxy, std::size_t n, const std::vector<scaled>&
   return t;
 }
 
-czesci_bledu at_point(const wezel* wartxy, const polynomials& t, double x) {
+czesci_bledu at_point(const wezel* wartxy, const polynomials& t, double x,
+                      const funkcja_odniesienia& f) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   if (t.c[set_P].empty() || !std::isfinite(x))
     return {nan, nan, nan, nan};
@@ -89,7 +91,7 @@ czesci_bledu at_point(const wezel* wartxy, const polynomials& t, double x) {
   }
   const dd P_f = to_dd(value[set_f]);
   return {to_double(value[set_P]), P_f.hi, to_double(value[set_dane]),
-          add(P_f, neg(funkcja_dd(x))).hi};
+          add(P_f, neg(f_dd(f, x))).hi};
 }
 
 }  // namespace
@@ -111,27 +113,28 @@ double funkcja_dokladna(double x) {
 }
 
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const std::vector<scaled>& mianowniki,
-                        const double* punkty, czesci_bledu* wyniki, std::size_t ile) {
+                        const double* punkty, czesci_bledu* wyniki, std::size_t ile,
+                        const funkcja_odniesienia& f) {
   if (ilosc <= 0) {
-    std::transform(punkty, punkty + ile, wyniki, [](double x) {
-      return czesci_bledu{0.0, 0.0, 0.0, -funkcja_dokladna(x)};
+    std::transform(punkty, punkty + ile, wyniki, [&f](double x) {
+      return czesci_bledu{0.0, 0.0, 0.0, -f_dd(f, x).hi};
     });
     return;
   }
-  const polynomials t = table(wartxy, static_cast<std::size_t>(ilosc), mianowniki);
+  const polynomials t = table(wartxy, static_cast<std::size_t>(ilosc), mianowniki, f);
   for (std::size_t p = 0; p < ile; ++p)
-    wyniki[p] = at_point(wartxy, t, punkty[p]);
+    wyniki[p] = at_point(wartxy, t, punkty[p], f);
 }
 
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
-                        std::size_t ile) {
+                        std::size_t ile, const funkcja_odniesienia& f) {
   czesci_bledu_wiele(wartxy, ilosc, barycentric::denominators_of(wartxy, ilosc), punkty, wyniki,
-                     ile);
+                     ile, f);
 }
 
-void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki) {
+void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki, const funkcja_odniesienia& f) {
   for (int i = 0; i < ilosc; ++i)
-    wyniki[i] = residual(wartxy[i][1], funkcja_dd(wartxy[i][0])).hi;
+    wyniki[i] = residual(wartxy[i][1], f_dd(f, wartxy[i][0])).hi;
 }
 
 double ograniczenie_interpolacji(double najwiekszy, double dno) {
@@ -144,9 +147,10 @@ double ograniczenie_interpolacji(double najwiekszy, double dno) {
   return std::strtod(text, nullptr);
 }
 
-czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x) {
+czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x,
+                                    const funkcja_odniesienia& f) {
   czesci_bledu wynik{};
-  czesci_bledu_wiele(wartxy, ilosc, &x, &wynik, 1);
+  czesci_bledu_wiele(wartxy, ilosc, &x, &wynik, 1, f);
   return wynik;
 }
 

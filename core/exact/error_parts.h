@@ -1,7 +1,8 @@
 // The three parts of the error of an interpolated value, told apart: beside P
 // (dokladny, exact.h), the polynomial through the stored float nodes, stands
-// P_f, the polynomial through the exact values of the reference function
-// f(p) = 2 exp(-p*p/489) - 1 at the same float abscissae. Then
+// P_f, the polynomial through the exact values of the reference function f
+// at the same float abscissae: the built-in f(p) = 2 exp(-p*p/489) - 1, or
+// any other a caller gives (function/funkcja.h). Then
 //   L - f = (L - P) + (P - P_f) + (P_f - f):
 // the rounding of the float direct form, the data error (the node values
 // differ from f: their rounding to float, or a node moved off f) and the
@@ -39,6 +40,7 @@
 
 #include "exact/barycentric.h"
 #include "exact/double_double.h"
+#include "function/funkcja.h"
 #include "interp.h"
 
 namespace interp {
@@ -63,30 +65,34 @@ struct czesci_bledu {
 // any double), the table's work done once. wyniki[p].P is, bit for bit,
 // dokladny(wartxy, ilosc, punkty[p]).
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc, const double* punkty, czesci_bledu* wyniki,
-                        std::size_t ile);
+                        std::size_t ile, const funkcja_odniesienia& f = funkcja_wbudowana());
 
 // The same with the table's denominators given (barycentric::denominators of
 // its abscissae, kept by the caller): the same bits, without their n(n-1)
 // products.
 void czesci_bledu_wiele(const wezel* wartxy, int ilosc,
                         const std::vector<barycentric::scaled>& mianowniki, const double* punkty,
-                        czesci_bledu* wyniki, std::size_t ile);
+                        czesci_bledu* wyniki, std::size_t ile,
+                        const funkcja_odniesienia& f = funkcja_wbudowana());
 
 // The data error at each node's own abscissa, y_i - f(x_i): what
 // czesci_bledu_wiele gives as `dane` there wherever the polynomial exists,
 // at the cost of ilosc evaluations of f.
-void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki);
+void dane_w_wezlach(const wezel* wartxy, int ilosc, double* wyniki,
+                    const funkcja_odniesienia& f = funkcja_wbudowana());
 
-czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x);
+czesci_bledu czesci_bledu_w_punkcie(const wezel* wartxy, int ilosc, double x,
+                                    const funkcja_odniesienia& f = funkcja_wbudowana());
 
 // How far the computed interpolation error may stand from the true one at a
 // point where the table of ilosc nodes has the Lebesgue function lambda
 // (lebesgue.h): the bound the tests check, (n + 2) 2^-100 sum_i (|f_i| + 1)
 // |l_i(x)| for P_f and 2^-100 (|f(x)| + 1) for f, is with |f| <= 1 at most
-// 2^-99 ((n + 2) lambda + 1), below 2^-97 (n lambda + 1) for n >= 1. Below
-// it a computed value is its rounding, not the interpolation error.
-inline double dno_interpolacji(int ilosc, double lambda) {
-  return 0x1p-97 * (ilosc * lambda + 1);
+// 2^-99 ((n + 2) lambda + 1), below 2^-97 (n lambda + 1) for n >= 1, and
+// with |f| <= M, M >= 1, below M times that (`skala`; 1 for the built-in f).
+// Below it a computed value is its rounding, not the interpolation error.
+inline double dno_interpolacji(int ilosc, double lambda, double skala = 1.0) {
+  return 0x1p-97 * (ilosc * lambda + 1) * skala;
 }
 
 // The largest dno_interpolacji over `ile` points, 0 at those that are an
@@ -94,7 +100,7 @@ inline double dno_interpolacji(int ilosc, double lambda) {
 // Cost: the Lebesgue function at each point (lebesgue.h), n log n a sort.
 double dno_interpolacji_wiele(const wezel* wartxy, int ilosc,
                               const std::vector<barycentric::scaled>& mianowniki,
-                              const double* punkty, std::size_t ile);
+                              const double* punkty, std::size_t ile, double skala = 1.0);
 
 // The bound shown in place of a largest interpolation error `najwiekszy`
 // whose computation errs by up to `dno` (the largest dno_interpolacji over

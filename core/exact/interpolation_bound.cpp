@@ -12,7 +12,7 @@ namespace interp {
 
 double dno_interpolacji_wiele(const wezel* wartxy, int ilosc,
                               const std::vector<barycentric::scaled>& mianowniki,
-                              const double* punkty, std::size_t ile) {
+                              const double* punkty, std::size_t ile, double skala) {
   if (ilosc <= 0)
     return 0.0;
   std::vector<double> lambda(ile);
@@ -24,7 +24,7 @@ double dno_interpolacji_wiele(const wezel* wartxy, int ilosc,
   for (std::size_t k = 0; k < ile; ++k) {
     // fmax passes over a NaN lambda: there is no polynomial, and no value.
     if (!std::binary_search(x.begin(), x.end(), punkty[k]))
-      dno = std::fmax(dno, dno_interpolacji(ilosc, lambda[k]));
+      dno = std::fmax(dno, dno_interpolacji(ilosc, lambda[k], skala));
   }
   return dno;
 }

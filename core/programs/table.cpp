@@ -49,8 +49,11 @@ std::array<float, liczba_punktow> wartosci(const std::vector<wezel>& wezly,
 }
 
 std::string wiersz(double p, float wartosc) {
-  return format_g(p) + ' ' + format_g(static_cast<double>(wartosc)) + ' ' + format_g(funkcja(p)) +
-         " \n";
+  return wiersz(p, wartosc, funkcja(p));
+}
+
+std::string wiersz(double p, float wartosc, double f_p) {
+  return format_g(p) + ' ' + format_g(static_cast<double>(wartosc)) + ' ' + format_g(f_p) + " \n";
 }
 
 }  // namespace interp

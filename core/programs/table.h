@@ -45,4 +45,7 @@ std::array<float, liczba_punktow> wartosci(const std::vector<wezel>& wezly,
 // each in %g and followed by one space, then a line feed.
 std::string wiersz(double p, float wartosc);
 
+// The same with f's value at the point given (another reference function).
+std::string wiersz(double p, float wartosc, double f_p);
+
 }  // namespace interp

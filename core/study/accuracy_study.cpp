@@ -65,20 +65,33 @@ std::vector<double> from_nodes(const std::vector<wezel>& w, const std::vector<do
   return d;
 }
 
+// How much larger than 1 f is at the nodes and the points: the interpolation
+// error's computation errs in proportion (dno_interpolacji).
+double scale_of_f(const std::vector<wezel>& w, const std::vector<double>& points,
+                  const funkcja_odniesienia& f) {
+  double m = 1.0;
+  for (const wezel& v : w)
+    m = std::fmax(m, std::fabs(f_double(f, v[0])));
+  for (const double p : points)
+    m = std::fmax(m, std::fabs(f_double(f, p)));
+  return m;
+}
+
 wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
-                       double b) {
+                       double b, const funkcja_odniesienia& f) {
   const int n = static_cast<int>(w.size());
   std::vector<float> at_float(points.size());
   std::transform(points.begin(), points.end(), at_float.begin(), to_float);
   const std::vector<double> widened(at_float.begin(), at_float.end());
   std::vector<czesci_bledu> parts(points.size());
-  czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size());
+  czesci_bledu_wiele(w.data(), n, widened.data(), parts.data(), parts.size(), f);
   const std::vector<double> distance = from_nodes(w, widened);
   std::vector<float> values(points.size());
   lagrange_wiele(w.data(), n, at_float.data(), values.data(), values.size());
   wiersz_badania e{.n = n, .zaokraglenia = NAN, .calkowity = NAN};
-  e.dno_interpolacji = dno_interpolacji_wiele(
-      w.data(), n, barycentric::denominators_of(w.data(), n), widened.data(), widened.size());
+  e.dno_interpolacji =
+      dno_interpolacji_wiele(w.data(), n, barycentric::denominators_of(w.data(), n), widened.data(),
+                             widened.size(), scale_of_f(w, widened, f));
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double value = values[k];
     e.interpolacja = std::fmax(e.interpolacja, std::fabs(parts[k].interpolacja));
@@ -89,7 +102,7 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
       continue;
     }
     e.zaokraglenia = largest_finite(e.zaokraglenia, std::fabs(value - parts[k].P));
-    e.calkowity = largest_finite(e.calkowity, std::fabs(value - funkcja(points[k])));
+    e.calkowity = largest_finite(e.calkowity, std::fabs(value - f_double(f, points[k])));
   }
   if (e.nieliczby > 0) {
     std::vector<przyczyna> causes(points.size());
@@ -135,7 +148,8 @@ double ograniczenie_interpolacji(const wiersz_badania& e) {
   return interp::ograniczenie_interpolacji(e.interpolacja, e.dno_interpolacji);
 }
 
-odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly) {
+odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly,
+                        const funkcja_odniesienia& f) {
   wezly.clear();
   std::vector<wezel> set(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
@@ -146,26 +160,31 @@ odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>
     if (k > 0 && !(w[0] > set[static_cast<std::size_t>(k) - 1][0]))
       return odmowa::zlewaja_sie;
     // f of the abscissa before its rounding, as the generator asks the module.
-    float_of_9_digits(funkcja(x), w[1]);
+    const double y = f_double(f, x);
+    if (!std::isfinite(y))
+      return odmowa::f_nie_liczba;
+    if (float_of_9_digits(y, w[1]) != scan::conversion::ok)
+      return odmowa::f_poza_float;
   }
   wezly = std::move(set);
   return odmowa::brak;
 }
 
-badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
+badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty,
+               const funkcja_odniesienia& f) {
   badanie wynik;
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
     auto& rows = r == rodzina::czebyszewa ? wynik.czebyszewa : wynik.rownoodlegle;
     for (int n = z.od; n <= z.do_; n += z.krok) {
       std::vector<wezel> w;
-      if (const odmowa o = wezly_generatora(r, n, z.a, z.b, w); o != odmowa::brak) {
+      if (const odmowa o = wezly_generatora(r, n, z.a, z.b, w, f); o != odmowa::brak) {
         badanie odmowione;
         odmowione.blad = o;
         odmowione.blad_rodzina = r;
         odmowione.blad_n = n;
         return odmowione;
       }
-      rows.push_back(measure(w, punkty, z.a, z.b));
+      rows.push_back(measure(w, punkty, z.a, z.b, f));
     }
   }
   return wynik;
@@ -173,7 +192,10 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty) {
 
 std::string opis_odmowy(const badanie& b) {
   const char* why = b.blad == odmowa::poza_float ? "wezly nie mieszcza sie w zakresie liczb float"
-                                                 : "wezly zlewaja sie w pojedynczej precyzji";
+                    : b.blad == odmowa::zlewaja_sie ? "wezly zlewaja sie w pojedynczej precyzji"
+                    : b.blad == odmowa::f_nie_liczba
+                        ? "f nie jest liczba skonczona w jednym z wezlow"
+                        : "wartosc f w jednym z wezlow nie miesci sie w zakresie liczb float";
   return std::string(why) + " (n = " + std::to_string(b.blad_n) + ", " + nazwa(b.blad_rodzina) +
          ")";
 }

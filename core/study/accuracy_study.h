@@ -1,5 +1,6 @@
 // The accuracy study: how far the table's interpolated values stand from the
-// reference function f, split into its three parts, for the equally spaced
+// reference function f (the built-in one, or any formula: function/funkcja.h),
+// split into its three parts, for the equally spaced
 // and the Chebyshev node sets of a range of node counts on an interval. Shared
 // by interp_accuracy and the page's module, so that both print the same text.
 //
@@ -33,14 +34,16 @@
 // The page's 2 to 60 nodes, both families, 52 points: about 0.1 s natively.
 //
 // Limits: n from 2 to najwiecej_wezlow; the interval finite with a < b. A
-// set whose abscissae leave float's range, or meet in float, is refused, as
-// the generator refuses it.
+// set whose abscissae leave float's range, or meet in float, or where f is
+// not finite or beyond float's range at an abscissa, is refused, as the
+// generator refuses it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "direct/cause.h"
+#include "function/funkcja.h"
 #include "interp.h"
 
 namespace interp {
@@ -53,13 +56,16 @@ enum class rodzina : std::uint8_t { rownoodlegle = 0, czebyszewa = 1 };
 // Why a node set is refused.
 enum class odmowa : std::uint8_t {
   brak = 0,
-  poza_float = 1,   // an abscissa beyond float's range
-  zlewaja_sie = 2,  // two abscissae equal, or out of order, in float
+  poza_float = 1,    // an abscissa beyond float's range
+  zlewaja_sie = 2,   // two abscissae equal, or out of order, in float
+  f_nie_liczba = 3,  // f not finite at an abscissa
+  f_poza_float = 4,  // f at an abscissa beyond float's range
 };
 
 // The generator's node set of `n` nodes of the family on [a, b], as floats;
 // wezly is left empty when the set is refused.
-odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly);
+odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>& wezly,
+                        const funkcja_odniesienia& f = funkcja_wbudowana());
 
 // One node set's largest errors.
 struct wiersz_badania {
@@ -90,7 +96,8 @@ struct badanie {
 // The study at the points (each rounded to float as the table rounds it).
 // The range must be valid: najmniej_wezlow <= od <= do_ <= najwiecej_wezlow,
 // krok >= 1, a < b both finite.
-badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty);
+badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty,
+               const funkcja_odniesienia& f = funkcja_wbudowana());
 
 // Why a set was refused, in the programs' words ("wezly zlewaja sie w
 // pojedynczej precyzji (n = 7, Czebyszewa)").

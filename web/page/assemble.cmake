@@ -89,8 +89,10 @@ string(REPLACE "/*@ROBOTNIK@*/" "${worker}" page "${page}")
 string(REPLACE "/*@SCRIPT@*/" "${script}" page "${page}")
 file(WRITE ${OUT} "${page}")
 
+# The page's budget: it is parsed whole before its first picture. It was 200
+# KiB until the module took formulas of x in double-double (some 15 KiB).
 file(SIZE ${OUT} size)
-math(EXPR limit "200 * 1024")
+math(EXPR limit "256 * 1024")
 if(size GREATER_EQUAL limit)
-  message(FATAL_ERROR "interp.html is ${size} bytes, over 200 KiB")
+  message(FATAL_ERROR "interp.html is ${size} bytes, over 256 KiB")
 endif()
