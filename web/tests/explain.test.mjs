@@ -513,6 +513,44 @@ test('f, P and the errors beside the result at the argument', async () => {
   await context.close();
 });
 
+// interp_accuracy's interpolation error for n equally spaced nodes on
+// [-50, 50] at the one point x: its value, or the bound it prints where the
+// computation leaves no digit of it.
+function accuracyAt(n, x) {
+  const folder = mkdtempSync(join(tmpdir(), 'interp-punkt-'));
+  try {
+    writeFileSync(join(folder, 'punkt.txt'), `${x}\n`);
+    const r = spawnSync(process.env.INTERP_ACCURACY, ['--dane', '--n', String(n), String(n), join(folder, 'punkt.txt')],
+                        { encoding: 'utf8' });
+    assert.equal(r.status, 0, r.stderr);
+    const block = r.stdout.split(/^# /m).find((b) => b.startsWith('wezly rownoodlegle'));
+    return block.split('\n').find((l) => l.startsWith(`${n} `)).split(' ')[1];
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// At 59 equally spaced nodes the true interpolation error at 12.5 is far
+// below what double-double resolves: the value beside the result is the
+// bound interp_accuracy gives at that point, by its own Lebesgue function;
+// at a node it is exactly 0.
+test('the interpolation error at the argument is never shown below what it is computed to', async () => {
+  const wezly = floatNodes(59);
+  const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x: '12.5' }));
+  const part = async (x) => {
+    await page.waitForFunction((x) => strona.obokDla?.x === x && document.getElementById('wynik-obok').textContent !== '', x);
+    return (await page.locator('#wynik-obok').textContent()).match(/interpolacja \|P_f\(x\) - f\(x\)\|=(\S+) /)[1];
+  };
+  const bound = accuracyAt(59, '12.5');
+  assert.match(bound, /^<\de-\d+$/);
+  assert.equal(await part('12.5'), bound);
+  // A node's abscissa (the 30th of 59 is 0): P_f is f there.
+  await page.fill('#argument', '0');
+  assert.equal(await part('0'), '0');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the copy button copies exactly the table', async () => {
   const wezly = example('wezly.txt');
   const { page, errors, context } = await openPage(browser, pageUrl);

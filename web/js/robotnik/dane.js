@@ -86,8 +86,13 @@ export function liczArgument(m, wezly, tekst) {
     return { argument, punkt: null };
   const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
   const zaokraglenie = m.odchylenia(L, P).liczby[0];
-  const [tf, tP, ti, td, tz] = tekstyG(m, [f[0], P[0], czesci[0], czesci[2], zaokraglenie]);
-  return { argument, punkt: { f: tf, P: tP, interpolacja: ti, dane: td, zaokraglenie: tz } };
+  // czesci at one point: its value [0], its data error [2], and [4] the
+  // bound in place of the interpolation error where its computation (by the
+  // point's own Lebesgue function) leaves no digit of it; at a node, where
+  // the value is exactly 0, none.
+  const [tf, tP, ti, td, tz, tb] = tekstyG(m, [f[0], P[0], czesci[0], czesci[2], zaokraglenie, czesci[4]]);
+  const interpolacja = Number.isFinite(czesci[4]) ? `<${tb}` : ti;
+  return { argument, punkt: { f: tf, P: tP, interpolacja, dane: td, zaokraglenie: tz } };
 }
 
 const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
