@@ -3,7 +3,9 @@
 // the page (the node text parsed here, f evaluated here, the native
 // programs' output).
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { policz } from '../js/robotnik/dane.js';
@@ -11,6 +13,7 @@ import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
 import { lista, uklad } from '../js/obraz/lista.js';
 import { utworzModul } from '../js/robotnik/modul.js';
 import { KOLOR, maluj } from '../js/obraz/rysunek.js';
+import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -284,6 +287,56 @@ const equallySpaced = (n) => Array.from({ length: n }, (_, k) => {
   const p = -50 + (100 * k) / (n - 1);
   return `${p} ${Math.fround(f(p))}\n`;
 }).join('');
+
+// interp_accuracy's interpolation error of n equally spaced nodes on
+// [-50, 50] at each point's line alone: its value to 3 digits, or the bound
+// it prints where the computation leaves no digit of it.
+function accuracyAtEach(n, lines) {
+  const folder = mkdtempSync(join(tmpdir(), 'interp-wiersz-'));
+  try {
+    return lines.map((line) => {
+      writeFileSync(join(folder, 'punkt.txt'), line + '\n');
+      const r = spawnSync(process.env.INTERP_ACCURACY, ['--dane', '--n', String(n), String(n), join(folder, 'punkt.txt')],
+                          { encoding: 'utf8' });
+      assert.equal(r.status, 0, r.stderr);
+      return r.stdout.split('\n').find((l) => l.startsWith(`${n} `)).split(' ')[1];
+    });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// At 45 and 59 equally spaced nodes most rows' interpolation error (about
+// 1e-23 and less at 59) is below what double-double resolves there. Such a row's curve
+// is cut and its bound drawn as a band, each as interp_accuracy gives it at
+// that row alone; a known row is drawn at its value, a node's 0 in no place
+// on the log axis. With every row's value known there is no band.
+test('the interpolation error is never drawn below what it is computed to: a band under interp_accuracy\'s bound', () => {
+  const lines = points.trim().split('\n');
+  const seen = { bound: 0, known: 0 };
+  for (const n of [45, 59]) {
+    const wezly = Array.from(planGeneratora(String(n), 'rownoodlegle', '-50', '50', false).xs,
+                             (x) => `${liczba9(x)} ${liczba9(f(x))}\n`).join('');
+    const native = accuracyAtEach(n, lines);
+    const l = picture(wezly);
+    const curve = (name) => l.krzywe.find((k) => k.nazwa === name);
+    const [known, band] = [curve('interpolacja'), curve('dnoInterpolacji')];
+    native.forEach((t, k) => {
+      const row = `n = ${n}, row ${k}, p = ${lines[k]}: ${t}`;
+      if (t.startsWith('<')) {
+        ++seen.bound;
+        assert.equal(band.y[k], Number(t.slice(1)), row);
+        assert.ok(Number.isNaN(known.y[k]) && Number.isNaN(known.py[k]), `${row}: ${known.y[k]}`);
+      } else {
+        seen.known += Number(t) > 0;
+        assert.ok(Number.isNaN(band.y[k]), `${row}: ${band.y[k]}`);
+        assert.equal(Number(t) === 0 ? 0 : Number(known.y[k].toPrecision(3)), Number(t), row);
+      }
+    });
+  }
+  assert.ok(seen.bound >= 60 && seen.known >= 1, JSON.stringify(seen));
+  assert.equal(picture(example('wezly.txt')).krzywe.some((k) => k.nazwa === 'dnoInterpolacji'), false);
+});
 
 // At 41 equally spaced nodes P leaves the panel by orders of magnitude near
 // the ends. What is painted of it must follow the polyline of its samples,

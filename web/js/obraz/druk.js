@@ -33,6 +33,7 @@ export const LEGENDA_PNG = [
   { znak: 'odczyt', tekst: 'punkt odczytu i L tam' },
   { linia: 'blad', tekst: 'blad razem |L - f|' },
   { linia: 'interpolacja', tekst: 'interpolacja |P_f - f|' },
+  { pas: 'dnoInterpolacji', tekst: 'interpolacja ponizej kreski (dokladnosc rachunku)' },
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
@@ -77,7 +78,7 @@ function ukladLegendy(ctx, w, linie, l) {
   const jest = narysowane(l);
   // The other family's entries name it, as the legend on the page does.
   const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
-  const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak))
+  const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak ?? p.pas))
     .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
   const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
@@ -112,6 +113,16 @@ function malujLegende(ctx, { miejsca, wiersze }, gora) {
       ctx.lineTo(p.x + 28, y);
       ctx.stroke();
       ctx.setLineDash([]);
+    } else if (p.pas) {
+      // The band as the picture draws it: pale under a solid bar.
+      ctx.fillStyle = KOLOR.pasInterpolacji;
+      ctx.fillRect(p.x + 8, y - 2, 12, 8);
+      ctx.strokeStyle = KOLOR[p.pas];
+      ctx.lineWidth = GRUBOSC[p.pas];
+      ctx.beginPath();
+      ctx.moveTo(p.x + 8, y - 2);
+      ctx.lineTo(p.x + 20, y - 2);
+      ctx.stroke();
     } else {
       // The chosen node's ring is drawn around a node, as on the picture.
       if (p.znak === 'wybrany')

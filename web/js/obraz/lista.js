@@ -22,8 +22,14 @@ const PASEK = 24;
 // The rows' positive finite errors of all four kinds, and the other node
 // family's total when it is compared.
 const bledyDodatnie = (dane) =>
-  [dane.bledy, dane.bledyInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? [],
+  [dane.bledy, interpolacjaZnana(dane), dane.dnoInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? [],
    dane.porownanie?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
+
+// The rows' interpolation errors where they are known: NaN at a row where
+// its computation leaves no digit of it (dnoInterpolacji, the bound there,
+// finite), which the picture draws as a band under that bound instead.
+const interpolacjaZnana = (dane) => Array.from(dane.bledyInterpolacji ?? [],
+                                               (e, k) => (Number.isFinite(dane.dnoInterpolacji?.[k]) ? NaN : e));
 
 // The view that frames the data: the p range of the nodes and the points,
 // and a value range for f and the nodes. The polynomial's rows widen it, but
@@ -165,7 +171,9 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
     porownanie ? krzywa('porownanie', 'gora', porownanie.xs, porownanie.L, u.x, u.y) : null,
     krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
     krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
-    krzywa('interpolacja', 'dol', punkty, Array.from(dane.bledyInterpolacji ?? [], dodatni), u.x, u.e),
+    krzywa('interpolacja', 'dol', punkty, interpolacjaZnana(dane).map(dodatni), u.x, u.e),
+    (dane.dnoInterpolacji ?? []).some(Number.isFinite)
+      ? krzywa('dnoInterpolacji', 'dol', punkty, Array.from(dane.dnoInterpolacji, dodatni), u.x, u.e) : null,
     krzywa('dane', 'dol', punkty, Array.from(dane.bledyDanych ?? [], dodatni), u.x, u.e),
     krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
     u.l ? krzywa('lebesgue', 'dol', dane.krzywa.xs, dane.krzywa.lambda, u.x, u.l) : null,

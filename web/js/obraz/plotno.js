@@ -41,6 +41,11 @@ export function narysuj() {
   strona.uklad = uklad(strona.szerokosc, strona.wysokosc, dane, widokTeraz(), opcjeListy());
   strona.lista = lista(dane, strona.uklad, { ...opcjeListy(), wybrany: strona.wybrany, odczyt: punktOdczytu() });
   maluj(ctx, strona.lista);
+  // The band of rows below what their interpolation error is computed to
+  // has its legend entry only while it is drawn.
+  const pas = document.querySelector('.legenda [data-rysunek="dnoInterpolacji"]');
+  if (pas)
+    pas.hidden = !strona.lista.krzywe.some((k) => k.nazwa === 'dnoInterpolacji');
   performance.measure('interp-rysowanie', 'interp-rysunek');
 }
 

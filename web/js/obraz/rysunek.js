@@ -14,12 +14,39 @@ export const KOLOR = {
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
   wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
   porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
+  dnoInterpolacji: '#117733', pasInterpolacji: 'rgba(17, 119, 51, 0.14)',
 };
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
-                         dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2 };
+                         dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2,
+                         dnoInterpolacji: 1.5 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                         zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
-                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2] };
+                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [] };
+
+// Where a row's interpolation error is below what it is computed to, it
+// lies somewhere under its bound: a pale green band from the bound down to
+// the axis's foot, topped by a solid green bar, as wide as the row's share
+// of the axis (half the way to its nearest neighbour, 2 to 6 px each side).
+function pas(ctx, px, py, ramka) {
+  for (let k = 0; k < px.length; ++k) {
+    if (!Number.isFinite(py[k]) || !Number.isFinite(px[k]))
+      continue;
+    let odstep = 12;
+    for (let j = 0; j < px.length; ++j)
+      if (j !== k && Number.isFinite(px[j]) && px[j] !== px[k])
+        odstep = Math.min(odstep, Math.abs(px[j] - px[k]));
+    const pol = Math.max(2, odstep / 2);
+    const y = Math.max(py[k], ramka.y0);
+    if (y >= ramka.y1)
+      continue;
+    ctx.fillStyle = KOLOR.pasInterpolacji;
+    ctx.fillRect(px[k] - pol, y, 2 * pol, ramka.y1 - y);
+    ctx.beginPath();
+    ctx.moveTo(px[k] - pol, py[k]);
+    ctx.lineTo(px[k] + pol, py[k]);
+    ctx.stroke();
+  }
+}
 
 // The part of the segment (x0, y0)-(x1, y1) inside the rectangle r, as
 // [x0, y0, x1, y1], or null (Liang-Barsky).
@@ -241,6 +268,10 @@ function panel(ctx, l, nazwa, osY) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
     ctx.setLineDash(KRESKI[k.nazwa]);
+    if (k.nazwa === 'dnoInterpolacji') {
+      pas(ctx, k.px, k.py, ramka);
+      continue;
+    }
     // A line's width beyond the frame, so that its ends are cut by the clip.
     linia(ctx, k.px, k.py, { x0: ramka.x0 - 4, x1: ramka.x1 + 4, y0: ramka.y0 - 4, y1: ramka.y1 + 4 });
   }

@@ -65,6 +65,7 @@ function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze, bledy = bezBledow, 
     bledyInterpolacji: bledy.interpolacja,
     bledyDanych: bledy.dane,
     bledyZaokraglen: bledy.zaokraglenie,
+    dnoInterpolacji: bledy.dnoInterpolacji,
   };
 }
 
@@ -95,7 +96,7 @@ export function liczArgument(m, wezly, tekst) {
   return { argument, punkt: { f: tf, P: tP, interpolacja, dane: td, zaokraglenie: tz } };
 }
 
-const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [] };
+const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dnoInterpolacji: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
 // each part ('szkic' parts carry a coarse picture's data as `dane`; the
@@ -217,6 +218,12 @@ function bledyRazem(m, wezly, { xs, L, P, f }) {
   // Where the largest interpolation error is below what it is computed to,
   // the bound shown in its place.
   bledy.ograniczenieInterpolacji = czesci ? czesci[2 * n + 2] : NaN;
+  // And at each row: the module's bound for that row alone (by its own
+  // Lebesgue function), NaN where the row's value is known, so that the
+  // picture never draws a row's interpolation error below what it is
+  // computed to.
+  bledy.dnoInterpolacji = czesci ? Float64Array.from(xs, (x) => m.czesci(wezly, Float64Array.of(x)).liczby?.[4] ?? NaN)
+                                 : nieMa.subarray(0, n);
   return bledy;
 }
 
