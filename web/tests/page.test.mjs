@@ -422,6 +422,14 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   await page.locator('#przerwano').waitFor();
   assert.equal(await page.textContent('#postep'), '');
   assert.equal(await page.isHidden('#zatrzymaj'), true);
+  // Nothing computes the texts now: no "liczenie" note and nothing busy,
+  // though what shows is still marked as the previous texts'.
+  const stopped = () => page.evaluate(() => ({
+    note: document.getElementById('liczenie-wykres').hidden,
+    busy: document.getElementById('wykres').getAttribute('aria-busy'),
+    dimmed: document.getElementById('wykres').classList.contains('nieaktualne'),
+  }));
+  assert.deepEqual(await stopped(), { note: true, busy: 'false', dimmed: true });
   assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wynik: value, wezly: undefined });
   assert.equal(await picture(), pictureBefore);
   // Another argument: its value alone, for the stopped texts; the stopped
@@ -432,6 +440,7 @@ test('a slow text shows its progress and its value first, and stopping keeps the
   assert.deepEqual(await page.evaluate(() => [strona.liczySie(), document.getElementById('postep').textContent]),
                    [null, '']);
   assert.equal(await page.isVisible('#przerwano'), true);
+  assert.deepEqual(await stopped(), { note: true, busy: 'false', dimmed: true });
   assert.deepEqual({ ...(await outputs(page)), wezly: undefined }, { ...before, wynik: other, wezly: undefined });
   // The next change computes as before, and the note goes.
   await page.fill('#wezly', nodes);

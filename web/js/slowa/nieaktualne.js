@@ -29,15 +29,16 @@ const NOTATKA = {
 };
 
 // Whether the elements of `czesc` are shown as outdated now: aria-busy at
-// once, dimmed (unless `przyciemnij` leaves one out) after OPOZNIENIE.
-function oznacz(czesc, nieaktualne, elementy, przyciemnij = () => true) {
+// once (unless `zajete` says nothing computes them), dimmed (unless
+// `przyciemnij` leaves one out) after OPOZNIENIE.
+function oznacz(czesc, nieaktualne, elementy, przyciemnij = () => true, zajete = nieaktualne) {
   const teraz = performance.now();
   od[czesc] = nieaktualne ? od[czesc] ?? teraz : null;
   const widac = nieaktualne && teraz - od[czesc] >= OPOZNIENIE;
   for (const e of elementy) {
     e.classList.toggle('nieaktualne', widac && przyciemnij(e));
-    if (e.getAttribute('aria-busy') !== String(nieaktualne))
-      e.setAttribute('aria-busy', String(nieaktualne));
+    if (e.getAttribute('aria-busy') !== String(zajete))
+      e.setAttribute('aria-busy', String(zajete));
   }
   return widac;
 }
@@ -63,12 +64,16 @@ export function zaznaczNieaktualne() {
   const obraz = !strona.ciagniety && !teSameTeksty(strona.pokazane, s);
   const szkic = obraz && strona.dane !== strona.daneWyniku && teSameTeksty(strona.szkicDla, s);
   const wykres = el('wykres');
+  // Stopped, the present texts are computed by no one: what shows stays
+  // dimmed, #przerwano says why, and nothing says "liczenie".
+  const w = strona.wyslane;
+  const zatrzymane = Boolean(w?.zatrzymane) && teSameTeksty(w, s);
   // The lines of the largest errors and of the Lebesgue constant are
   // marked by their paragraphs.
   const widac = oznacz('obraz', obraz, [wykres, document.querySelector('.wyniki'),
                                         ...document.querySelectorAll('.bledy'), ...SLOWA.map(el)],
-                       (e) => e !== wykres || !szkic);
-  el('liczenie-wykres').hidden = !widac;
+                       (e) => e !== wykres || !szkic, obraz && !zatrzymane);
+  el('liczenie-wykres').hidden = !widac || zatrzymane;
   const notatka = NOTATKA[szkic ? 'szkic' : 'obraz'];
   if (el('liczenie-wykres').textContent !== notatka)
     el('liczenie-wykres').textContent = notatka;

@@ -156,6 +156,7 @@ export function zatrzymaj() {
     strona.dane = strona.daneWyniku;
     narysuj();
   }
+  zaznaczNieaktualne();
 }
 
 // Under the field: the line a message names, with a caret at its column
