@@ -428,6 +428,27 @@ test('the saved picture\'s title and legend follow what it draws', async () => {
   const third = (await savedPicture(page)).texts;
   assert.ok(third.includes('nie liczba'), third.join(' | '));
   assert.ok(third.some((t) => t.endsWith('wezly: 10')), 'ten nodes of no family');
+  // The band of rows below their interpolation error's floor is listed only
+  // where it is drawn: never for the example (each row's value is known),
+  // and at 59 equally spaced nodes, whose rows are all a band or a node's
+  // 0, in place of the interpolation curve, which draws nothing there.
+  const band = 'interpolacja ponizej kreski (dokladnosc rachunku)';
+  const bandShown = () => page.evaluate(() =>
+    document.querySelector('.legenda li[data-rysunek="dnoInterpolacji"]').getClientRects().length > 0);
+  assert.equal(first.includes(band) || third.includes(band), false);
+  assert.equal(await bandShown(), false);
+  const f = (p) => 2 * Math.exp((-p * p) / 489) - 1;
+  const equallySpaced59 = Array.from({ length: 59 }, (_, k) => {
+    const x = Math.fround(-50 + (100 * k) / 58);
+    return `${x} ${Math.fround(f(x))}\n`;
+  }).join('');
+  await page.fill('#wezly', equallySpaced59);
+  await page.waitForFunction(() => strona.lista.krzywe.some((k) => k.nazwa === 'dnoInterpolacji'));
+  await settled(page);
+  const fourth = (await savedPicture(page)).texts;
+  assert.ok(fourth.includes(band), fourth.join(' | '));
+  assert.equal(fourth.includes('interpolacja |P_f - f|'), false, fourth.join(' | '));
+  assert.equal(await bandShown(), true);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -335,6 +335,21 @@ test('the interpolation error is never drawn below what it is computed to: a ban
     });
   }
   assert.ok(seen.bound >= 60 && seen.known >= 1, JSON.stringify(seen));
+  // At 45 nodes the known row 1 stands between a node's 0 and a band: no
+  // segment reaches it, so it is a dot of the curve's colour at its pixel.
+  const wezly45 = Array.from(planGeneratora('45', 'rownoodlegle', '-50', '50', false).xs,
+                             (x) => `${liczba9(x)} ${liczba9(f(x))}\n`).join('');
+  const l45 = picture(wezly45);
+  const row1 = l45.krzywe.find((k) => k.nazwa === 'interpolacja');
+  assert.ok(Number.isFinite(row1.py[1]) && !Number.isFinite(row1.py[0]) && !Number.isFinite(row1.py[2]));
+  const dots = [];
+  const style = {};
+  maluj(new Proxy({}, {
+    get: (_, name) => name === 'measureText' ? () => ({ width: 10 })
+      : name === 'arc' ? (x, y) => dots.push([style.fillStyle, x, y]) : () => {},
+    set: (_, name, v) => ((style[name] = v), true),
+  }), l45);
+  assert.ok(dots.some(([c, x, y]) => c === KOLOR.interpolacja && x === row1.px[1] && y === row1.py[1]), JSON.stringify(dots));
   assert.equal(picture(example('wezly.txt')).krzywe.some((k) => k.nazwa === 'dnoInterpolacji'), false);
 });
 

@@ -67,7 +67,10 @@ function liniTytulu(ctx, w, dane) {
 }
 
 // What the display list draws: its curves' and markers' names.
-const narysowane = (l) => new Set([...l.krzywe.map((k) => k.nazwa), ...l.znaczniki.map((z) => z.rodzaj)]);
+// A curve counts as drawn where it has a pixel: one whose every row is cut
+// (an interpolation error below its floor throughout) draws nothing.
+const narysowane = (l) => new Set([...l.krzywe.filter((k) => k.py.some(Number.isFinite)).map((k) => k.nazwa),
+                                   ...l.znaczniki.map((z) => z.rodzaj)]);
 
 // Where each legend entry of what the list `l` draws and the state's lines
 // go in a band of width w: entries flow in rows, the state's lines follow.

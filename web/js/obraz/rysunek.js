@@ -23,6 +23,15 @@ export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolac
                         zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
                         lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [] };
 
+// A known interpolation error between rows whose value is not (cut from
+// the curve, drawn as bands) or zero has no segment: a dot of its colour.
+function samotne(ctx, px, py, kolor) {
+  ctx.fillStyle = kolor;
+  for (let k = 0; k < py.length; ++k)
+    if (Number.isFinite(py[k]) && !Number.isFinite(py[k - 1]) && !Number.isFinite(py[k + 1]))
+      kolko(ctx, px[k], py[k], 2, true);
+}
+
 // Where a row's interpolation error is below what it is computed to, it
 // lies somewhere under its bound: a pale green band from the bound down to
 // the axis's foot, topped by a solid green bar, as wide as the row's share
@@ -274,6 +283,8 @@ function panel(ctx, l, nazwa, osY) {
     }
     // A line's width beyond the frame, so that its ends are cut by the clip.
     linia(ctx, k.px, k.py, { x0: ramka.x0 - 4, x1: ramka.x1 + 4, y0: ramka.y0 - 4, y1: ramka.y1 + 4 });
+    if (k.nazwa === 'interpolacja')
+      samotne(ctx, k.px, k.py, KOLOR[k.nazwa]);
   }
   ctx.restore();
   ctx.save();
