@@ -917,8 +917,11 @@ test('every curve and mark has its legend entry, on screen, in print and in the 
     return shows ? '' : name;
   }).filter(Boolean), [...names]);
   assert.deepEqual(await entries(), [], 'on screen');
+  // In print, the entries of what the printed picture draws: never the
+  // chosen node, which follows the keys, nor the non-finite rows' mark, which
+  // only the 25-node state had.
   await toPrint(page);
-  assert.deepEqual(await entries(), [], 'in print');
+  assert.deepEqual((await entries()).sort(), ['nieskonczony', 'wybrany'], 'in print');
   const png = new Set(LEGENDA_PNG.map((p) => p.linia ?? p.znak));
   assert.deepEqual([...names].filter((n) => !png.has(n)), [], 'in the PNG');
   assert.deepEqual(errors, []);

@@ -185,7 +185,14 @@ function obrazDruku({ w, h, skala }) {
   const ctx = canvas.getContext('2d');
   ctx.setTransform(skala, 0, 0, skala, 0, 0);
   const dane = daneWykresu();
-  maluj(ctx, lista(dane, uklad(w, h, dane, widokTeraz(), opcjeListy()), opcjeListy()));
+  const l = lista(dane, uklad(w, h, dane, widokTeraz(), opcjeListy()), opcjeListy());
+  maluj(ctx, l);
+  // The printed legend keeps the entries of what the printed picture draws:
+  // never the chosen node or the read-out's point, which follow the keys
+  // and the pointer, nor a strip's mark no row has.
+  const jest = narysowane(l);
+  for (const li of document.querySelectorAll('.legenda li[data-rysunek]'))
+    li.classList.toggle('nie-w-druku', !jest.has(li.dataset.rysunek));
   return canvas;
 }
 
