@@ -1,6 +1,6 @@
 // The lessons' pictures for web/README.md: each lesson opened from its link
 // at 1400 px wide, the chart's column from the chart to the words under it.
-//   node web/lesson_pictures.mjs build-web/interp.html examples/lekcje
+//   node web/bench/lesson_pictures.mjs build/page/interp.html examples/lekcje
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -8,7 +8,7 @@ import { launch, openPage, settled } from '../tests/browser.mjs';
 
 const [pageFile, outDir] = process.argv.slice(2);
 if (!pageFile || !outDir) {
-  console.error('uzycie: node web/lesson_pictures.mjs STRONA.html KATALOG');
+  console.error('uzycie: node web/bench/lesson_pictures.mjs STRONA.html KATALOG');
   process.exit(2);
 }
 mkdirSync(outDir, { recursive: true });
