@@ -9,7 +9,7 @@
 import { lista, uklad } from './lista.js';
 import { objasnienia } from '../slowa/objasnienia.js';
 import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
-import { GRUBOSC, KOLOR, KRESKI, maluj, znacznik } from './rysunek.js';
+import { GRUBOSC, KOLOR, KRESKI, TLO_PASA, maluj, znacznik } from './rysunek.js';
 import { podlaczKursor } from '../wejscie/kursor.js';
 import { el, strona } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
@@ -118,7 +118,7 @@ function malujLegende(ctx, { miejsca, wiersze }, gora) {
       ctx.setLineDash([]);
     } else if (p.pas) {
       // The band as the picture draws it: pale under a solid bar.
-      ctx.fillStyle = KOLOR.pasInterpolacji;
+      ctx.fillStyle = TLO_PASA;
       ctx.fillRect(p.x + 8, y - 2, 12, 8);
       ctx.strokeStyle = KOLOR[p.pas];
       ctx.lineWidth = GRUBOSC[p.pas];

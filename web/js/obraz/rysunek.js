@@ -14,8 +14,11 @@ export const KOLOR = {
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
   wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
   porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
-  dnoInterpolacji: '#117733', pasInterpolacji: 'rgba(17, 119, 51, 0.14)',
+  dnoInterpolacji: '#117733',
 };
+// The band under an interpolation error's bound: a pale background, like
+// the strip's; its meaning is carried by its green bar, at 3:1.
+export const TLO_PASA = 'rgba(17, 119, 51, 0.14)';
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
                          dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2,
                          dnoInterpolacji: 1.5 };
@@ -48,7 +51,7 @@ function pas(ctx, px, py, ramka) {
     const y = Math.max(py[k], ramka.y0);
     if (y >= ramka.y1)
       continue;
-    ctx.fillStyle = KOLOR.pasInterpolacji;
+    ctx.fillStyle = TLO_PASA;
     ctx.fillRect(px[k] - pol, y, 2 * pol, ramka.y1 - y);
     ctx.beginPath();
     ctx.moveTo(px[k] - pol, py[k]);
