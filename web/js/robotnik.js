@@ -25,7 +25,7 @@
 // is a helper: it computes the slices of parts sent on that port (rdzenie.js).
 // The worker's entry point: it touches only its own messages and the module.
 
-import { liczArgument, liczStan } from './robotnik/dane.js';
+import { liczArgument, liczOdczyt, liczStan } from './robotnik/dane.js';
 import { drugaRodzina } from './robotnik/drugaRodzina.js';
 import { utworzModul } from './robotnik/modul.js';
 import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';
@@ -33,7 +33,7 @@ import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from '.
 let modul = null;  // a promise of the module's boundary (modul.js)
 // Calls that compute more than one export of the module: by name, beside the
 // boundary's own.
-const OBLICZENIA = { argument: liczArgument };
+const OBLICZENIA = { argument: liczArgument, odczyt: liczOdczyt };
 let najnowszy = 0;
 
 // Typed arrays in a message, handed over rather than copied.

@@ -533,7 +533,7 @@ function accuracyAt(n, x) {
 // At 59 equally spaced nodes the true interpolation error at 12.5 is far
 // below what double-double resolves: the value beside the result is the
 // bound interp_accuracy gives at that point, by its own Lebesgue function;
-// at a node it is exactly 0.
+// at a node it is exactly 0. So is the read-out's.
 test('the interpolation error at the argument is never shown below what it is computed to', async () => {
   const wezly = floatNodes(59);
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly, ppodzialu: points, x: '12.5' }));
@@ -547,6 +547,14 @@ test('the interpolation error at the argument is never shown below what it is co
   // A node's abscissa (the 30th of 59 is 0): P_f is f there.
   await page.fill('#argument', '0');
   assert.equal(await part('0'), '0');
+  // The read-out under the pointer, at the point it names, by the same rule.
+  const box = await page.locator('#wykres').boundingBox();
+  const gora = await page.evaluate(() => strona.lista.panele.gora);
+  await page.mouse.move(box.x + gora.x0 + 0.62 * (gora.x1 - gora.x0), box.y + gora.y0 + 10);
+  await page.waitForFunction(() => /^p=\S+ /.test(document.getElementById('odczyt').textContent));
+  const read = Object.fromEntries((await page.textContent('#odczyt')).split(' ').map((t) => t.split('=')));
+  assert.ok(Math.abs(Number(read.p)) > 1, read.p);
+  assert.equal(read.interpolacja, accuracyAt(59, read.p), JSON.stringify(read));
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -96,6 +96,19 @@ export function liczArgument(m, wezly, tekst) {
   return { argument, punkt: { f: tf, P: tP, interpolacja, dane: td, zaokraglenie: tz } };
 }
 
+// The read-out at p (modul.js's odczyt), its interpolation part by the
+// argument's rule: where its computation at that point leaves no digit of
+// it, `<` and the module's bound there. The point is the one the line
+// names: p itself, or with `dokladnie` false, p rounded to its printed text.
+export function liczOdczyt(m, wezly, p, dokladnie) {
+  const wynik = m.odczyt(wezly, p, dokladnie);
+  const nazwany = wynik.tekst ? (dokladnie ? p : Number(/^p=(\S+)/.exec(wynik.tekst)?.[1])) : NaN;
+  const granica = Number.isNaN(nazwany) ? NaN : m.czesci(wezly, Float64Array.of(nazwany)).liczby?.[4];
+  if (!Number.isFinite(granica))
+    return wynik;
+  return { ...wynik, tekst: wynik.tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`) };
+}
+
 const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dnoInterpolacji: [] };
 
 // The steps of computing a state: yields { etap, zrobione, wszystkie } after
