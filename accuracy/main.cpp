@@ -129,24 +129,6 @@ int bad_usage(const std::string& message) {
   return 2;
 }
 
-// interp_table's table of wezly.txt and ppodzialu.txt, f's column from f.
-int print_table(const interp::funkcja_odniesienia& f) {
-  using namespace interp;
-  std::vector<wezel> wezly;
-  if (const auto r = read_nodes(table_nodes_file, wezly); r.ec != read_errc::ok)
-    return report(program, describe(table_nodes_file, r));
-  std::vector<double> ppodzialu;
-  if (const auto r = read_points(table_points_file, ppodzialu); r.ec != read_errc::ok)
-    return report(program, describe(table_points_file, r));
-  const auto wartosc = wartosci(wezly, ppodzialu);
-  for (std::size_t i = 0; i < wartosc.size(); ++i) {
-    std::fputs(wiersz(ppodzialu[i], wartosc[i], f_double(f, ppodzialu[i])).c_str(), stdout);
-    if (!flush_output(program))
-      return 1;
-  }
-  return 0;
-}
-
 int print_study(const options& o) {
   const char* path = o.path == nullptr ? "ppodzialu.txt" : o.path;
   std::vector<double> points;
@@ -189,5 +171,5 @@ int main(int argc, char** argv) {
   }
   if (o.tabela && (o.study_options || o.path != nullptr))
     return bad_usage("--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja");
-  return o.tabela ? print_table(o.f) : print_study(o);
+  return o.tabela ? interp::wypisz_tabele(program, o.f) : print_study(o);
 }

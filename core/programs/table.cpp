@@ -56,4 +56,20 @@ std::string wiersz(double p, float wartosc, double f_p) {
   return format_g(p) + ' ' + format_g(static_cast<double>(wartosc)) + ' ' + format_g(f_p) + " \n";
 }
 
+int wypisz_tabele(const char* program, const funkcja_odniesienia& f) {
+  std::vector<wezel> wezly;
+  if (const auto r = read_nodes(table_nodes_file, wezly); r.ec != read_errc::ok)
+    return report(program, describe(table_nodes_file, r));
+  std::vector<double> ppodzialu;
+  if (const auto r = read_points(table_points_file, ppodzialu); r.ec != read_errc::ok)
+    return report(program, describe(table_points_file, r));
+  const auto wartosc = wartosci(wezly, ppodzialu);
+  for (std::size_t i = 0; i < wartosc.size(); ++i) {
+    std::fputs(wiersz(ppodzialu[i], wartosc[i], f_double(f, ppodzialu[i])).c_str(), stdout);
+    if (!flush_output(program))
+      return 1;
+  }
+  return 0;
+}
+
 }  // namespace interp
