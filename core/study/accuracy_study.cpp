@@ -227,7 +227,7 @@ std::string tekst_danych(const badanie& b) {
     out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
            ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby";
     if (druga)
-      out += " zaokraglenia_" + name + " nie_liczby_" + name;
+      out.append(" zaokraglenia_").append(name).append(" nie_liczby_").append(name);
     out += "\n";
     for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle) {
       out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
@@ -251,7 +251,11 @@ std::string tabela_markdown(const badanie& b) {
       "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
       "Lebesgue'a | wiersze nan |";
   if (druga)
-    out += " blad zaokraglen " + name + " | wiersze nan " + name + " |";
+    out.append(" blad zaokraglen ")
+        .append(name)
+        .append(" | wiersze nan ")
+        .append(name)
+        .append(" |");
   out += "\n|---|---|---|---|---|---|---|---|";
   out += druga ? "---|---|\n" : "\n";
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
