@@ -2,10 +2,12 @@
 // reference function f, the built-in 2 exp(-p*p/489) - 1 or any formula of
 // x, split into its three sources, for equally spaced and Chebyshev nodes on
 // an interval (the study itself: core/study/accuracy_study.h, which the
-// page's module shares); or interp_table's table with another f.
+// page's module shares), with another form's rounding error beside; or
+// interp_table's table with another f, or another form's L.
 //
-//   interp_accuracy [--dane] [--funkcja WZOR] [--przedzial A B] [--n OD DO] [--krok K]
-//   [ppodzialu.txt] interp_accuracy --tabela [--funkcja WZOR]
+//   interp_accuracy [--dane] [--funkcja WZOR] [--forma F] [--przedzial A B] [--n OD DO]
+//   [--krok K] [ppodzialu.txt]
+//   interp_accuracy --tabela [--funkcja WZOR] [--forma F]
 //
 // prints a Markdown table, or with --dane plain columns for plotting.
 // Without options: the built-in f on [-50, 50], 5 to 41 nodes in steps of 2.
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/forma.h"
 #include "function/funkcja.h"
 #include "interp.h"
 #include "programs/console.h"
@@ -29,15 +32,19 @@ namespace {
 constexpr const char* program = "interp_accuracy";
 
 constexpr const char* usage =
-    "Uzycie: interp_accuracy [--dane] [--funkcja WZOR] [--przedzial A B] [--n OD DO] [--krok K]\n"
-    "                        [PLIK]\n"
-    "        interp_accuracy --tabela [--funkcja WZOR]\n"
+    "Uzycie: interp_accuracy [--dane] [--funkcja WZOR] [--forma F] [--przedzial A B]\n"
+    "                        [--n OD DO] [--krok K] [PLIK]\n"
+    "        interp_accuracy --tabela [--funkcja WZOR] [--forma F]\n"
     "Najwiekszy blad interpolacji, danych, zaokraglen i calkowity oraz stala Lebesgue'a\n"
     "dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f (domyslnie\n"
     "f(p) = 2 exp(-p*p/489) - 1), w punktach z pliku PLIK (domyslnie ppodzialu.txt).\n"
     "\n"
     "  --dane            kolumny do wykresu zamiast tabeli Markdown\n"
     "  --funkcja WZOR    inna funkcja f zmiennej x, np. '1/(1+25*x^2)'\n"
+    "  --forma F         druga postac wielomianu: barycentryczna (barycentryczna drugiego\n"
+    "                    rodzaju, float), newton (Newtona, float) lub double (bezposrednia\n"
+    "                    w double); dwie kolumny wiecej: jej blad zaokraglen |L - P| i jej\n"
+    "                    wiersze nan; z --tabela jej L w drugiej kolumnie\n"
     "  --przedzial A B   wezly na przedziale [A, B], A < B (domyslnie -50 50)\n"
     "  --n OD DO         liczby wezlow od OD do DO, 2 <= OD <= DO <= 200 (domyslnie 5 41)\n"
     "  --krok K          co ile wezlow, K >= 1 (domyslnie 2)\n"
@@ -98,6 +105,10 @@ std::string parse_option(int argc, char** argv, int& i, options& o) {
     if (left < 1)
       return "--funkcja: oczekiwano wzoru";
     return parse_function(argv[++i], o.f);
+  } else if (arg == "--forma") {
+    if (left < 1 || !interp::forma_z_nazwy(argv[i + 1], o.z.druga_forma))
+      return "--forma: oczekiwano barycentryczna, newton lub double";
+    i += 1;
   } else if (arg == "--przedzial") {
     if (left < 2 || !parse_number(argv[i + 1], o.z.a) || !parse_number(argv[i + 2], o.z.b))
       return "--przedzial: oczekiwano dwoch liczb skonczonych, A B";
@@ -127,24 +138,6 @@ int bad_usage(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program, message.c_str());
   std::fprintf(stderr, "%s: --help opisuje opcje\n", program);
   return 2;
-}
-
-// interp_table's table of wezly.txt and ppodzialu.txt, f's column from f.
-int print_table(const interp::funkcja_odniesienia& f) {
-  using namespace interp;
-  std::vector<wezel> wezly;
-  if (const auto r = read_nodes(table_nodes_file, wezly); r.ec != read_errc::ok)
-    return report(program, describe(table_nodes_file, r));
-  std::vector<double> ppodzialu;
-  if (const auto r = read_points(table_points_file, ppodzialu); r.ec != read_errc::ok)
-    return report(program, describe(table_points_file, r));
-  const auto wartosc = wartosci(wezly, ppodzialu);
-  for (std::size_t i = 0; i < wartosc.size(); ++i) {
-    std::fputs(wiersz(ppodzialu[i], wartosc[i], f_double(f, ppodzialu[i])).c_str(), stdout);
-    if (!flush_output(program))
-      return 1;
-  }
-  return 0;
 }
 
 int print_study(const options& o) {
@@ -188,6 +181,6 @@ int main(int argc, char** argv) {
     }
   }
   if (o.tabela && (o.study_options || o.path != nullptr))
-    return bad_usage("--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja");
-  return o.tabela ? print_table(o.f) : print_study(o);
+    return bad_usage("--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja i --forma");
+  return o.tabela ? interp::wypisz_tabele(program, o.f, o.z.druga_forma) : print_study(o);
 }

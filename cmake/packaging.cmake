@@ -52,6 +52,7 @@ if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/web/README.md DESTINATION web)
   install(FILES ${PROJECT_SOURCE_DIR}/bench/measurements.md DESTINATION bench)
+  install(FILES ${PROJECT_SOURCE_DIR}/core/README.md DESTINATION core)
 else()
   # The scripts, installed as commands in the programs' style; what the plot
   # commands share is found beside the page, in share/interp.
@@ -87,9 +88,12 @@ else()
   interp_gzip(${PROJECT_SOURCE_DIR}/web/README.md ${generated}/web-README.md.gz)
   install(FILES ${generated}/web-README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/web
           RENAME README.md.gz)
-  # The measurements, where the README's links to bench/measurements.md lead.
+  # The measurements and the core's guide, where the README's links lead.
   interp_gzip(${PROJECT_SOURCE_DIR}/bench/measurements.md ${generated}/measurements.md.gz)
   install(FILES ${generated}/measurements.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench)
+  interp_gzip(${PROJECT_SOURCE_DIR}/core/README.md ${generated}/core-README.md.gz)
+  install(FILES ${generated}/core-README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}/core
+          RENAME README.md.gz)
 endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})

@@ -20,15 +20,19 @@ run() {
   status=$?
 }
 
-usage='Uzycie: interp_accuracy [--dane] [--funkcja WZOR] [--przedzial A B] [--n OD DO] [--krok K]
-                        [PLIK]
-        interp_accuracy --tabela [--funkcja WZOR]
+usage='Uzycie: interp_accuracy [--dane] [--funkcja WZOR] [--forma F] [--przedzial A B]
+                        [--n OD DO] [--krok K] [PLIK]
+        interp_accuracy --tabela [--funkcja WZOR] [--forma F]
 Najwiekszy blad interpolacji, danych, zaokraglen i calkowity oraz stala Lebesgue'"'"'a
 dla wezlow rownoodleglych i wezlow Czebyszewa funkcji f (domyslnie
 f(p) = 2 exp(-p*p/489) - 1), w punktach z pliku PLIK (domyslnie ppodzialu.txt).
 
   --dane            kolumny do wykresu zamiast tabeli Markdown
   --funkcja WZOR    inna funkcja f zmiennej x, np. '"'"'1/(1+25*x^2)'"'"'
+  --forma F         druga postac wielomianu: barycentryczna (barycentryczna drugiego
+                    rodzaju, float), newton (Newtona, float) lub double (bezposrednia
+                    w double); dwie kolumny wiecej: jej blad zaokraglen |L - P| i jej
+                    wiersze nan; z --tabela jej L w drugiej kolumnie
   --przedzial A B   wezly na przedziale [A, B], A < B (domyslnie -50 50)
   --n OD DO         liczby wezlow od OD do DO, 2 <= OD <= DO <= 200 (domyslnie 5 41)
   --krok K          co ile wezlow, K >= 1 (domyslnie 2)
@@ -71,8 +75,12 @@ bad_cases=(
   '--funkcja sin(y)|--funkcja: kolumna 5: nieznana nazwa'
   '--funkcja 1/(1+x|--funkcja: kolumna 7: brak nawiasu zamykajacego'
   '--funkcja x*|--funkcja: kolumna 3: brak argumentu'
-  '--tabela --dane|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja'
-  '--tabela ppodzialu.txt|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja'
+  '--tabela --dane|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja i --forma'
+  '--tabela ppodzialu.txt|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja i --forma'
+  '--tabela --forma double --n 5 7|--tabela: czyta wezly.txt i ppodzialu.txt, bierze tylko --funkcja i --forma'
+  '--forma|--forma: oczekiwano barycentryczna, newton lub double'
+  '--forma Newton|--forma: oczekiwano barycentryczna, newton lub double'
+  '--forma brak|--forma: oczekiwano barycentryczna, newton lub double'
 )
 for case in "${bad_cases[@]}"; do
   args=${case%%|*}
@@ -183,6 +191,90 @@ printf '1 2 3 x\n' >wezly.txt
 run --tabela
 check "--tabela's faulty nodes: interp_table's message under its own name: $(cat err.txt)" \
   '[ $status -eq 1 ] && [ ! -s out.txt ] && [ "$(cat err.txt)" = "interp_accuracy: wezly.txt:1:7: niepoprawna liczba \"x\"" ]'
+
+# --forma: two more columns, the first seven the default's; the header names
+# the form.
+for form in barycentryczna newton double; do
+  run --dane --forma "$form"
+  check "--forma $form keeps the default's columns and adds two" \
+    '[ $status -eq 0 ] && [ "$(cut -d" " -f1-7 out.txt | sed "s/ nie_liczby .*/ nie_liczby/")" = "$(cut -d" " -f1-7 default.txt)" ] &&
+     [ "$(grep -c "^# .* nie_liczby zaokraglenia_$form nie_liczby_$form\$" out.txt)" = 2 ] &&
+     [ "$(grep "^[0-9]" out.txt | awk "NF != 9" | wc -l)" = 0 ]'
+done
+run --n 7 7 --forma newton
+check "the Markdown table with a form: its two columns named" \
+  '[ $status -eq 0 ] && [ "$(head -n 2 out.txt | cut -d"|" -f9-)" = "$(printf " wiersze nan | blad zaokraglen newton | wiersze nan newton |\n---|---|---|")" ]'
+
+# At 25 equally spaced nodes on [-50, 50] the direct form in float gives 2
+# rows that are not numbers (counted from interp_table above); in double its
+# products reach 100^24 = 1e48, far inside double's range: none. The
+# barycentric form's scaled weights and Newton's form never overflow there.
+run --dane --n 25 25
+for form in double barycentryczna newton; do
+  run --dane --n 25 25 --forma "$form"
+  check "25 equally spaced nodes: 2 nan rows in float, none with $form: $(sed -n 2p out.txt)" \
+    '[ "$(sed -n 2p out.txt | cut -d" " -f7,9)" = "2 0" ]'
+done
+# Chebyshev nodes: the barycentric form is forward stable (Higham 2004), so
+# its |L - P| stays within n 2^-24 of P (|P| <= 1 here), at every n from 5 to
+# 60, where the direct form in float gives no number from 28 on. Newton's
+# divided differences in node order are not: at 40 nodes it is off by far
+# more than 1.
+run --dane --n 5 60 --krok 5 --forma barycentryczna
+check "barycentric at Chebyshev nodes within n 2^-24 of P: $(sed -n '/Czebyszewa/,$p' out.txt | grep "^[0-9]" | cut -d" " -f1,8,9 | tr "\n" ";")" \
+  '[ $status -eq 0 ] && [ "$(sed -n "/Czebyszewa/,\$p" out.txt | awk "/^[0-9]/ { ++rows; if (\$8 + 0 <= \$1 * 2^-24 && \$9 == 0) ++ok } END { print ok \"/\" rows }")" = 12/12 ]'
+run --dane --n 40 40 --forma newton
+check "Newton at 40 Chebyshev nodes is off P by more than 1: $(tail -n 1 out.txt)" \
+  '[ "$(tail -n 1 out.txt | awk "{ print (\$8 > 1) }")" = 1 ]'
+
+# --tabela --forma: the form's L in the second column, the points and f as
+# without it. Nodes and points that are floats exactly (dyadic), so that awk
+# computes in double from the very values the program reads: the direct form
+# in double, in its order of operations, gives the same doubles, so the same
+# %g.
+awk 'BEGIN { n = 9; pi = atan2(0, -1)
+             for (k = 0; k < n; ++k) { x = int(-50 * cos((2 * k + 1) * pi / (2 * n)) * 64) / 64
+                                       printf "%.17g %.17g\n", x, int((2 * exp(-x * x / 489) - 1) * 2^20) / 2^20 } }' >wezly.txt
+awk 'BEGIN { for (k = 0; k < 52; ++k) printf "%.17g\n", int((-50 + 100 * k / 51) * 16) / 16 }' >punkty.txt
+cp ppodzialu.txt ppodzialu_wbudowane.txt
+cp punkty.txt ppodzialu.txt
+run --tabela --forma double
+expected=$(awk 'BEGIN { n = 0 } NR == FNR { x[n] = $1; y[n] = $2; ++n; next }
+                { s = 0; for (i = 0; i < n; ++i) { l = 1; d = 1
+                    for (j = 0; j < n; ++j) if (j != i) { l = ($1 - x[j]) * l; d = (x[i] - x[j]) * d }
+                    s = y[i] * l / d + s }
+                  printf "%g %g %g \n", $1, s, 2 * exp(-$1 * $1 / 489) - 1 }' wezly.txt ppodzialu.txt)
+check "--tabela --forma double: the direct form in double computed by awk" \
+  '[ $status -eq 0 ] && [ ! -s err.txt ] && [ "$(cat out.txt)" = "$expected" ]'
+# At a node's abscissa the barycentric form gives the node's value exactly,
+# the direct form in double within a rounding of double, Newton's form
+# exactly at the first node: the node's value printed.
+awk 'BEGIN { n = 0 } NR == FNR { x[n] = $1; ++n; next } { print (FNR <= n ? x[FNR - 1] : $1) }' wezly.txt punkty.txt >ppodzialu.txt
+expected=$(awk '{ printf "%g\n", $2 }' wezly.txt)
+for form in barycentryczna double; do
+  run --tabela --forma "$form"
+  check "--tabela --forma $form: the nodes' values at their abscissae" \
+    '[ $status -eq 0 ] && [ "$(head -n 9 out.txt | cut -d" " -f2)" = "$expected" ]'
+done
+run --tabela --forma newton
+check "--tabela --forma newton: the first node's value at its abscissa" \
+  '[ $status -eq 0 ] && [ "$(head -n 1 out.txt | cut -d" " -f2)" = "$(echo "$expected" | head -n 1)" ]'
+# Four nodes: every form within float's rounding of P, which awk computes in
+# double (a form that skips a node or a term is off by far more than the
+# 1e-5 that 6 printed digits and float's rounding leave).
+printf '%s\n' '-40 0.25' '-10.5 1' '12.25 -0.5' '37 0.75' >wezly.txt
+cp punkty.txt ppodzialu.txt
+for form in barycentryczna newton double; do
+  run --tabela --forma "$form"
+  worst=$(awk 'BEGIN { n = 0 } NR == FNR { x[n] = $1; y[n] = $2; ++n; next }
+               { P = 0; for (i = 0; i < n; ++i) { l = 1
+                   for (j = 0; j < n; ++j) if (j != i) l *= ($1 - x[j]) / (x[i] - x[j])
+                   P += y[i] * l }
+                 d = $2 - P; if (d < 0) d = -d; if (d / (1 + (P < 0 ? -P : P)) > m) m = d / (1 + (P < 0 ? -P : P)) }
+               END { print (NR - n == 52 && m < 1e-5) ? "ok" : m }' wezly.txt out.txt)
+  check "four nodes, $form: within 1e-5 of P computed by awk: $worst" '[ $status -eq 0 ] && [ "$worst" = ok ]'
+done
+cp ppodzialu_wbudowane.txt ppodzialu.txt
 
 # An odd number of Chebyshev nodes has its middle node at 0 exactly, so at 0
 # every part of the error vanishes.

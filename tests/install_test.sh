@@ -41,6 +41,8 @@ check "share/doc/interp/web/README.md.gz, where the README's link leads" \
   'cmp -s "$source_dir/web/README.md" <(gzip -dc "$doc/web/README.md.gz")'
 check "share/doc/interp/bench/measurements.md.gz, where the README's links lead" \
   'cmp -s "$source_dir/bench/measurements.md" <(gzip -dc "$doc/bench/measurements.md.gz")'
+check "share/doc/interp/core/README.md.gz, where the README's links lead" \
+  'cmp -s "$source_dir/core/README.md" <(gzip -dc "$doc/core/README.md.gz")'
 if [ -n "$page" ]; then
   check "share/interp/interp.html" 'cmp -s "$page" "$prefix/share/interp/interp.html"'
 fi

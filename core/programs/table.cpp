@@ -1,5 +1,6 @@
 #include "programs/table.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -54,6 +55,36 @@ std::string wiersz(double p, float wartosc) {
 
 std::string wiersz(double p, float wartosc, double f_p) {
   return format_g(p) + ' ' + format_g(static_cast<double>(wartosc)) + ' ' + format_g(f_p) + " \n";
+}
+
+int wypisz_tabele(const char* program, const funkcja_odniesienia& f, forma druga) {
+  std::vector<wezel> wezly;
+  if (const auto r = read_nodes(table_nodes_file, wezly); r.ec != read_errc::ok)
+    return report(program, describe(table_nodes_file, r));
+  std::vector<double> ppodzialu;
+  if (const auto r = read_points(table_points_file, ppodzialu); r.ec != read_errc::ok)
+    return report(program, describe(table_points_file, r));
+  std::vector<std::string> rows;
+  if (druga == forma::brak) {
+    const auto wartosc = wartosci(wezly, ppodzialu);
+    for (std::size_t i = 0; i < wartosc.size(); ++i)
+      rows.push_back(wiersz(ppodzialu[i], wartosc[i], f_double(f, ppodzialu[i])));
+  } else {
+    std::vector<float> at(ppodzialu.size());
+    std::transform(ppodzialu.begin(), ppodzialu.end(), at.begin(), to_float);
+    std::vector<double> wartosc(at.size());
+    wartosci_formy(druga, wezly.data(), static_cast<int>(wezly.size()), at.data(), wartosc.data(),
+                   at.size());
+    for (std::size_t i = 0; i < wartosc.size(); ++i)
+      rows.push_back(format_g(ppodzialu[i]) + ' ' + format_g(wartosc[i]) + ' ' +
+                     format_g(f_double(f, ppodzialu[i])) + " \n");
+  }
+  for (const std::string& row : rows) {
+    std::fputs(row.c_str(), stdout);
+    if (!flush_output(program))
+      return 1;
+  }
+  return 0;
 }
 
 }  // namespace interp

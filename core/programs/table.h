@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/forma.h"
+#include "function/funkcja.h"
 #include "interp.h"
 
 namespace interp {
@@ -47,5 +49,13 @@ std::string wiersz(double p, float wartosc);
 
 // The same with f's value at the point given (another reference function).
 std::string wiersz(double p, float wartosc, double f_p);
+
+// interp_table's run under the name `program`: the nodes of wezly.txt read
+// whole, then the points of ppodzialu.txt, and the rows printed with f's
+// values (the built-in f gives interp_table's bytes) and, with another form
+// than the programs' direct one, that form's values in the second column
+// (forms/forma.h), each line flushed; a failure is one line on standard
+// error. Returns the exit status.
+int wypisz_tabele(const char* program, const funkcja_odniesienia& f, forma druga = forma::brak);
 
 }  // namespace interp

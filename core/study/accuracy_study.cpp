@@ -77,8 +77,24 @@ double scale_of_f(const std::vector<wezel>& w, const std::vector<double>& points
   return m;
 }
 
+// The other form's largest |L_form - P| over its rows that are numbers, and
+// the count of the others.
+void measure_form(forma druga, const std::vector<wezel>& w, const std::vector<float>& at,
+                  const std::vector<czesci_bledu>& parts, wiersz_badania& e) {
+  std::vector<double> values(at.size());
+  wartosci_formy(druga, w.data(), static_cast<int>(w.size()), at.data(), values.data(),
+                 values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (std::isfinite(values[k]))
+      e.zaokraglenia_formy =
+          largest_finite(e.zaokraglenia_formy, std::fabs(values[k] - parts[k].P));
+    else
+      ++e.nieliczby_formy;
+  }
+}
+
 wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& points, double a,
-                       double b, const funkcja_odniesienia& f) {
+                       double b, const funkcja_odniesienia& f, forma druga) {
   const int n = static_cast<int>(w.size());
   std::vector<float> at_float(points.size());
   std::transform(points.begin(), points.end(), at_float.begin(), to_float);
@@ -111,6 +127,8 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
       if (c != przyczyna::brak && (e.pierwsza == przyczyna::brak || c < e.pierwsza))
         e.pierwsza = c;
   }
+  if (druga != forma::brak)
+    measure_form(druga, w, at_float, parts, e);
   const auto [lo, hi] = interval(a, b, widened);
   e.lebesgue = stala_lebesgue(w.data(), n, lo, hi);
   return e;
@@ -173,6 +191,7 @@ odmowa wezly_generatora(rodzina r, int n, double a, double b, std::vector<wezel>
 badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty,
                const funkcja_odniesienia& f) {
   badanie wynik;
+  wynik.druga_forma = z.druga_forma;
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
     auto& rows = r == rodzina::czebyszewa ? wynik.czebyszewa : wynik.rownoodlegle;
     for (int n = z.od; n <= z.do_; n += z.krok) {
@@ -184,7 +203,7 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty,
         odmowione.blad_n = n;
         return odmowione;
       }
-      rows.push_back(measure(w, punkty, z.a, z.b, f));
+      rows.push_back(measure(w, punkty, z.a, z.b, f, z.druga_forma));
     }
   }
   return wynik;
@@ -201,27 +220,57 @@ std::string opis_odmowy(const badanie& b) {
 }
 
 std::string tekst_danych(const badanie& b) {
+  const bool druga = b.druga_forma != forma::brak;
+  const std::string name = nazwa_formy(b.druga_forma);
   std::string out;
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
     out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
-           ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby\n";
-    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+           ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby";
+    if (druga)
+      out.append(" zaokraglenia_").append(name).append(" nie_liczby_").append(name);
+    out += "\n";
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle) {
       out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
              g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
-             std::to_string(e.nieliczby) + "\n";
+             std::to_string(e.nieliczby);
+      if (druga)
+        out.append(" ")
+            .append(g3(e.zaokraglenia_formy))
+            .append(" ")
+            .append(std::to_string(e.nieliczby_formy));
+      out += "\n";
+    }
   }
   return out;
 }
 
 std::string tabela_markdown(const badanie& b) {
+  const bool druga = b.druga_forma != forma::brak;
+  const std::string name = nazwa_formy(b.druga_forma);
   std::string out =
       "| wezly | n | blad interpolacji | blad danych | blad zaokraglen | blad calkowity | stala "
-      "Lebesgue'a | wiersze nan |\n|---|---|---|---|---|---|---|---|\n";
+      "Lebesgue'a | wiersze nan |";
+  if (druga)
+    out.append(" blad zaokraglen ")
+        .append(name)
+        .append(" | wiersze nan ")
+        .append(name)
+        .append(" |");
+  out += "\n|---|---|---|---|---|---|---|---|";
+  out += druga ? "---|---|\n" : "\n";
   for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
-    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle)
+    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle) {
       out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " + interpolation(e) +
              " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " + g3(e.calkowity) + " | " +
-             g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |\n";
+             g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |";
+      if (druga)
+        out.append(" ")
+            .append(g3(e.zaokraglenia_formy))
+            .append(" | ")
+            .append(std::to_string(e.nieliczby_formy))
+            .append(" |");
+      out += "\n";
+    }
   return out;
 }
 

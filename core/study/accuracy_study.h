@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "direct/cause.h"
+#include "forms/forma.h"
 #include "function/funkcja.h"
 #include "interp.h"
 
@@ -77,12 +78,17 @@ struct wiersz_badania {
   int nieliczby = 0;     // rows whose L is not finite
   double od_wezlow = 0;  // the largest distance of a point from its nearest abscissa
   przyczyna pierwsza = przyczyna::brak;  // the smallest cause among them
+  // The chosen other form's rounding error and its rows that are not
+  // numbers (NaN and 0 without one).
+  double zaokraglenia_formy = NAN;
+  int nieliczby_formy = 0;
 };
 
 // The study: the node counts od, od + krok, ... up to do_, each family.
 struct zakres_badania {
   double a = -50, b = 50;
   int od = 5, do_ = 41, krok = 2;
+  forma druga_forma = forma::brak;  // the other form measured beside the direct one
 };
 
 struct badanie {
@@ -91,6 +97,7 @@ struct badanie {
   odmowa blad = odmowa::brak;
   rodzina blad_rodzina = rodzina::rownoodlegle;
   int blad_n = 0;
+  forma druga_forma = forma::brak;  // the other form measured, whose columns follow
 };
 
 // The study at the points (each rounded to float as the table rounds it).
@@ -115,9 +122,12 @@ double ograniczenie_interpolacji(const wiersz_badania& e);
 // those numbers to 3 significant digits and the count of rows that are not
 // numbers. An interpolation error shown as a bound is "<" and the bound
 // rounded up to one significant digit ("<3e-15"): the true largest is below it.
+// With another form measured, two more columns, "zaokraglenia_F nie_liczby_F"
+// (F its name): its rounding error and its rows that are not numbers.
 std::string tekst_danych(const badanie& b);
 
-// The same as a Markdown table, a row per node set.
+// The same as a Markdown table, a row per node set; with another form
+// measured, two more columns: "blad zaokraglen F" and "wiersze nan F".
 std::string tabela_markdown(const badanie& b);
 
 }  // namespace interp

@@ -6,7 +6,8 @@
 // texts as they read them), api_tables.cpp (the node tables the module
 // keeps), api_picture.cpp (the picture and the read-out),
 // api_explanations.cpp (why values are not finite, differences, numbers as
-// printed), api_accuracy.cpp (the accuracy study), over api_support.h.
+// printed), api_accuracy.cpp (the accuracy study), api_forms.cpp (the other
+// forms of the polynomial), over api_support.h.
 //
 // Memory: the caller puts its inputs in blocks from interp_alloc and frees
 // them with interp_free. Every function that computes returns a new wynik
@@ -212,6 +213,25 @@ wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::si
 // steps of 1 and 52 points; it grows as do_ cubed.
 wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
                         std::uint32_t od, std::uint32_t do_, std::uint32_t krok);
+
+// At each of the n doubles xs[k], rounded to float as interp_table rounds a
+// point, another form of the interpolating polynomial through the table's
+// nodes (core/forms/forma.h), `forma` its code: 1 the barycentric form of the
+// second kind in float, 2 Newton's form in float, 3 the direct form in
+// double. The data is 2n doubles: the n values (a float form's floats
+// widened, the double form's doubles), the bits interp_accuracy --tabela
+// --forma prints; then for each, why it is not finite, a code of
+// core/forms/form_cause.h:
+//   0  the value is finite
+//   1  an infinity or NaN in the data: a node, or the point beyond float
+//   2  two nodes with the same abscissa: NaN at every point
+//   3  a product, a divided difference, a sum or the value itself beyond
+//      the form's precision
+// Another code gives a message. Cost: the form's work on the table (n^2:
+// its weights, divided differences or denominators) each call, then O(n) a
+// point (barycentric, Newton) or O(n^2) (direct in double).
+wynik* interp_forma(interp_tablica_wezlow* tablica, std::uint32_t forma, const double* xs,
+                    std::size_t n);
 
 // The text that `interp_accuracy --dane` prints for the study whose numbers
 // interp_zbieznosc gave (n of them), byte for byte.

@@ -119,6 +119,21 @@ for (const slowWorker of [undefined, 300]) {
   });
 }
 
+// The buttons over the picture stay put while the messages under them come
+// and go with the results (the cause of rows that are not numbers at 31
+// nodes, none at 11): a press aimed at redo lands on redo.
+test('undo and redo stay where they are as the messages change', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const where = () => page.evaluate(() => ['cofnij', 'ponow', 'pokaz-wszystko'].map(
+      (id) => document.getElementById(id).getBoundingClientRect().top));
+  const before = await where();
+  await slide(page, 31);
+  assert.notEqual(await page.textContent('#przyczyna'), '', 'a cause is shown at 31 nodes');
+  assert.deepEqual(await where(), before);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // At the slider's smallest n: the left key stays there, the right key goes
 // to 3, and an undo shows 2 in the fields the moment it is made, before its
 // result comes (the results held back).

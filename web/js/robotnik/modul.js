@@ -213,6 +213,12 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
       wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok], ['interp_accuracy: ppodzialu.txt']),
     // { tekst }: interp_accuracy --dane's text for the numbers of a study.
     zbieznoscTekst: (liczby) => wywolaj('interp_zbieznosc_tekst', [liczby], ['interp_accuracy']),
+    // { liczby }: another form of the polynomial at each of xs (rounded to
+    // float): forma 1 barycentric, 2 Newton's (both in float), 3 the direct
+    // form in double; its n values, then for each why it is not finite: 0
+    // finite, 1 an infinity or NaN in the data, 2 two equal abscissae, 3
+    // beyond the form's precision (web/module/api.h); or a message.
+    forma: (wezly, forma, xs) => naTablicy('interp_forma', wezly, [forma, xs], [TABELA]),
     // { tekst }: each of the doubles v as the programs print numbers (%g),
     // one a line.
     g: (v) => wywolaj('interp_g', [v], [TABELA]),

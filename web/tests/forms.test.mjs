@@ -1,0 +1,139 @@
+// The module's other forms of the polynomial against the native ones, bit
+// for bit: the module's forma export beside interp_form_bits
+// (INTERP_FORM_BITS), each form's values and their causes, on the shipped
+// examples, the generator's tables on a wide and a short interval, and
+// tables of random and ill-scaled nodes, some with equal abscissae. The
+// forms have one code path on every instruction set, so one native line a
+// form is the reference.
+//
+// No point is a NaN (see kernel.test.mjs: a NaN's sign may follow the
+// order of the operands).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { utworzModul } from '../js/robotnik/modul.js';
+
+const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
+const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
+
+const text = (v) => (Object.is(v, -0) ? '-0' : String(v));
+const nodeText = (nodes) => nodes.map(([x, y]) => `${text(x)} ${text(y)}\n`).join('');
+const hex = (bits) => bits.toString(16).padStart(16, '0');
+const bitsOf = (doubles) => Array.from(new BigUint64Array(Float64Array.from(doubles).buffer), hex);
+
+// The module's codes of the forms, in interp_form_bits's order.
+const FORMY = [['barycentryczna', 1], ['newton', 2], ['double', 3]];
+
+async function expectNativeBits(cases) {
+  const dir = mkdtempSync(join(tmpdir(), 'interp-forms-'));
+  try {
+    const files = cases.flatMap(({ wezly, xs }, i) => {
+      writeFileSync(join(dir, `${i}.wezly`), wezly);
+      writeFileSync(join(dir, `${i}.punkty`), bitsOf(xs).join('\n'));
+      return [join(dir, `${i}.wezly`), join(dir, `${i}.punkty`)];
+    });
+    const r = spawnSync(process.env.INTERP_FORM_BITS, files, { encoding: 'utf8', maxBuffer: 1 << 28 });
+    assert.equal(r.status, 0, r.stderr);
+    const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
+    assert.equal(lines.length, cases.length * FORMY.length);
+    cases.forEach(({ name, wezly, xs }, i) => {
+      FORMY.forEach(([forma, kod], f) => {
+        const [nazwa, ...native] = lines[i * FORMY.length + f];
+        assert.equal(nazwa, forma);
+        const { liczby, komunikat } = modul.forma(wezly, kod, Float64Array.from(xs));
+        assert.ok(liczby, `${name}, ${forma}: ${komunikat}`);
+        const got = [...bitsOf(liczby.subarray(0, xs.length)),
+                     ...Array.from(liczby.subarray(xs.length), String)];
+        assert.equal(got.length, native.length, `${name}, ${forma}`);
+        const q = native.findIndex((v, k) => v !== got[k]);
+        assert.equal(q, -1, `${name}, ${forma}: at ${q % xs.length} (${q < xs.length ? 'value' : 'cause'}), ` +
+                            `x = ${xs[q % xs.length]}, module ${got[q]}, native ${native[q]}`);
+      });
+    });
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const spread = (od, doo, n) => Array.from({ length: n }, (_, k) => od + ((doo - od) * k) / (n - 1));
+
+test('the shipped examples and the generator tables', async () => {
+  const points = example('ppodzialu.txt').trim().split(/\s+/).map(Number);
+  const f = (x) => Math.fround(2 * Math.exp((-x * x) / 489) - 1);
+  const generated = (n, chebyshev, a, b) => nodeText(Array.from({ length: n }, (_, k) => {
+    const x = Math.fround(chebyshev ? (a + b) / 2 - ((b - a) / 2) * Math.cos(((2 * k + 1) * Math.PI) / (2 * n))
+                                    : a + ((b - a) * k) / (n - 1));
+    return [x, f(x)];
+  }));
+  const cases = ['wezly.txt', 'rownoodlegle/wezly.txt', 'czebyszew/wezly.txt']
+    .map((name) => ({ name, wezly: example(name), xs: [...points, ...spread(-60, 60, 300)] }));
+  for (const [a, b] of [[-50, 50], [-1, 1]])
+    for (const chebyshev of [false, true])
+      for (const n of [2, 11, 25, 40, 60, 200])
+        cases.push({ name: `${n} ${chebyshev ? 'Chebyshev' : 'equally spaced'} on [${a}, ${b}]`,
+                     wezly: generated(n, chebyshev, a, b),
+                     xs: [...points.map((p) => (p * (b - a)) / 100), ...spread(a, b, 97)] });
+  await expectNativeBits(cases);
+});
+
+// A reproducible stream of 32-bit integers.
+function generator(seed) {
+  let s = seed >>> 0;
+  return () => {
+    s ^= s << 13;
+    s ^= s >>> 17;
+    s ^= s << 5;
+    return (s >>>= 0);
+  };
+}
+
+test('random and ill-scaled tables, some with equal abscissae', async () => {
+  const next = generator(20270102);
+  const uniform = (a, b) => a + ((b - a) * next()) / 2 ** 32;
+  const pick = (list) => list[next() % list.length];
+  // Ordinary values mostly, and with probability 1/odds each special kind:
+  // signed zeros, magnitudes whose products overflow float, subnormals, the
+  // largest float, magnitudes beyond float's products in double's range.
+  const awkward = (odds) => {
+    const sign = next() % 2 ? -1 : 1;
+    switch (next() % odds) {
+      case 0: return sign * 0;
+      case 1: return Math.fround(sign * uniform(1, 2) * 1e30);
+      case 2: return Math.fround(sign * uniform(1, 2) * 1e-40);
+      case 3: return sign * 3.4028234663852886e38;
+      case 4: return Math.fround(sign * uniform(1, 2) * 1e15);
+      default: return Math.fround(uniform(-60, 60) * 2 ** ((next() % 21) - 10));
+    }
+  };
+  const cases = [];
+  for (const n of [...Array.from({ length: 33 }, (_, n) => n), 64, 65, 129, 300]) {
+    for (const kind of ['ordinary', 'awkward', 'special', 'equal']) {
+      const odds = kind === 'special' ? 8 : kind === 'awkward' ? 40 : 1000;
+      const scale = 2 ** ((next() % 61) - 30);
+      // Ordinary tables: values of one scale, 2^-30 to 2^30, the abscissae
+      // random (their weights spread widely) and unsorted.
+      const nodes = Array.from({ length: n }, () => (kind === 'ordinary'
+        ? [Math.fround(uniform(-60, 60) * scale), Math.fround(uniform(-2, 2))]
+        : [awkward(odds), awkward(odds)]));
+      if (kind === 'equal' && n > 1)
+        nodes[next() % n][0] = nodes[next() % n][0];
+      const xs = Array.from({ length: 1 + (next() % 70) }, () => {
+        if (n > 0 && next() % 4 === 0)
+          return pick(nodes)[0];
+        if (next() % 16 === 0)
+          return pick([Infinity, -Infinity, 1e300, -1e39, 3.4028235677973366e38]);
+        return kind === 'ordinary' ? Math.fround(uniform(-60, 60) * scale) : awkward(odds);
+      });
+      cases.push({ name: `${n} nodes, ${kind}`, wezly: nodeText(nodes), xs });
+    }
+  }
+  await expectNativeBits(cases);
+});
+
+test('an unknown form is refused with a message', () => {
+  const { komunikat } = modul.forma('1 2\n3 4\n', 4, Float64Array.of(1));
+  assert.equal(komunikat, 'interp_forma: nieznana forma 4');
+});
