@@ -211,8 +211,12 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     f: (xs, f) => zFunkcja(f, (fn) => wywolaj('interp_f', [xs, fn], [TABELA])),
     // { tekst }: the words of a code of f's cause, '' for 0.
     przyczynaF: (kod) => wywolaj('interp_przyczyna_f', [kod], []),
-    // { liczby: [the kept function] } or the message about the formula.
-    funkcja: (f) => funkcja(f),
+    // { liczby: [the kept function] } or the message about the formula: a
+    // copy, for the kept one's array must not be handed over with it.
+    funkcja: (f) => {
+      const w = funkcja(f);
+      return w.liczby ? { liczby: Float64Array.from(w.liczby) } : { ...w };
+    },
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
     wiersze: (p, L, f) => zFunkcja(f, (fn) => wywolaj('interp_wiersze', [p, L, fn], [TABELA, TABELA])),

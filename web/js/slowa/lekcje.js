@@ -13,7 +13,8 @@ import { zapiszFragment } from '../stan/adres.js';
 import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { INNA } from './porownanie.js';
-import { el, strona } from '../stan/stan.js';
+import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
+import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
 
@@ -82,6 +83,8 @@ function otworz(zdarzenie, nazwa) {
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;
+  // The lessons are about the built-in f.
+  ustawFunkcje(WZOR_WBUDOWANY);
   zmien(teksty[nazwa]);
   zapowiedz();
 }
