@@ -52,6 +52,26 @@ test('a preset sets f and its interval; the table is the native programs\'', asy
                             'ppodzialu.txt'], runge.ppodzialu);
   assert.equal(study.status, 0, study.stderr);
   assert.equal(panel, study.stdout);
+  // Runge's phenomenon named, with interp_accuracy's numbers: the
+  // interpolation error of 11 and 21 nodes, equally spaced and Chebyshev's.
+  const [rownoodlegle, czebyszewa] = study.stdout.split('# wezly').slice(1).map((blok) =>
+    Object.fromEntries(blok.split('\n').filter((l) => /^\d/.test(l)).map((l) => l.split(' ')).map((c) => [c[0], c[1]])));
+  assert.ok(Number(rownoodlegle[21]) > Number(rownoodlegle[11]) && Number(czebyszewa[21]) < Number(czebyszewa[11]));
+  assert.match(await page.textContent('#zbieznosc-opis'),
+               new RegExp(`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n ` +
+                          `\\(n = 11: ${rownoodlegle[11]}, n = 21: ${rownoodlegle[21]}\\), a dla wezlow Czebyszewa ` +
+                          `maleje \\(n = 11: ${czebyszewa[11]}, n = 21: ${czebyszewa[21]}\\)\\.`.replace(/\+/g, '\\+')));
+  // Nodes on [-0.5, 0.5], points still on [-1, 1]: extrapolated, the error
+  // grows at both families, and the words do not name Runge.
+  for (const [pole, v] of [['#gen-a', '-0.5'], ['#gen-b', '0.5']]) {
+    await page.fill(pole, '');
+    await page.fill(pole, v);
+  }
+  await page.waitForFunction(() => {
+    const p = strona.zbieznosc.panel;
+    return p.a === '-0.5' && p.b === '0.5' && p.liczby !== null;
+  }, null, { timeout: 60000 });
+  assert.doesNotMatch(await page.textContent('#zbieznosc-opis'), /Rungego/);
   // Back to the built-in f, from the keyboard: interp_table's table.
   await page.getByRole('button', { name: /^wbudowana/ }).focus();
   await page.keyboard.press('Enter');
@@ -59,6 +79,12 @@ test('a preset sets f and its interval; the table is the native programs\'', asy
   const domyslna = await shown(page, BUILT_IN);
   assert.equal(domyslna.tabela, table(domyslna.wezly, domyslna.ppodzialu).stdout);
   assert.doesNotMatch(domyslna.hash, /&f=/);
+  // The built-in f's error falls with n at both families: no word of Runge.
+  await page.waitForFunction(() => {
+    const p = strona.zbieznosc.panel;
+    return p.f === strona.funkcja && p.a === '-50' && p.liczby !== null && p.p === strona.stan.ppodzialu;
+  }, null, { timeout: 60000 });
+  assert.doesNotMatch(await page.textContent('#zbieznosc-opis'), /Rungego/);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -216,6 +216,24 @@ function zdaniaNaWezlach() {
   return zdania;
 }
 
+// Runge's phenomenon, where the panel's numbers show it: from n = 11 to
+// n = 21 the largest interpolation error of equally spaced nodes grows while
+// that of Chebyshev nodes falls, each a value the study knows (no bound in
+// its place) over rows that are all numbers. The sentence gives the four.
+const RUNGE_N = [11, 21];
+function zdanieRungego() {
+  const zbior = (r, n) => r * ILE + n - OD;
+  const v = (r, n) => liczba(zbior(r, n), 1);
+  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), OGRANICZENIE)) &&
+    liczba(zbior(r, n), 6) === 0;
+  const [m, n] = RUNGE_N;
+  if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
+    return [];
+  const t = (r, k) => `n = ${k}: ${panel.linie[zbior(r, k)].split(' ')[1]}`;
+  return [`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n (${t(0, m)}, ` +
+    `${t(0, n)}), a dla wezlow Czebyszewa maleje (${t(1, m)}, ${t(1, n)}).`];
+}
+
 function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
@@ -230,7 +248,7 @@ function pokazOpis() {
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
       (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
   });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdaniaNaWezlach()].join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach()].join(' ') +
     (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
 }
 
