@@ -150,3 +150,40 @@ test('a bad formula typed keeps the f in force; f not finite at a node makes no 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The lessons on another f: each its f's generated set on [-1, 1], the table
+// the native program's for that f, its largest interpolation error
+// interp_accuracy's for that set (three digits), and the lesson marked.
+const lessons = [
+  { id: 'runge11', f: RUNGE, n: 11, rodzina: 'rownoodlegle' },
+  { id: 'runge21', f: RUNGE, n: 21, rodzina: 'rownoodlegle' },
+  { id: 'modul21', f: '1-abs(x)', n: 21, rodzina: 'Czebyszewa' },
+];
+test('the lessons on Runge\'s function and on 1-|x|', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  for (const lesson of lessons) {
+    await page.click(`[data-lekcja=${lesson.id}]`);
+    await page.waitForFunction((n) => strona.stan.wezly.trim().split('\n').length === n, lesson.n);
+    const stan = await shown(page, lesson.f);
+    assert.equal(stan.tabela, tableOf(stan.wezly, stan.ppodzialu, lesson.f).stdout, lesson.id);
+    assert.equal(await page.getAttribute(`[data-lekcja=${lesson.id}]`, 'aria-current'), 'true');
+    const study = accuracyOf(['--funkcja', lesson.f, '--przedzial', '-1', '1', '--dane', '--n', String(lesson.n),
+                              String(lesson.n), 'ppodzialu.txt'], stan.ppodzialu).stdout;
+    const line = study.split('# wezly ').find((b) => b.startsWith(lesson.rodzina)).split('\n')[1].split(' ');
+    const bledy = await page.textContent('#bledy');
+    const shownValue = /interpolacja=(\S+)/.exec(bledy)[1];
+    assert.equal(Number(Number(shownValue).toPrecision(3)), Number(line[1]), `${lesson.id}: ${bledy}`);
+    assert.notEqual(await page.textContent('#lekcja-opis'), '');
+  }
+  // The same texts with another f are not the lesson.
+  await page.fill('#funkcja', RUNGE);
+  await shown(page, RUNGE);
+  await page.waitForFunction(() => document.querySelector('[data-lekcja=modul21]').getAttribute('aria-current') === 'false');
+  // Another lesson brings the built-in f back.
+  await page.click('[data-lekcja=rownoodlegle11]');
+  await page.waitForFunction(() => strona.stan.wezly.trim().split('\n').length === 11);
+  const stan = await shown(page, BUILT_IN);
+  assert.equal(stan.tabela, table(stan.wezly, stan.ppodzialu).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
