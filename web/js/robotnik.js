@@ -66,13 +66,14 @@ async function licz({ nr, stan, opcje }) {
         // The other node family, when the page compares: one more state of
         // at most 60 nodes, shown with this one.
         if (value !== null && opcje?.porownaj)
-          value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane);
+          value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane, stan.funkcja);
         if (value !== null)
           wyslij({ typ: 'wynik', nr, wynik: value });
         return;
       }
       if (value.zlecenie) {
-        odpowiedz = await krzywaWszedzie(m, stan.wezly, value.zlecenie, value.praca, () => najnowszy === nr);
+        odpowiedz = await krzywaWszedzie(m, stan.wezly, value.zlecenie, value.praca, () => najnowszy === nr,
+                                         stan.funkcja);
         if (najnowszy !== nr)
           return;
         continue;

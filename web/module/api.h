@@ -7,7 +7,13 @@
 // keeps), api_picture.cpp (the picture and the read-out),
 // api_explanations.cpp (why values are not finite, differences, numbers as
 // printed), api_accuracy.cpp (the accuracy study), api_forms.cpp (the other
-// forms of the polynomial), over api_support.h.
+// forms of the polynomial), api_function.cpp (the reference function f read
+// from its formula), over api_support.h.
+//
+// The reference function: every export that uses f takes, last, a kept
+// function from interp_funkcja (`funkcja`); null is the built-in
+// f(p) = 2 exp(-p^2/489) - 1, whose results stay those of the programs to
+// the byte.
 //
 // Memory: the caller puts its inputs in blocks from interp_alloc and frees
 // them with interp_free. Every function that computes returns a new wynik
@@ -39,6 +45,7 @@ enum wynik_plik : std::uint32_t {
   plik_wezly = 1,     // the node text
   plik_punkty = 2,    // the division-point text
   plik_argument = 3,  // the argument text
+  plik_funkcja = 4,   // the formula of f
 };
 
 // A result: a 24-byte header, then `bajty` bytes of data (text, or doubles
@@ -65,6 +72,10 @@ struct wynik {
 // denominators are formed.
 struct interp_tablica_wezlow;
 
+// A reference function f read from its formula (core/function/funkcja.h),
+// kept in the module for the exports that take it.
+struct interp_funkcja_wzoru;
+
 // A block of n bytes (n > 0), or null when memory runs out. Freed with
 // interp_free.
 void* interp_alloc(std::size_t n);
@@ -73,7 +84,7 @@ void interp_free(void* p);
 // interp_table on the node text (as "wezly.txt") and the point text (as
 // "ppodzialu.txt"): its 52 rows as text, byte for byte, or its message.
 wynik* interp_tabela(const char* wezly, std::size_t wezly_bajty, const char* punkty,
-                     std::size_t punkty_bajty);
+                     std::size_t punkty_bajty, const interp_funkcja_wzoru* funkcja);
 
 // interp_eval on the node text (as "plik.txt") and the argument text (as
 // standard input): its result line without the line feed, or its message.
@@ -116,7 +127,8 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty);
 // interpolated values (floats, widened) are L[k]: the text that
 // interp_tabela gives when the values are those it computes. Lets the page
 // compute the values in parts and still print the program's bytes.
-wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n);
+wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n,
+                      const interp_funkcja_wzoru* funkcja);
 
 // The read-out at the point p: "p=... L=... f=... blad=... P=...
 // interpolacja=... dane=... zaokraglenie=..." (no line feed), each number
@@ -125,7 +137,8 @@ wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::si
 // polynomial there (dokladny), and the three parts of the error at p rounded
 // to float (core/error_parts.h): |P_f - f|, |P - P_f| and |L - P|. With `dokladnie` 0 the point is
 // first rounded to its printed text, so that the values are those at the point the read-out names.
-wynik* interp_odczyt(interp_tablica_wezlow* tablica, double p, std::uint32_t dokladnie);
+wynik* interp_odczyt(interp_tablica_wezlow* tablica, double p, std::uint32_t dokladnie,
+                     const interp_funkcja_wzoru* funkcja);
 
 // The argument as interp_eval reads it from standard input: one double (the
 // float it reads, widened), or its message.
@@ -135,7 +148,8 @@ wynik* interp_argument(const char* argument, std::size_t argument_bajty);
 // computes it at a point (the point rounded to float), then f there. The
 // data is 2n doubles: the n values of the polynomial, then the n of f. Cost:
 // about n (ilosc^2 / 2) updates once the table's denominators are formed.
-wynik* interp_krzywa(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
+wynik* interp_krzywa(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
+                     const interp_funkcja_wzoru* funkcja);
 
 // At each of the n doubles xs[k], rounded to float as interp_table rounds a
 // point: P, the polynomial through the same float nodes, evaluated exactly to
@@ -180,7 +194,8 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 // or n is 0. Every part is NaN when no polynomial passes through the
 // nodes. Cost: f at each node and 3 divisions a node, then about 4 ilosc
 // operations a point, once the barycentric denominators are formed.
-wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
+wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
+                     const interp_funkcja_wzoru* funkcja);
 
 // The Lebesgue function of the nodes' abscissae, lambda(x) = sum_i |l_i(x)|,
 // at each of the n doubles xs[k] rounded to float; then the Lebesgue
@@ -193,7 +208,7 @@ wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size
 // nodes), lambda n a point once the barycentric denominators are formed, and
 // delta n evaluations of f. NaN where no polynomial passes through the nodes.
 wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
-                       std::uint32_t ze_stala);
+                       std::uint32_t ze_stala, const interp_funkcja_wzoru* funkcja);
 
 // The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
 // for the node counts od, od + krok, ... up to do_, at every number of the
@@ -212,7 +227,8 @@ wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::si
 // the generator refuses). Cost: about 0.1 s natively for 2 to 60 nodes in
 // steps of 1 and 52 points; it grows as do_ cubed.
 wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
-                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok);
+                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
+                        const interp_funkcja_wzoru* funkcja);
 
 // At each of the n doubles xs[k], rounded to float as interp_table rounds a
 // point, another form of the interpolating polynomial through the table's
@@ -236,6 +252,25 @@ wynik* interp_forma(interp_tablica_wezlow* tablica, std::uint32_t forma, const d
 // The text that `interp_accuracy --dane` prints for the study whose numbers
 // interp_zbieznosc gave (n of them), byte for byte.
 wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n);
+
+// The formula of f (UTF-8, as typed) read by the core (function_parse.h):
+// one double, the kept function's address (what the exports take as
+// `funkcja`), or the message "f(x): kolumna K: ..." about it, with plik
+// plik_funkcja, linia 1 and the column K (1-based, in bytes) it names. The
+// built-in formula "2*exp(-x^2/489)-1", to the byte, is the built-in f. The
+// caller frees it with interp_funkcja_zwolnij.
+wynik* interp_funkcja(const char* wzor, std::size_t wzor_bajty);
+void interp_funkcja_zwolnij(interp_funkcja_wzoru* funkcja);
+
+// f alone at each of the n doubles xs[k], in double (the bits of the table's
+// f column): n values, then n codes of why each is not finite (0 where it
+// is; the causes of core/function/function_eval.h, przyczyna_wzoru, in its
+// order), whose words interp_przyczyna_f gives.
+wynik* interp_f(const double* xs, std::size_t n, const interp_funkcja_wzoru* funkcja);
+
+// The words of a cause code of interp_f, in Polish ("logarytm liczby
+// ujemnej"); empty for 0 or an unknown code.
+wynik* interp_przyczyna_f(std::uint32_t kod);
 
 // The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
 // its sign), each followed by a line feed.

@@ -23,7 +23,8 @@ wynik* message(const std::string& tekst) {
 // The study, or the message that interp_accuracy gives for the same
 // arguments and points; exactly one of the two is set.
 wynik* study(const char* punkty_tekst, std::size_t punkty_bajty, double a, double b,
-             std::uint32_t od, std::uint32_t do_, std::uint32_t krok, badanie& wynik_badania) {
+             std::uint32_t od, std::uint32_t do_, std::uint32_t krok, const funkcja_odniesienia& f,
+             badanie& wynik_badania) {
   if (!std::isfinite(a) || !std::isfinite(b) || !(a < b))
     return message("--przedzial: poczatek A musi byc mniejszy niz koniec B");
   if (od < najmniej_wezlow || od > do_ || do_ > najwiecej_wezlow)
@@ -39,9 +40,12 @@ wynik* study(const char* punkty_tekst, std::size_t punkty_bajty, double a, doubl
                          .od = static_cast<int>(od),
                          .do_ = static_cast<int>(do_),
                          .krok = static_cast<int>(krok)};
-  wynik_badania = zbadaj(z, punkty);
+  wynik_badania = zbadaj(z, punkty, f);
+  // Named as interp_accuracy names it: a fault of f's values, or of the range.
+  const bool of_f =
+      wynik_badania.blad == odmowa::f_nie_liczba || wynik_badania.blad == odmowa::f_poza_float;
   if (wynik_badania.blad != odmowa::brak)
-    return message("--przedzial: " + opis_odmowy(wynik_badania));
+    return message((of_f ? "--funkcja: " : "--przedzial: ") + opis_odmowy(wynik_badania));
   return nullptr;
 }
 
@@ -55,9 +59,11 @@ extern "C" {
 
 INTERP_EXPORT(interp_zbieznosc)
 wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
-                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok) {
+                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
+                        const interp_funkcja_wzoru* funkcja) {
   badanie wynik_badania;
-  if (wynik* blad = study(punkty, punkty_bajty, a, b, od, do_, krok, wynik_badania))
+  if (wynik* blad =
+          study(punkty, punkty_bajty, a, b, od, do_, krok, funkcja_z(funkcja), wynik_badania))
     return blad;
   std::vector<double> liczby;
   for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszewa})

@@ -82,12 +82,14 @@ wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std:
 }
 
 INTERP_EXPORT(interp_czesci)
-wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n) {
+wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n,
+                     const interp_funkcja_wzoru* funkcja) {
+  const funkcja_odniesienia& f = funkcja_z(funkcja);
   std::vector<double> punkty(n);
   std::transform(xs, xs + n, punkty.begin(),
                  [](double x) { return static_cast<double>(to_float(x)); });
   std::vector<czesci_bledu> czesci(n);
-  czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), czesci.data(), n);
+  czesci_bledu_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), czesci.data(), n, f);
   std::vector<double> liczby(2 * n + 3);
   for (std::size_t k = 0; k < n; ++k) {
     liczby[k] = std::fabs(czesci[k].interpolacja);
@@ -95,15 +97,22 @@ wynik* interp_czesci(interp_tablica_wezlow* t, const double* xs, std::size_t n) 
   }
   liczby[n] = najwiekszy_skonczony(liczby, 0, n);
   liczby[2 * n + 1] = najwiekszy_skonczony(liczby, n + 1, n);
+  // The computation errs in proportion to how much larger than 1 f is at the
+  // nodes and the points (dno_interpolacji), as the study reckons it.
+  double skala = 1.0;
+  for (const wezel& w : t->wezly)
+    skala = std::fmax(skala, std::fabs(f_double(f, w[0])));
+  for (const double p : punkty)
+    skala = std::fmax(skala, std::fabs(f_double(f, p)));
   liczby[2 * n + 2] = ograniczenie_interpolacji(
       liczby[n],
-      dno_interpolacji_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), n));
+      dno_interpolacji_wiele(t->wezly.data(), ilosc(*t), dokladne(*t), punkty.data(), n, skala));
   return numbers_result(liczby);
 }
 
 INTERP_EXPORT(interp_lebesgue)
 wynik* interp_lebesgue(interp_tablica_wezlow* t, const double* xs, std::size_t n,
-                       std::uint32_t ze_stala) {
+                       std::uint32_t ze_stala, const interp_funkcja_wzoru* funkcja) {
   const std::vector<wezel>& wezly = t->wezly;
   std::vector<double> liczby(n + 3, std::numeric_limits<double>::quiet_NaN());
   std::transform(xs, xs + n, liczby.begin(),
@@ -121,7 +130,7 @@ wynik* interp_lebesgue(interp_tablica_wezlow* t, const double* xs, std::size_t n
   // not exist where no polynomial does.
   std::vector<double> reszty(wezly.size(), std::numeric_limits<double>::quiet_NaN());
   if (!mianowniki.empty())
-    dane_w_wezlach(wezly.data(), ilosc(*t), reszty.data());
+    dane_w_wezlach(wezly.data(), ilosc(*t), reszty.data(), funkcja_z(funkcja));
   std::transform(reszty.begin(), reszty.end(), reszty.begin(),
                  [](double r) { return std::fabs(r); });
   const double delta = najwiekszy_ze_wszystkich(reszty);

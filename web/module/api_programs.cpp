@@ -28,7 +28,8 @@ INTERP_EXPORT(interp_free) void interp_free(void* p) {
 
 INTERP_EXPORT(interp_tabela)
 wynik* interp_tabela(const char* wezly_tekst, std::size_t wezly_bajty, const char* punkty,
-                     std::size_t punkty_bajty) {
+                     std::size_t punkty_bajty, const interp_funkcja_wzoru* funkcja) {
+  const funkcja_odniesienia& f = funkcja_z(funkcja);
   std::vector<wezel> wezly;
   if (wynik* blad = read_table_nodes(wezly_tekst, wezly_bajty, wezly))
     return blad;
@@ -38,7 +39,7 @@ wynik* interp_tabela(const char* wezly_tekst, std::size_t wezly_bajty, const cha
   const auto wartosc = wartosci(wezly, ppodzialu);
   std::string tabela;
   for (std::size_t i = 0; i < wartosc.size(); ++i)
-    tabela += wiersz(ppodzialu[i], wartosc[i]);
+    tabela += wiersz(ppodzialu[i], wartosc[i], f_double(f, ppodzialu[i]));
   return text_result(tabela);
 }
 
@@ -101,11 +102,13 @@ wynik* interp_punkty(const char* punkty, std::size_t punkty_bajty) {
 }
 
 INTERP_EXPORT(interp_wiersze)
-wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n) {
+wynik* interp_wiersze(const double* p, std::size_t p_n, const double* L, std::size_t L_n,
+                      const interp_funkcja_wzoru* funkcja) {
+  const funkcja_odniesienia& f = funkcja_z(funkcja);
   set_file(table_program, table_points_file);
   std::string tabela;
   for (std::size_t k = 0; k < std::min(p_n, L_n); ++k)
-    tabela += wiersz(p[k], static_cast<float>(L[k]));
+    tabela += wiersz(p[k], static_cast<float>(L[k]), f_double(f, p[k]));
   return text_result(tabela);
 }
 

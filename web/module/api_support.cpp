@@ -122,6 +122,10 @@ wynik* read_argument_text(const char* tekst, std::size_t bajty, float& x) {
                                : message_result(eval_program, eval_input_name, plik_argument, r);
 }
 
+const funkcja_odniesienia& funkcja_z(const interp_funkcja_wzoru* funkcja) {
+  return funkcja == nullptr ? funkcja_wbudowana() : funkcja->f;
+}
+
 std::vector<float> as_floats(const double* xs, std::size_t n) {
   std::vector<float> punkty(n);
   std::transform(xs, xs + n, punkty.begin(), to_float);

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "api.h"
+#include "function/funkcja.h"
 #include "interp.h"
 
 #define INTERP_EXPORT(name) __attribute__((export_name(#name)))
+
+struct interp_funkcja_wzoru {
+  interp::funkcja_odniesienia f;
+};
 
 namespace interp::web {
 
@@ -36,6 +41,9 @@ wynik* read_numbers_text(const char* program, const char* plik, const char* teks
                          std::size_t bajty, std::vector<double>& liczby);
 // The argument text as interp_eval reads standard input.
 wynik* read_argument_text(const char* tekst, std::size_t bajty, float& x);
+
+// The function an export was given: the built-in f for null.
+const funkcja_odniesienia& funkcja_z(const interp_funkcja_wzoru* funkcja);
 
 // The points as the table takes them: each rounded to float.
 std::vector<float> as_floats(const double* xs, std::size_t n);

@@ -1,13 +1,15 @@
 // The page's module under node, through the page's own boundary script: what
 // it imports, running out of memory on each input, a long session in bounded
-// memory, the exact polynomial and the cause of a row that is not a number.
+// memory, the exact polynomial, the cause of a row that is not a number, and
+// another reference function f given by its formula.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { policz } from '../js/robotnik/dane.js';
 import { utworzModul, WASI_ZASLEPKI } from '../js/robotnik/modul.js';
-import { PROMPT, evaluate, formatG, table } from './native.mjs';
+import { planGeneratora, tekstGeneratora } from '../js/stan/wezly.js';
+import { PROMPT, accuracyOf, evaluate, formatG, table, tableOf } from './native.mjs';
 
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -237,4 +239,91 @@ test('the page\'s numbers: %g, the argument, the errors and their largest', asyn
   ];
   for (const [a, b, expected] of cases)
     assert.deepEqual(Array.from(m.odchylenia(Float64Array.from(a), Float64Array.from(b)).liczby), expected);
+});
+
+// Another reference function f, given by its formula: the generator's node
+// text of f (9 digits) and its 52 equally spaced points on [a, b], as the
+// page's generator makes them.
+const RUNGE = '1/(1+25*x^2)';
+async function generated(m, f, n, rodzaj, a, b) {
+  const plan = planGeneratora(String(n), rodzaj, String(a), String(b), true);
+  const values = m.f(plan.xs, f).liczby;
+  return { wezly: tekstGeneratora(plan.xs, values.subarray(0, n)), ppodzialu: plan.punkty };
+}
+
+test('the table for another f is interp_accuracy --tabela --funkcja\'s, byte for byte', async () => {
+  const m = await utworzModul(wasm);
+  for (const [f, a, b] of [[RUNGE, -1, 1], ['1-abs(x)', -1, 1], ['tanh(20*x)', -1, 1],
+                           ['cos(pi*x)', -1, 1], ['2*exp(-x^2/489)-1', -50, 50]]) {
+    const { wezly, ppodzialu } = await generated(m, f, 15, 'rownoodlegle', a, b);
+    const native = tableOf(wezly, ppodzialu, f);
+    assert.equal(native.status, 0, f);
+    assert.equal(m.tabela(wezly, ppodzialu, f).tekst, native.stdout, f);
+    // The page's own path: the rows computed in parts, then printed.
+    assert.equal(policz(m, { wezly, ppodzialu, x: '', funkcja: f }).tabela.tekst, native.stdout, f);
+  }
+  // The built-in f's formula is interp_table's table.
+  const { wezly, ppodzialu } = await generated(m, undefined, 15, 'czebyszew', -50, 50);
+  assert.equal(m.tabela(wezly, ppodzialu, '2*exp(-x^2/489)-1').tekst, table(wezly, ppodzialu).stdout);
+});
+
+test('the study for another f is interp_accuracy --funkcja\'s; Runge\'s phenomenon', async () => {
+  const m = await utworzModul(wasm);
+  const { ppodzialu } = await generated(m, RUNGE, 11, 'rownoodlegle', -1, 1);
+  const study = m.zbieznosc(ppodzialu, -1, 1, 2, 60, 1, RUNGE);
+  const native = accuracyOf(['--funkcja', RUNGE, '--przedzial', '-1', '1', '--dane', '--n', '2', '60',
+                             '--krok', '1', 'ppodzialu.txt'], ppodzialu);
+  assert.equal(native.status, 0);
+  assert.equal(m.zbieznoscTekst(study.liczby).tekst, native.stdout);
+  // The interpolation part at the 52 points, measured in multiple precision:
+  // 1.82 with 11 equally spaced nodes, 51.7 with 21, 0.015 with 21 Chebyshev.
+  const points = m.punkty(ppodzialu).liczby;
+  for (const [n, rodzaj, expected] of [[11, 'rownoodlegle', 1.82], [21, 'rownoodlegle', 51.7],
+                                       [21, 'czebyszew', 0.015]]) {
+    const { wezly } = await generated(m, RUNGE, n, rodzaj, -1, 1);
+    const largest = m.czesci(wezly, points, RUNGE).liczby[points.length];
+    assert.equal(Number(largest.toPrecision(String(expected).replace(/^0\.0*|\./g, '').length)), expected,
+                 `${n} ${rodzaj}`);
+    // The nodes' values are f's (at most 1) rounded to float: delta is at
+    // most half a float's unit at 1.
+    const [, delta] = m.lebesgue(wezly, points, false, RUNGE).liczby.subarray(points.length);
+    assert.ok(delta <= 2 ** -24, `delta ${delta}`);
+  }
+  // The read-out at 0.9 with 15 equally spaced nodes: L there is
+  // interp_eval's, f 1/21.25.
+  const { wezly } = await generated(m, RUNGE, 15, 'rownoodlegle', -1, 1);
+  const L = evaluate(wezly, '0.9').stdout.split(': ').pop().trim();
+  assert.match(m.odczyt(wezly, 0.9, true, RUNGE).tekst, new RegExp(`^p=0\\.9 L=${L} f=0\\.0470588 `));
+});
+
+test('a bad formula: its column and message, as interp_accuracy --funkcja names them', async () => {
+  const m = await utworzModul(wasm);
+  const wezly = example('wezly.txt');
+  const ppodzialu = example('ppodzialu.txt');
+  for (const f of ['1/(1+25*x^^2)', 'sin x', 'x +', '2x', 'sinus(x)', 'x)', '(x', '', '  ',
+                   '('.repeat(40) + 'x' + ')'.repeat(40), 'x'.repeat(501), '1e999*x', 'x # 2']) {
+    const native = tableOf(wezly, ppodzialu, f);
+    assert.equal(native.status, 2, f);
+    const [, column, words] = /^interp_accuracy: --funkcja: kolumna (\d+): (.*)\n/.exec(native.stderr);
+    for (const result of [m.tabela(wezly, ppodzialu, f), m.funkcja(f), m.czesci(wezly, Float64Array.of(0), f),
+                          m.zbieznosc(ppodzialu, -50, 50, 2, 3, 1, f)])
+      assert.deepEqual(result, { komunikat: `f(x): kolumna ${column}: ${words}`, plik: 4, linia: 1,
+                                 kolumna: Number(column) }, f);
+  }
+});
+
+test('f alone at points, with the cause where it is not finite', async () => {
+  const m = await utworzModul(wasm);
+  const xs = Float64Array.of(-1, 0, 1, 4);
+  // log(-1) is NaN, log 0 is -inf; sqrt(4) is 2 exactly.
+  assert.deepEqual([...m.f(xs, 'log(x)').liczby], [NaN, -Infinity, 0, Math.log(4), 3, 4, 0, 0]);
+  assert.deepEqual([...m.f(xs, 'sqrt(x)').liczby], [NaN, 0, 1, 2, 5, 0, 0, 0]);
+  assert.deepEqual([...m.f(xs, '1/x').liczby].slice(4), [0, 2, 0, 0]);
+  assert.equal(m.przyczynaF(3).tekst, 'logarytm liczby ujemnej');
+  assert.equal(m.przyczynaF(0).tekst, '');
+  // The built-in f, without a formula, is interp_table's column.
+  const ppodzialu = example('ppodzialu.txt');
+  const points = m.punkty(ppodzialu).liczby;
+  const column = table(example('wezly.txt'), ppodzialu).stdout.trim().split('\n').map((l) => l.split(' ')[2]);
+  assert.deepEqual(m.g(m.f(points).liczby.subarray(0, 52)).tekst.trim().split('\n'), column);
 });

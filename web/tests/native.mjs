@@ -6,12 +6,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 // { stdout, stderr, status } of `program` run on files { name: text }.
-export function runNative(program, files, stdin = '') {
+export function runNative(program, files, stdin = '', args = []) {
   const dir = mkdtempSync(join(tmpdir(), 'interp-native-'));
   try {
     for (const [name, text] of Object.entries(files))
       writeFileSync(join(dir, name), text);
-    const r = spawnSync(program, [], { cwd: dir, input: stdin, encoding: 'utf8' });
+    const r = spawnSync(program, args, { cwd: dir, input: stdin, encoding: 'utf8' });
     return { stdout: r.stdout, stderr: r.stderr, status: r.status };
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -20,6 +20,15 @@ export function runNative(program, files, stdin = '') {
 
 export const table = (wezly, ppodzialu) =>
   runNative(process.env.INTERP_TABLE, { 'wezly.txt': wezly, 'ppodzialu.txt': ppodzialu });
+
+// interp_accuracy --tabela --funkcja f: the table for another f.
+export const tableOf = (wezly, ppodzialu, f) =>
+  runNative(process.env.INTERP_ACCURACY, { 'wezly.txt': wezly, 'ppodzialu.txt': ppodzialu }, '',
+            ['--tabela', '--funkcja', f]);
+
+// interp_accuracy with the arguments, on the division points given.
+export const accuracyOf = (args, ppodzialu) =>
+  runNative(process.env.INTERP_ACCURACY, { 'ppodzialu.txt': ppodzialu }, '', args);
 
 export const evaluate = (plik, x) => runNative(process.env.INTERP_EVAL, { 'plik.txt': plik }, x);
 

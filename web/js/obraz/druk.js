@@ -11,7 +11,7 @@ import { objasnienia } from '../slowa/objasnienia.js';
 import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
 import { GRUBOSC, KOLOR, KRESKI, TLO_PASA, maluj, znacznik } from './rysunek.js';
 import { podlaczKursor } from '../wejscie/kursor.js';
-import { el, strona } from '../stan/stan.js';
+import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
 
 const SKALA_PNG = 2;
@@ -60,10 +60,13 @@ async function kopiujTabele() {
 // node set, on one line where they fit in the width, else on two.
 const TYTUL = { tytul: "Wielomian interpolacyjny Lagrange'a", wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
 
+// f's formula as the title gives it: the built-in f typeset, another as typed.
+const wzorF = () => (strona.funkcja === WZOR_WBUDOWANY ? TYTUL.wzor : `f(x) = ${strona.funkcja}`);
+
 function liniTytulu(ctx, w, dane) {
   const zbior = `wezly: ${opisZbioru(dane)}`;
-  const razem = `${TYTUL.wzor}; ${zbior}`;
-  return ctx.measureText(razem).width <= w - 20 ? [razem] : [TYTUL.wzor, zbior];
+  const razem = `${wzorF()}; ${zbior}`;
+  return ctx.measureText(razem).width <= w - 20 ? [razem] : [wzorF(), zbior];
 }
 
 // What the display list draws: its curves' and markers' names.
@@ -212,6 +215,7 @@ function opisZbioru(d) {
 // argument with f, P and the errors there, as the page shows them.
 function opiszDoDruku() {
   el('druk-zbior').textContent = opisZbioru(strona.dane);
+  el('druk-funkcja').textContent = wzorF();
   el('druk-argument').textContent = strona.stan.x;
   el('druk-wynik').textContent = el('wynik').textContent;
   el('druk-wynik-obok').textContent = el('wynik-obok').textContent;

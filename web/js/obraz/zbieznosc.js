@@ -36,7 +36,7 @@ const OD_WEZLOW = 10;
 const TUZ_OBOK = 1e-6;
 
 const panel = {
-  a: null, b: null, p: null,  // what the numbers stand for
+  a: null, b: null, p: null, f: null,  // what the numbers stand for (f: its formula)
   liczby: null, linie: null,  // 11 numbers and the text's line of each set
   teksty: null,  // the generator's node text of each set -> its index
   wezly: null, biezacy: -1, wybrany: -1, rzut: null,
@@ -216,6 +216,24 @@ function zdaniaNaWezlach() {
   return zdania;
 }
 
+// Runge's phenomenon, where the panel's numbers show it: from n = 11 to
+// n = 21 the largest interpolation error of equally spaced nodes grows while
+// that of Chebyshev nodes falls, each a value the study knows (no bound in
+// its place) over rows that are all numbers. The sentence gives the four.
+const RUNGE_N = [11, 21];
+function zdanieRungego() {
+  const zbior = (r, n) => r * ILE + n - OD;
+  const v = (r, n) => liczba(zbior(r, n), 1);
+  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), OGRANICZENIE)) &&
+    liczba(zbior(r, n), 6) === 0;
+  const [m, n] = RUNGE_N;
+  if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
+    return [];
+  const t = (r, k) => `n = ${k}: ${panel.linie[zbior(r, k)].split(' ')[1]}`;
+  return [`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n (${t(0, m)}, ` +
+    `${t(0, n)}), a dla wezlow Czebyszewa maleje (${t(1, m)}, ${t(1, n)}).`];
+}
+
 function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
@@ -230,7 +248,7 @@ function pokazOpis() {
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
       (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
   });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdaniaNaWezlach()].join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach()].join(' ') +
     (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
 }
 
@@ -238,16 +256,16 @@ function napis(tekst) {
   el('zbieznosc-komunikat').textContent = tekst;
 }
 
-// The study for the interval's texts a, b and the points p, then the
-// generator's text of every set, for marking the state.
-async function przelicz(a, b, p) {
+// The study for the interval's texts a, b, the points p and the formula f,
+// then the generator's text of every set, for marking the state.
+async function przelicz(a, b, p, f) {
   // The old picture stays, dimmed, until the new one is drawn.
-  Object.assign(panel, { a, b, p, liczby: null, linie: null, teksty: null, wezly: null, biezacy: -1, wybrany: -1 });
+  Object.assign(panel, { a, b, p, f, liczby: null, linie: null, teksty: null, wezly: null, biezacy: -1, wybrany: -1 });
   el('zbieznosc-wybor').textContent = '';
   const sekcja = el('zbieznosc').closest('section');
   sekcja.setAttribute('aria-busy', 'true');
   el('zbieznosc-dane').textContent = '';
-  const aktualne = () => panel.a === a && panel.b === b && panel.p === p;
+  const aktualne = () => panel.a === a && panel.b === b && panel.p === p && panel.f === f;
   const blad = (tekst) => {
     if (aktualne()) {
       napis(tekst);
@@ -262,7 +280,7 @@ async function przelicz(a, b, p) {
   const od = performance.now();
   const liczby = new Float64Array(2 * ILE * POLE);
   for (let n = OD; n <= DO; ++n) {
-    const w = await zapytajBezPospiechu('zbieznosc', p, Number(a), Number(b), n, n, 1);
+    const w = await zapytajBezPospiechu('zbieznosc', p, Number(a), Number(b), n, n, 1, f);
     if (!aktualne())
       return;
     if (!w.liczby)
@@ -275,19 +293,19 @@ async function przelicz(a, b, p) {
     plany.push(planGeneratora(String(nWezlow(i)), RODZAJE[rodzina(i)], a, b, false).xs ?? new Float64Array(0));
   const xs = Float64Array.from(plany.flatMap((p) => Array.from(p)));
   const [tekst, krzywa] = [await zapytajBezPospiechu('zbieznoscTekst', liczby.slice()),
-                           await zapytajBezPospiechu('krzywa', '', xs)];
+                           await zapytajBezPospiechu('f', xs, f)];
   if (!aktualne())
     return;
   if (tekst.tekst === undefined || krzywa.liczby === undefined)
     return blad(tekst.komunikat ?? krzywa.komunikat ?? '');
-  const f = krzywa.liczby.subarray(xs.length);
+  const wartosciF = krzywa.liczby.subarray(0, xs.length);
   const teksty = new Map();
   let k = 0;
   plany.forEach((xi, i) => {
     const pary = new Float64Array(2 * xi.length);
     xi.forEach((x, j) => {
       pary[2 * j] = x;
-      pary[2 * j + 1] = f[k++];
+      pary[2 * j + 1] = wartosciF[k++];
     });
     teksty.set(tekstWezlow(pary, liczba9), i);
   });
@@ -317,9 +335,9 @@ function sprawdzStan() {
 }
 
 function sprawdz() {
-  const [a, b, p] = [el('gen-a').value, el('gen-b').value, strona.stan.ppodzialu];
-  if (a !== panel.a || b !== panel.b || p !== panel.p)
-    przelicz(a, b, p);
+  const [a, b, p, f] = [el('gen-a').value, el('gen-b').value, strona.stan.ppodzialu, strona.funkcja];
+  if (a !== panel.a || b !== panel.b || p !== panel.p || f !== panel.f)
+    przelicz(a, b, p, f);
   else
     sprawdzStan();
 }
@@ -333,7 +351,7 @@ function wybierz(i) {
 // Set i becomes the state: the generator's text for it, one undo step.
 async function ustaw(i) {
   const r = rodzina(i);
-  const zmiana = await wygenerowane(String(nWezlow(i)), RODZAJE[r], panel.a, panel.b, false);
+  const zmiana = await wygenerowane(String(nWezlow(i)), RODZAJE[r], panel.a, panel.b, false, panel.f);
   if (!zmiana?.wezly)
     return;
   zmien({ wezly: zmiana.wezly });

@@ -75,14 +75,14 @@ function daneObrazu(wezlyX, wezlyY, punkty, krzywa, wiersze, bledy = bezBledow, 
 // `punkt` too when the nodes are at fault. What the page shows beside the
 // value (interp_eval's result line, modul.js's wartosc), also for an
 // argument changed while the texts stay.
-export function liczArgument(m, wezly, tekst) {
+export function liczArgument(m, wezly, tekst, funkcja) {
   const x = m.argument(tekst).liczby;
   if (!x)
     return { argument: null, punkt: null };
-  const krzywa = m.krzywa(wezly, x).liczby;
+  const krzywa = m.krzywa(wezly, x, funkcja).liczby;
   const argument = { x: x[0], L: krzywa?.[0] ?? NaN };
   const P = krzywa && m.dokladny(wezly, x).liczby;
-  const czesci = P && m.czesci(wezly, x).liczby;
+  const czesci = P && m.czesci(wezly, x, funkcja).liczby;
   if (!czesci)
     return { argument, punkt: null };
   const [L, f] = [krzywa.subarray(0, 1), krzywa.subarray(1)];
@@ -124,8 +124,9 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dno
 // module is not ready. With `szkic`, a costly state's few samples are
 // computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
-// function at the dense samples too.
-export function* liczStan(m, { wezly, ppodzialu, x },
+// function at the dense samples too. `funkcja`: the formula of f (none for
+// the built-in f), which the page has read without a fault.
+export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
                    { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
                    rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
@@ -158,7 +159,7 @@ export function* liczStan(m, { wezly, ppodzialu, x },
       naCzesc = rdzenie() * Math.max(1, Math.floor(PRACA_CZESCI / kwadrat));
       const czesc = xs.subarray(k, k + naCzesc);
       const krzywa = (yield { zlecenie: czesc, praca: czesc.length * kwadrat }).liczby;
-      const liczby = krzywa ?? m.krzywa('', czesc).liczby;
+      const liczby = krzywa ?? m.krzywa('', czesc, funkcja).liczby;
       if (!liczby)
         return null;
       L.set(krzywa ? krzywa.subarray(0, czesc.length) : czesc.map(() => NaN), k);
@@ -196,16 +197,16 @@ export function* liczStan(m, { wezly, ppodzialu, x },
     return null;
   gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, n, gesta.xs) : new Float64Array(0);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
-  const tabela = blad ?? m.wiersze(punkty, wiersze.L);
-  const bledy = bledyRazem(m, wezly, wiersze);
+  const tabela = blad ?? m.wiersze(punkty, wiersze.L, funkcja);
+  const bledy = bledyRazem(m, wezly, wiersze, funkcja);
   // Where a row is not a number, its cause needs the denominators checked.
   if (!blad && wiersze.L.some((v) => !Number.isFinite(v)))
     yield* przygotuj(m, wezly, 2, n, 'przyczyny');
-  const objasnienia = blad ? null : objasnij(m, wezly, n, wiersze, bledy);
+  const objasnienia = blad ? null : objasnij(m, wezly, n, wiersze, bledy, funkcja);
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
-  const { argument, punkt } = liczArgument(m, wezly, x);
+  const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
   dane.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
   return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane };
@@ -214,7 +215,7 @@ export function* liczStan(m, { wezly, ppodzialu, x },
 // The rows' errors, computed by the module: the total |L - f| and its
 // parts, interpolation |P_f - f|, data |P - P_f| and rounding |L - P|, each
 // an array with its largest (NaN when a row's is not finite) in `najwieksze`.
-function bledyRazem(m, wezly, { xs, L, P, f }) {
+function bledyRazem(m, wezly, { xs, L, P, f }, funkcja) {
   const bledy = { najwieksze: {} };
   const zPary = (nazwa, liczby) => {
     bledy[nazwa] = liczby.subarray(0, liczby.length - 1);
@@ -223,7 +224,7 @@ function bledyRazem(m, wezly, { xs, L, P, f }) {
   const nic = new Float64Array(1).fill(NaN);
   for (const [nazwa, a, b] of [['zaokraglenie', L, P], ['razem', L, f]])
     zPary(nazwa, m.odchylenia(a, b).liczby ?? nic);
-  const czesci = m.czesci(wezly, xs).liczby;
+  const czesci = m.czesci(wezly, xs, funkcja).liczby;
   const n = xs.length;
   const nieMa = Float64Array.from({ length: n + 1 }, () => NaN);
   zPary('interpolacja', czesci ? czesci.subarray(0, n + 1) : nieMa);
@@ -269,12 +270,12 @@ function tekstyG(m, liczby) {
 // (przyczyny: web/api.h's codes), and the Lebesgue constant Lambda with the
 // nodes' largest distance from f, delta, and Lambda * delta (liczby, and as
 // printed in teksty).
-function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy) {
+function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy, funkcja) {
   const nazwy = ['interpolacja', 'dane', 'zaokraglenie', 'razem'];
   const zeStala = ileWezlow <= NAJWIECEJ_DLA_STALEJ;
   // Lambda on the smallest interval holding the nodes and the rows' points.
   const [lebesgue, delta, wzmocnienie] =
-      m.lebesgue(wezly, punkty, zeStala).liczby?.subarray(punkty.length) ?? [NaN, NaN, NaN];
+      m.lebesgue(wezly, punkty, zeStala, funkcja).liczby?.subarray(punkty.length) ?? [NaN, NaN, NaN];
   const liczby = [...nazwy.map((n) => bledy.najwieksze[n]), lebesgue, delta, wzmocnienie,
                   bledy.ograniczenieInterpolacji];
   const wydruk = tekstyG(m, liczby);
@@ -307,6 +308,6 @@ export function policz(m, stan, opcje) {
     const { value, done } = kroki.next(odpowiedz);
     if (done)
       return value;
-    odpowiedz = value.zlecenie && m.krzywa(stan.wezly, value.zlecenie);
+    odpowiedz = value.zlecenie && m.krzywa(stan.wezly, value.zlecenie, stan.funkcja);
   }
 }

@@ -21,7 +21,7 @@ const NAJWIECEJ = 60;
 // to compare. `porownaj` is { rodzaj, a, b }: the family to draw and the
 // generator's interval as its fields hold it. Cost: one state of at most 60
 // nodes, a few milliseconds.
-export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, dane) {
+export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, dane, funkcja = undefined) {
   const n = dane.wezlyX.length;
   if (dane.usterka)
     return { uwaga: 'Porownanie: tekst z bledem, nie ma czego porownac.' };
@@ -32,12 +32,14 @@ export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, dane) {
   const plan = planGeneratora(String(n), rodzaj, a, b, false);
   if (plan.blad)
     return { uwaga: `Porownanie: ${plan.blad}` };
-  const f = m.krzywa('', plan.xs).liczby?.subarray(n);
+  const f = m.f(plan.xs, funkcja).liczby?.subarray(0, n);
   if (!f)
     return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+  if (!f.every(Number.isFinite))
+    return { uwaga: 'Porownanie: f nie jest liczba skonczona w wezle drugiej rodziny.' };
   const wezly = tekstGeneratora(plan.xs, f);
   const xs = dane.krzywa.xs;
-  const wynik = policz(m, { wezly, ppodzialu, x: '' },
+  const wynik = policz(m, { wezly, ppodzialu, x: '', funkcja },
                       { gestosc: xs.length, zakres: [xs[0], xs[xs.length - 1]] });
   if (!wynik?.objasnienia)
     return { uwaga: 'Porownanie: modul nie odpowiedzial.' };

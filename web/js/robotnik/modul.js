@@ -27,6 +27,9 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
   // their text, the one used last at the end: a state's text, the other
   // family's beside it, and an older state's that a read-out still shows.
   let tablice = new Map();  // text -> { liczby: [the table] } or the message about it
+  // The functions f the instance keeps (web/api.h's interp_funkcja), by
+  // their formula, the one used last at the end.
+  let funkcje = new Map();  // formula -> { liczby: [the function] } or the message about it
 
   const wasi = {};
   for (const nazwa of WASI_ZASLEPKI)
@@ -96,6 +99,7 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
       // and the tables it kept.
       instancja = null;
       tablice = new Map();
+      funkcje = new Map();
       uruchom().then(onOdnowiony);
       return { komunikat: blad.message, plik: 0, linia: 0, kolumna: 0 };
     } finally {
@@ -146,11 +150,48 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     return t.liczby ? wywolaj(nazwa, [t.liczby[0], ...wejscia], [TABELA, ...zrodla], liczba) : { ...t };
   }
 
+  const NAJWIECEJ_FUNKCJI = 4;
+  // The kept function of the formula, read by the core when there is none:
+  // { liczby: [the function] }, the message about the formula, or
+  // { niegotowy }. No formula (undefined or null) is the built-in f, 0.
+  function funkcja(wzor) {
+    if (wzor === undefined || wzor === null)
+      return { liczby: [0] };
+    const znana = funkcje.get(wzor);
+    if (znana !== undefined) {
+      funkcje.delete(wzor);
+      funkcje.set(wzor, znana);
+      return znana;
+    }
+    if (instancja === null)
+      return { niegotowy: true };
+    const e = instancja.exports;
+    for (const [stary, f] of [...funkcje].slice(0, Math.max(0, funkcje.size + 1 - NAJWIECEJ_FUNKCJI))) {
+      funkcje.delete(stary);
+      if (f.liczby)
+        e.interp_funkcja_zwolnij(f.liczby[0]);
+    }
+    const f = wywolaj('interp_funkcja', [wzor], ['f(x)']);
+    if (instancja !== null && instancja.exports === e)
+      funkcje.set(wzor, f);
+    return f;
+  }
+
+  // Export `nazwa` with the kept function of the formula `wzor` as its last
+  // input; a fault in the formula gives its message.
+  function zFunkcja(wzor, wywolanie) {
+    const f = funkcja(wzor);
+    return f.liczby ? wywolanie(f.liczby[0]) : { ...f };
+  }
+
   return {
     // interp_table on the two texts: { tekst } or { komunikat, plik, linia, kolumna }.
-    tabela: (wezly, punkty) =>
-      wywolaj('interp_tabela', [wezly, punkty],
-              [TABELA + ': wezly.txt', TABELA + ': ppodzialu.txt']),
+    // f: the formula of the reference function, here and below (none for
+    // the built-in f); a fault in it gives its message, "f(x): kolumna
+    // K: ..." with plik 4.
+    tabela: (wezly, punkty, f) =>
+      zFunkcja(f, (fn) => wywolaj('interp_tabela', [wezly, punkty, fn],
+                                  [TABELA + ': wezly.txt', TABELA + ': ppodzialu.txt'])),
     // interp_eval on the node text and the argument text: { tekst } is its result line.
     wartosc: (wezly, argument) =>
       wywolaj('interp_wartosc', [wezly, argument],
@@ -164,13 +205,25 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     punkty: (punkty) => wywolaj('interp_punkty', [punkty], [TABELA + ': ppodzialu.txt']),
     // { liczby }: the polynomial at each of xs (rounded to float, as the table
     // does), then f at each; or a message about the nodes.
-    krzywa: (wezly, xs) => naTablicy('interp_krzywa', wezly, [xs], [TABELA]),
+    krzywa: (wezly, xs, f) => zFunkcja(f, (fn) => naTablicy('interp_krzywa', wezly, [xs, fn], [TABELA])),
+    // { liczby }: f alone at each of xs, in double, then why each is not
+    // finite (0 where it is; a code whose words przyczynaF gives).
+    f: (xs, f) => zFunkcja(f, (fn) => wywolaj('interp_f', [xs, fn], [TABELA])),
+    // { tekst }: the words of a code of f's cause, '' for 0.
+    przyczynaF: (kod) => wywolaj('interp_przyczyna_f', [kod], []),
+    // { liczby: [the kept function] } or the message about the formula: a
+    // copy, for the kept one's array must not be handed over with it.
+    funkcja: (f) => {
+      const w = funkcja(f);
+      return w.liczby ? { liczby: Float64Array.from(w.liczby) } : { ...w };
+    },
     // { tekst }: interp_table's rows for the points p with the interpolated
     // values L (floats as doubles), when no text is at fault.
-    wiersze: (p, L) => wywolaj('interp_wiersze', [p, L], [TABELA, TABELA]),
+    wiersze: (p, L, f) => zFunkcja(f, (fn) => wywolaj('interp_wiersze', [p, L, fn], [TABELA, TABELA])),
     // { tekst: 'p=... L=... f=... blad=... P=... interpolacja=... dane=...
     // zaokraglenie=...' } at p (see interp_odczyt).
-    odczyt: (wezly, p, dokladnie) => naTablicy('interp_odczyt', wezly, [p, dokladnie ? 1 : 0], []),
+    odczyt: (wezly, p, dokladnie, f) =>
+      zFunkcja(f, (fn) => naTablicy('interp_odczyt', wezly, [p, dokladnie ? 1 : 0, fn], [])),
     // { liczby: [x] }: the argument as interp_eval reads it, or its message.
     argument: (argument) => wywolaj('interp_argument', [argument], ['interp_eval: standardowe wejscie']),
     // The size of the instance's memory in bytes, which only ever grows.
@@ -193,12 +246,13 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { liczby }: at each of xs (rounded to float), |P_f - f| (interpolation),
     // then their largest; then |P - P_f| (data), then theirs (a largest NaN
     // when any is not finite); or a message about the nodes.
-    czesci: (wezly, xs) => naTablicy('interp_czesci', wezly, [xs], [TABELA]),
+    czesci: (wezly, xs, f) => zFunkcja(f, (fn) => naTablicy('interp_czesci', wezly, [xs, fn], [TABELA])),
     // { liczby }: the Lebesgue function at each of xs (rounded to float), then
     // the Lebesgue constant, the nodes' largest |y_i - f(x_i)| and the
     // constant times it (the constant and the product NaN, and not computed,
     // unless zeStala); or a message about the nodes.
-    lebesgue: (wezly, xs, zeStala) => naTablicy('interp_lebesgue', wezly, [xs, zeStala ? 1 : 0], [TABELA]),
+    lebesgue: (wezly, xs, zeStala, f) =>
+      zFunkcja(f, (fn) => naTablicy('interp_lebesgue', wezly, [xs, zeStala ? 1 : 0, fn], [TABELA])),
     // { liczby: [how many nodes still lack them] }: the denominators of up to
     // `ile` more nodes of the text's table formed, the direct form's
     // (rodzaj 0), the barycentric ones (1) or the former's events for the
@@ -209,8 +263,9 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // 8 a node set (equally spaced, then Chebyshev): n, interpolation, data,
     // rounding, total, Lebesgue constant, rows not finite and their first
     // cause; or interp_accuracy's message.
-    zbieznosc: (punkty, a, b, od, do_, krok) =>
-      wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok], ['interp_accuracy: ppodzialu.txt']),
+    zbieznosc: (punkty, a, b, od, do_, krok, f) =>
+      zFunkcja(f, (fn) => wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok, fn],
+                                  ['interp_accuracy: ppodzialu.txt'])),
     // { tekst }: interp_accuracy --dane's text for the numbers of a study.
     zbieznoscTekst: (liczby) => wywolaj('interp_zbieznosc_tekst', [liczby], ['interp_accuracy']),
     // { liczby }: another form of the polynomial at each of xs (rounded to

@@ -34,11 +34,12 @@ export function przyjmijPomocnikow(porty) {
   }
 }
 
-// Krzywa at xs, by a helper. The node text goes only when it differs from
-// the one the helper has.
-function zlec(pomocnik, wezly, xs) {
+// Krzywa at xs, by a helper, with f of the formula `funkcja` (a short text,
+// sent each time). The node text goes only when it differs from the one the
+// helper has.
+function zlec(pomocnik, wezly, xs, funkcja) {
   const id = ++ostatniNumer;
-  const wiadomosc = { id, xs: xs.slice() };
+  const wiadomosc = { id, xs: xs.slice(), funkcja };
   if (pomocnik.wezly !== wezly) {
     wiadomosc.wezly = wezly;
     pomocnik.wezly = wezly;
@@ -66,14 +67,15 @@ export function ustap() {
   });
 }
 
-// The module's krzywa for the node text at xs (about `praca` pair-updates),
-// the same bits as m.krzywa(wezly, xs): with helpers and work enough, the
+// The module's krzywa for the node text at xs (about `praca` pair-updates)
+// with f of the formula `funkcja`, the same bits as m.krzywa(wezly, xs,
+// funkcja): with helpers and work enough, the
 // points are cut into slices that this worker and each helper take in turn,
 // while `potrzebna()` (else the answer, no longer wanted, is incomplete).
-export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true) {
+export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true, funkcja = undefined) {
   const ile = Math.min(pomocnicy.length + 1, xs.length);
   if (ile < 2 || praca < PRACA_ROWNOLEGLA)
-    return m.krzywa(wezly, xs);
+    return m.krzywa(wezly, xs, funkcja);
   const g = granice(xs.length, Math.min(xs.length, PLASTRY_NA_RDZEN * ile));
   const plaster = (j) => xs.subarray(g[j], g[j + 1]);
   const odpowiedzi = [];
@@ -85,10 +87,10 @@ export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true
   // come back.
   const obce = pomocnicy.slice(0, ile - 1).flatMap((p) => [p, p]).map(async (p) => {
     for (let j = nastepnyPlaster(); j >= 0; j = nastepnyPlaster())
-      odpowiedzi[j] = await zlec(p, wezly, plaster(j));
+      odpowiedzi[j] = await zlec(p, wezly, plaster(j), funkcja);
   });
   for (let j = 0; j >= 0; j = nastepnyPlaster()) {
-    odpowiedzi[j] = m.krzywa(wezly, plaster(j));
+    odpowiedzi[j] = m.krzywa(wezly, plaster(j), funkcja);
     await ustap();
   }
   await Promise.all(obce);
@@ -97,7 +99,7 @@ export async function krzywaWszedzie(m, wezly, xs, praca, potrzebna = () => true
   // A helper that could not answer (its module out of memory and starting
   // afresh): its slice is computed here. Where this worker's own has no
   // numbers, the text is at fault, and its message stands for the whole.
-  return scal(odpowiedzi.map((o, j) => (o.liczby || !odpowiedzi[0].liczby ? o : m.krzywa(wezly, plaster(j)))));
+  return scal(odpowiedzi.map((o, j) => (o.liczby || !odpowiedzi[0].liczby ? o : m.krzywa(wezly, plaster(j), funkcja))));
 }
 
 // A helper: answers each slice on `port` with krzywa for the node text last
@@ -108,7 +110,7 @@ export function pomagaj(modul, port) {
     wezly = data.wezly ?? wezly;
     const tekst = wezly;
     const m = await modul;
-    const wynik = m.krzywa(tekst, data.xs);
+    const wynik = m.krzywa(tekst, data.xs, data.funkcja);
     port.postMessage({ id: data.id, wynik }, wynik.liczby ? [wynik.liczby.buffer] : []);
   };
 }

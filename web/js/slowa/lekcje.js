@@ -1,7 +1,7 @@
 // The lessons (#lekcje): each a link to a state in the page's address
 // format, so that it can be bookmarked and sent, and a button that sets that
 // state as one undo step: a generated node set on [-50, 50] with its 52
-// points, P shown, the error axis fixed, the other family compared or the
+// points (for the lessons on another f, that f's set on its interval), P shown, the error axis fixed, the other family compared or the
 // Lebesgue function drawn where the lesson is about them, and the view
 // framing the data. The
 // lesson whose texts the state holds is marked, and its words shown in
@@ -13,11 +13,29 @@ import { zapiszFragment } from '../stan/adres.js';
 import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { INNA } from './porownanie.js';
-import { el, strona } from '../stan/stan.js';
+import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
+import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
 
+const RUNGE = '1/(1+25*x^2)';
+
 const LEKCJE = {
+  runge11: {
+    n: 11, rodzaj: 'rownoodlegle', porownaj: true, funkcja: RUNGE, a: '-1', b: '1',
+    opis: 'Funkcja Rungego 1/(1+25x^2): 11 wezlow rownoodleglych na [-1, 1], a obok L 11 wezlow Czebyszewa. ' +
+      'Panel bledu wzgledem n ponizej pokazuje, jak blad interpolacji obu rodzin zmienia sie z n.',
+  },
+  runge21: {
+    n: 21, rodzaj: 'rownoodlegle', porownaj: true, funkcja: RUNGE, a: '-1', b: '1',
+    opis: 'Funkcja Rungego 1/(1+25x^2): 21 wezlow rownoodleglych na [-1, 1], a obok L 21 wezlow Czebyszewa. ' +
+      'Porownaj bledy przy koncach przedzialu z tymi dla 11 wezlow.',
+  },
+  modul21: {
+    n: 21, rodzaj: 'czebyszew', porownaj: true, funkcja: '1-abs(x)', a: '-1', b: '1',
+    opis: 'Funkcja 1-|x|, bez pochodnej w 0: 21 wezlow Czebyszewa na [-1, 1], a obok 21 rownoodleglych. ' +
+      'Panel bledu wzgledem n pokazuje, jak szybko maleje blad interpolacji dla tej funkcji.',
+  },
   rownoodlegle11: {
     n: 11, rodzaj: 'rownoodlegle',
     opis: '11 wezlow rownoodleglych na [-50, 50]. Porownaj trzy czesci bledu na dolnym panelu; ' +
@@ -52,15 +70,15 @@ const ARGUMENT = '12.5';
 const teksty = {};
 
 async function przygotuj(nazwa, link) {
-  const { n, rodzaj } = LEKCJE[nazwa];
-  const zmiana = await wygenerowane(String(n), rodzaj, '-50', '50', true);
+  const { n, rodzaj, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
+  const zmiana = await wygenerowane(String(n), rodzaj, a, b, true, funkcja);
   if (!zmiana || zmiana.blad)
     return;
   teksty[nazwa] = zmiana;
   const { porownaj = false, lambda = false } = LEKCJE[nazwa];
   link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
                              { pokazP: true, stalaSkala: true, pokazLambda: lambda,
-                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a: '-50', b: '50' } : null });
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a, b } : null, funkcja });
 }
 
 function otworz(zdarzenie, nazwa) {
@@ -70,7 +88,7 @@ function otworz(zdarzenie, nazwa) {
   zdarzenie.preventDefault();
   if (!teksty[nazwa])
     return;
-  const { n, rodzaj, porownaj = false, lambda = false } = LEKCJE[nazwa];
+  const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
   el('pokaz-p').checked = true;
   el('staly-zakres').checked = true;
   el('pokaz-lebesgue').checked = lambda;
@@ -78,10 +96,11 @@ function otworz(zdarzenie, nazwa) {
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
   // comparison draws the family they do not show.
-  opiszZbior(teksty[nazwa].wezly, { n, rodzina: { rodzaj, a: '-50', b: '50' } });
+  opiszZbior(teksty[nazwa].wezly, { n, rodzina: { rodzaj, a, b } });
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;
+  ustawFunkcje(funkcja);
   zmien(teksty[nazwa]);
   zapowiedz();
 }
@@ -92,7 +111,8 @@ export function pokazLekcje() {
   let opis = '';
   for (const link of document.querySelectorAll('[data-lekcja]')) {
     const t = teksty[link.dataset.lekcja];
-    const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu;
+    const ta = t !== undefined && t.wezly === strona.stan.wezly && t.ppodzialu === strona.stan.ppodzialu &&
+      (LEKCJE[link.dataset.lekcja].funkcja ?? WZOR_WBUDOWANY) === strona.funkcja;
     if (link.getAttribute('aria-current') !== String(ta))
       link.setAttribute('aria-current', String(ta));
     if (ta)

@@ -44,7 +44,8 @@ function oznacz(czesc, nieaktualne, elementy, przyciemnij = () => true, zajete =
 }
 
 const rozne = (dla, s) => dla === null || dla.wezly !== s.wezly || dla.x !== s.x;
-const teSameTeksty = (dla, s) => dla !== null && dla.wezly === s.wezly && dla.ppodzialu === s.ppodzialu;
+const teSameTeksty = (dla, s) => dla !== null && dla.wezly === s.wezly && dla.ppodzialu === s.ppodzialu &&
+  (dla.funkcja === undefined || dla.funkcja === strona.funkcja);
 
 // The canvas's description: the result's, or the coarse picture's while it
 // is the state's.

@@ -54,7 +54,7 @@ export function pokazWynik(wynik, stan, opcje) {
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may
   // be made.
-  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
+  strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu, funkcja: stan.funkcja };
   odswiezOdczyt();
   zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.

@@ -1,12 +1,14 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
 // by which the page knows such a link and says so instead of showing what is
-// left as if it were whole. `P=0`: the exact polynomial hidden; `S=1`: the
+// left as if it were whole. `f`: the formula of f, when it is not the
+// built-in one, inside the part whose length R gives; it is read by the
+// module, and a bad one opens the built-in f with a message. `P=0`: the exact polynomial hidden; `S=1`: the
 // error axis kept at one range across states; `lambda=1`: the Lebesgue
 // function shown; `porownaj=1`: the other node family drawn beside the
 // state's, `druga` that family and its interval as the generator's fields
@@ -17,7 +19,8 @@
 // address.
 
 import { INNA, opcjePorownania } from '../slowa/porownanie.js';
-import { el, przyklad, strona } from './stan.js';
+import { el, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
+import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
 import { zaplanuj } from './zatwierdzenie.js';
 import { pokazWPolu } from './zmiany.js';
 
@@ -26,7 +29,7 @@ import { pokazWPolu } from './zmiany.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -76,11 +79,13 @@ function bezUcietejKoncowki(wartosc) {
   return bez;
 }
 
-// The fragment for the texts of `stan`, the view (null: framed) and the
-// switches; `porownaj` is the comparison compared ({ rodzaj, a, b }, as
+// The fragment for the texts of `stan`, the view (null: framed), the
+// switches and f's formula (`funkcja`, the built-in one when not given); `porownaj` is the comparison compared ({ rodzaj, a, b }, as
 // opcjePorownania gives it) or null.
-export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj }) {
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj, funkcja = WZOR_WBUDOWANY }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
+  if (funkcja !== WZOR_WBUDOWANY)
+    czesci.push('f=' + encodeURIComponent(funkcja));
   if (!pokazP)
     czesci.push('P=0');
   if (stalaSkala)
@@ -135,10 +140,37 @@ export function zapiszAdres(stan) {
   const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
                                                         stalaSkala: el('staly-zakres').checked,
                                                         pokazLambda: el('pokaz-lebesgue').checked,
-                                                        porownaj: opcjePorownania() });
+                                                        porownaj: opcjePorownania(),
+                                                        funkcja: strona.funkcja });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
+}
+
+// The link's formula of f, read by the module before any state is computed:
+// f of it, or the built-in f with a message about it.
+function czytajFunkcje(wzor, proby = 3) {
+  if (wzor === undefined || wzor === WZOR_WBUDOWANY) {
+    ustawFunkcje(WZOR_WBUDOWANY);
+    return;
+  }
+  strona.funkcjaWToku = true;
+  // Asked once the page's start has readied the worker.
+  Promise.resolve().then(() => bladWzoru(wzor)).then((blad) => {
+    // No answer: the worker that was asked was replaced.
+    if (blad === undefined && proby > 1) {
+      czytajFunkcje(wzor, proby - 1);
+      return;
+    }
+    strona.funkcjaWToku = false;
+    if (blad === null) {
+      ustawFunkcje(wzor);
+    } else if (blad) {
+      el('funkcja').value = wzor;
+      pokazFunkcje(blad, 'W linku: ');
+    }
+    zaplanuj(true);
+  });
 }
 
 // The state from the address; what it does not give, or all of it when the
@@ -154,6 +186,7 @@ export function pokazStan() {
     ppodzialu: caly.ppodzialu ?? przyklad('ppodzialu'),
     x: caly.x ?? '12.5',
   };
+  czytajFunkcje(caly.f);
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
   el('pokaz-p').checked = caly.P !== '0';

@@ -9,16 +9,27 @@ import { opiszZbior } from './zbior.js';
 // The change that the generator's fields ask for, as texts ({ wezly } and,
 // with `zPunktami`, { ppodzialu }), or { blad } with the reason in words, or
 // null when the module gave no answer (the state was superseded). The node
-// text made is described as the set it is, so that the fields show it the
-// moment it becomes the state.
-export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
+// values are f's of the formula `funkcja` (none: the built-in f); where f is
+// not finite at a node, no node is made and `blad` says where and why. The
+// node text made is described as the set it is, so that the fields show it
+// the moment it becomes the state.
+export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami, funkcja = undefined) {
   const plan = planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami);
   if (plan.blad)
     return plan;
   const n = plan.xs.length;
-  const f = (await zapytaj('krzywa', '', plan.xs)).liczby?.subarray(n);
-  if (!f)
+  const liczby = (await zapytaj('f', plan.xs, funkcja)).liczby;
+  if (!liczby)
     return null;
+  const f = liczby.subarray(0, n);
+  const k = f.findIndex((v) => !Number.isFinite(v));
+  if (k >= 0) {
+    const [x, przyczyna] = await Promise.all([zapytaj('g', plan.xs.subarray(k, k + 1)),
+                                              zapytaj('przyczynaF', liczby[n + k])]);
+    const slowa = przyczyna?.tekst ? `: ${przyczyna.tekst}` : '';
+    return { blad: `f nie jest liczba skonczona w wezle x = ${x?.tekst?.trim() ?? '?'}${slowa}. ` +
+                   'Nie powstal zaden wezel; zmien przedzial, liczbe wezlow albo f.' };
+  }
   const wezly = tekstGeneratora(plan.xs, f);
   opiszZbior(wezly, { n, rodzina: { rodzaj, a: String(Number(tekstA)), b: String(Number(tekstB)) } });
   return { wezly, ...(zPunktami ? { ppodzialu: plan.punkty } : {}) };

@@ -257,10 +257,10 @@ export function zapytaj(nazwa, ...argumenty) {
 // argument changed while the texts stay needs no more. Each waits for the
 // part of the table being computed to end, and never stops that
 // computation; `potrzebne()` tells whether they are still wanted.
-export function liczArgumentWTle({ wezly, x }, potrzebne) {
+export function liczArgumentWTle({ wezly, x, funkcja }, potrzebne) {
   zapytanie(false, 'wartosc', [wezly, x], potrzebne)
     .then((wartosc) => wartosc && liczenie.na.wartosc(wartosc, { wezly, x }));
-  zapytanie(false, 'argument', [wezly, x], potrzebne)
+  zapytanie(false, 'argument', [wezly, x, funkcja], potrzebne)
     .then((odpowiedz) => odpowiedz && liczenie.na.argument(odpowiedz, { wezly, x }));
 }
 

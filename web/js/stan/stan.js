@@ -9,6 +9,12 @@ export const strona = {
   // The two texts and the argument, exactly as given: a textarea would turn
   // CR LF into LF, so the texts live here and the textareas only show them.
   stan: { wezly: '', ppodzialu: '', x: '' },
+  // The formula of f in force, one the module has read (the worker gets it
+  // with the state).
+  funkcja: '2*exp(-x^2/489)-1',
+  // Set while a formula from the address is being read by the module: no
+  // state is sent meanwhile.
+  funkcjaWToku: false,
   przeliczyc: true,
   // The texts, argument and p range last handed to the worker, or null when
   // nothing it computes stands for them (stopped, or a module started afresh).
@@ -50,6 +56,10 @@ export const strona = {
   szerokosc: 0,
   wysokosc: 0,
 };
+
+// The formula of the built-in f, 2 exp(-p^2/489) - 1, which the module
+// reads as that f to the bit.
+export const WZOR_WBUDOWANY = '2*exp(-x^2/489)-1';
 
 export const el = (id) => document.getElementById(id);
 

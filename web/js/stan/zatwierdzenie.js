@@ -24,7 +24,9 @@ export function zaplanuj(przeliczyc) {
 
 export function zatwierdz() {
   strona.zaplanowane = false;
-  if (!maRobotnika())
+  // A formula from the address is read by the module first: the first
+  // state computed has the f it gives, or the default.
+  if (!maRobotnika() || strona.funkcjaWToku)
     return;
   if (strona.przeliczyc) {
     strona.przeliczyc = false;
@@ -40,11 +42,12 @@ export function zatwierdz() {
     // An argument changed while the texts and the view stay: its value alone
     // is computed, and whatever the worker computes for the texts goes on.
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
+        wyslane.funkcja === strona.funkcja &&
         wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
         (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
       if (wyslane.x !== s.x) {
         const { wezly, x } = s;
-        liczArgumentWTle(s, () => strona.stan.wezly === wezly && strona.stan.x === x);
+        liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
       }
       wyslane.x = s.x;
       // A view moved and reset within one frame comes back to what was sent:
@@ -53,11 +56,11 @@ export function zatwierdz() {
         narysuj();
       return;
     }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, zakres, dopasuj: strona.dopasuj, lambda,
-                       porownaj };
+    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
+                       dopasuj: strona.dopasuj, lambda, porownaj };
     strona.ostatniPostep = null;
     performance.mark('interp-zmiana');
-    liczWTle(s, { szkic: true, ruch: strona.ciagniety, zakres,
+    liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
                   dopasuj: strona.dopasuj, lambda, porownaj });
   } else if (strona.dane !== null) {
     narysuj();

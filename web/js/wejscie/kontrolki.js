@@ -8,6 +8,7 @@ import { pokazCoWidac } from '../slowa/coWidac.js';
 import { podlaczDruk } from '../obraz/druk.js';
 import { wygenerowane } from '../stan/generator.js';
 import { koniecRuchu } from './edycja.js';
+import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
@@ -24,7 +25,7 @@ import { cofnijZmiane, pokazWszystko, zmien } from '../stan/zmiany.js';
 async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
   const zmiana = await wygenerowane(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
-                                    el('gen-b').value, el('gen-punkty').checked);
+                                    el('gen-b').value, el('gen-punkty').checked, strona.funkcja);
   el('gen-komunikat').textContent = zmiana?.blad ?? '';
   if (zmiana && !zmiana.blad)
     zmien(zmiana);
@@ -125,4 +126,5 @@ export function podlaczKontrolki() {
   podlaczDruk();
   podlaczSuwak();
   podlaczLekcje();
+  podlaczFunkcje();
 }

@@ -1,0 +1,99 @@
+// The reference function f: its field (#funkcja) and its presets, each
+// setting the generator's interval. A formula is read by the module, never
+// by JavaScript; one that reads becomes the state's f, and everything is
+// computed anew for it and refitted. A bad one is marked with the column
+// the module names and a hint, and the f in force stays; the page says which
+// f that is. Touches the field, its notes and the generator's fields.
+
+import { zapytaj } from '../stan/liczenie.js';
+import { el, strona } from '../stan/stan.js';
+import { zaplanuj } from '../stan/zatwierdzenie.js';
+
+// What to do about each fault the module names (core/function/function_parse.h).
+const WSKAZOWKI = {
+  'pusty wzor': 'Wpisz wzor zmiennej x, na przyklad 1/(1+25*x^2).',
+  'niepoprawny znak': 'We wzorze moga byc liczby, x, pi, e, dzialania + - * / ^, nawiasy i nazwy funkcji.',
+  'nieznana nazwa': 'Znane nazwy: x, pi, e oraz funkcje exp log sqrt sin cos tan atan sinh cosh tanh abs.',
+  'brak nawiasu po nazwie funkcji': 'Argument funkcji pisze sie w nawiasie: sin(x).',
+  'brak argumentu': 'Po dzialaniu i po nawiasie otwierajacym potrzebna jest liczba, x albo nawias.',
+  'brak operatora': 'Mnozenie pisze sie jawnie: 2*x, nie 2x.',
+  'brak nawiasu zamykajacego': 'Kazdy nawias otwierajacy potrzebuje zamykajacego.',
+  'nawias zamykajacy bez otwierajacego': 'Usun ten nawias albo dopisz otwierajacy przed nim.',
+  'liczba poza zakresem': 'Liczba jest wieksza niz najwieksza liczba double (1.8e308).',
+};
+
+// The words about a formula the module refused: its message, the character
+// at the column it names, and what to do.
+export function opisBleduWzoru(tekst, { komunikat, kolumna }) {
+  // The column counts bytes: a character of several is not named.
+  const znak = new TextDecoder().decode(new TextEncoder().encode(tekst).subarray(kolumna - 1, kolumna));
+  const slowa = komunikat.replace(/^f\(x\): kolumna \d+: /, '');
+  const gdzie = znak.trim() !== '' && !/\uFFFD/.test(znak) ? ` (znak "${znak}")` : '';
+  return `Bledny wzor f(x), kolumna ${kolumna}${gdzie}: ${slowa}. ${WSKAZOWKI[slowa] ?? ''}`.trim();
+}
+
+// The field's mark and the notes: which f is in force, and what is wrong
+// with the formula in the field (null: nothing), after `skad` (where the
+// formula came from).
+export function pokazFunkcje(blad = null, skad = '') {
+  const pole = el('funkcja');
+  pole.setAttribute('aria-invalid', blad ? 'true' : 'false');
+  el('funkcja-komunikat').textContent = blad ? skad + opisBleduWzoru(pole.value, blad) : '';
+  el('funkcja-obowiazuje').textContent = `Obowiazuje f(x) = ${strona.funkcja}` +
+    (blad ? ' (poprzednia f: wzor w polu ma blad).' : '.');
+}
+
+// f of the formula `tekst`, which the module has read, becomes the state's.
+export function ustawFunkcje(tekst) {
+  el('funkcja').value = tekst;
+  if (tekst !== strona.funkcja) {
+    strona.funkcja = tekst;
+    strona.dopasuj = true;
+    zaplanuj(true);
+  }
+  pokazFunkcje();
+}
+
+// The formula read by the module: null when it reads, else the module's
+// message ({ komunikat, kolumna }), or undefined when no answer came.
+export async function bladWzoru(tekst) {
+  const odpowiedz = await zapytaj('funkcja', tekst);
+  if (odpowiedz === null || odpowiedz === undefined)
+    return undefined;
+  return odpowiedz.komunikat ? odpowiedz : null;
+}
+
+async function wpisano() {
+  const tekst = el('funkcja').value;
+  const blad = await bladWzoru(tekst);
+  // A later keystroke is being read already.
+  if (blad === undefined || el('funkcja').value !== tekst)
+    return;
+  if (blad)
+    pokazFunkcje(blad);
+  else
+    ustawFunkcje(tekst);
+}
+
+// A preset: its formula, and its interval in the generator's fields; the
+// generator then makes the nodes of f there.
+function wybierzGotowa(przycisk) {
+  const { funkcja, a, b } = przycisk.dataset;
+  for (const [pole, wartosc] of [['gen-a', a], ['gen-b', b]]) {
+    el(pole).value = wartosc;
+    el(pole).dispatchEvent(new Event('change'));
+  }
+  ustawFunkcje(funkcja);
+  el('generator').requestSubmit();
+}
+
+export function podlaczFunkcje() {
+  el('funkcja').addEventListener('input', wpisano);
+  el('funkcja-formularz').addEventListener('submit', (z) => {
+    z.preventDefault();
+    wpisano();
+  });
+  for (const przycisk of document.querySelectorAll('[data-funkcja]'))
+    przycisk.addEventListener('click', () => wybierzGotowa(przycisk));
+  pokazFunkcje();
+}
