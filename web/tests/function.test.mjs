@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { launch, openPage, settled } from './browser.mjs';
-import { accuracyOf, table, tableOf } from './native.mjs';
+import { accuracyOf, formatG, table, tableOf } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
 const RUNGE = '1/(1+25*x^2)';
@@ -42,6 +42,14 @@ test('a preset sets f and its interval; the table is the native programs\'', asy
   // The nodes are f's: 25 equally spaced on [-1, 1], the ends 1/26.
   assert.match(runge.wezly, /^-1 0\.0384615385\n/);
   assert.equal(runge.obowiazuje, `Obowiazuje f(x) = ${RUNGE}.`);
+  // The read-out under the pointer is this f's too, at the point it names.
+  await page.locator('#wykres').scrollIntoViewIfNeeded();
+  const box = await page.locator('#wykres').boundingBox();
+  const gora = await page.evaluate(() => strona.lista.panele.gora);
+  await page.mouse.move(box.x + gora.x0 + 0.3 * (gora.x1 - gora.x0), box.y + gora.y0 + 10);
+  await page.waitForFunction(() => /^p=\S+ L=/.test(document.getElementById('odczyt').textContent));
+  const read = Object.fromEntries((await page.textContent('#odczyt')).split(' ').map((t) => t.split('=')));
+  assert.equal(read.f, formatG(1 / (1 + 25 * Number(read.p) ** 2)), JSON.stringify(read));
   // The study for the panel is interp_accuracy's for this f on [-1, 1].
   await page.waitForFunction(() => {
     const p = strona.zbieznosc.panel;

@@ -100,10 +100,11 @@ export function liczArgument(m, wezly, tekst, funkcja) {
 // argument's rule: where its computation at that point leaves no digit of
 // it, `<` and the module's bound there. The point is the one the line
 // names: p itself, or with `dokladnie` false, p rounded to its printed text.
-export function liczOdczyt(m, wezly, p, dokladnie) {
-  const wynik = m.odczyt(wezly, p, dokladnie);
+// `funkcja` is f's formula (null: the built-in f).
+export function liczOdczyt(m, wezly, p, dokladnie, funkcja) {
+  const wynik = m.odczyt(wezly, p, dokladnie, funkcja);
   const nazwany = wynik.tekst ? (dokladnie ? p : Number(/^p=(\S+)/.exec(wynik.tekst)?.[1])) : NaN;
-  const granica = Number.isNaN(nazwany) ? NaN : m.czesci(wezly, Float64Array.of(nazwany)).liczby?.[4];
+  const granica = Number.isNaN(nazwany) ? NaN : m.czesci(wezly, Float64Array.of(nazwany), funkcja).liczby?.[4];
   if (!Number.isFinite(granica))
     return wynik;
   return { ...wynik, tekst: wynik.tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`) };
@@ -236,8 +237,9 @@ function bledyRazem(m, wezly, { xs, L, P, f }, funkcja) {
   // Lebesgue function), NaN where the row's value is known, so that the
   // picture never draws a row's interpolation error below what it is
   // computed to.
-  bledy.dnoInterpolacji = czesci ? Float64Array.from(xs, (x) => m.czesci(wezly, Float64Array.of(x)).liczby?.[4] ?? NaN)
-                                 : nieMa.subarray(0, n);
+  bledy.dnoInterpolacji = czesci
+    ? Float64Array.from(xs, (x) => m.czesci(wezly, Float64Array.of(x), funkcja).liczby?.[4] ?? NaN)
+    : nieMa.subarray(0, n);
   return bledy;
 }
 
