@@ -547,7 +547,10 @@ test('the interpolation error at the argument is never shown below what it is co
   // A node's abscissa (the 30th of 59 is 0): P_f is f there.
   await page.fill('#argument', '0');
   assert.equal(await part('0'), '0');
-  // The read-out under the pointer, at the point it names, by the same rule.
+  // The read-out under the pointer, at the point it names, by the same rule
+  // (the picture brought into view: the field typed in may have scrolled it
+  // away).
+  await page.locator('#wykres').scrollIntoViewIfNeeded();
   const box = await page.locator('#wykres').boundingBox();
   const gora = await page.evaluate(() => strona.lista.panele.gora);
   await page.mouse.move(box.x + gora.x0 + 0.62 * (gora.x1 - gora.x0), box.y + gora.y0 + 10);
