@@ -19,6 +19,7 @@
 #include "exact/exact.h"
 #include "exact/lebesgue.h"
 #include "interp.h"
+#include "mp_number.h"
 #include "programs/table.h"
 #include "study/accuracy_study.h"
 
@@ -26,22 +27,7 @@ namespace {
 
 using interp::wezel;
 
-constexpr mpfr_prec_t bits = 320;
-
-// An MPFR number that frees itself.
-struct mp {
-  mpfr_t v;
-  mp() { mpfr_init2(v, bits); }
-  explicit mp(double x) : mp() { mpfr_set_d(v, x, MPFR_RNDN); }
-  mp(const mp& o) : mp() { mpfr_set(v, o.v, MPFR_RNDN); }
-  mp& operator=(const mp& o) {
-    if (this != &o)
-      mpfr_set(v, o.v, MPFR_RNDN);
-    return *this;
-  }
-  ~mp() { mpfr_clear(v); }
-  [[nodiscard]] double d() const { return mpfr_get_d(v, MPFR_RNDN); }
-};
+using interp_test::mp;
 
 mp operator-(const mp& a, const mp& b) {
   mp r;

@@ -18,28 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "bit_points.h"
 #include "direct/isa.h"
 #include "interp.h"
 #include "programs/table.h"
-
-namespace {
-
-// The points of the file at path, each rounded to float as the page rounds
-// them; false when the file cannot be read or holds anything else.
-bool read_points(const char* path, std::vector<float>& punkty) {
-  std::ifstream in(path);
-  std::string slowo;
-  while (in >> slowo) {
-    char* koniec = nullptr;
-    const std::uint64_t bits = std::strtoull(slowo.c_str(), &koniec, 16);
-    if (*koniec != '\0')
-      return false;
-    punkty.push_back(interp::to_float(std::bit_cast<double>(bits)));
-  }
-  return in.eof();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc % 2 == 0) {
@@ -50,7 +32,7 @@ int main(int argc, char** argv) {
     std::vector<interp::wezel> wezly;
     std::vector<float> punkty;
     if (interp::read_nodes(argv[a], wezly).ec != interp::read_errc::ok ||
-        !read_points(argv[a + 1], punkty)) {
+        !read_bit_points(argv[a + 1], punkty)) {
       std::fprintf(stderr, "interp_kernel_bits: cannot read %s or %s\n", argv[a], argv[a + 1]);
       return 1;
     }

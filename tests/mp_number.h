@@ -1,6 +1,7 @@
-// An MPFR number of 240 bits that frees itself, and the error of a
-// double-double against it: what the tests of the double-double functions
-// and of the formulas take their truth from.
+// An MPFR number of 320 bits that frees itself, and the error of a
+// double-double against it: what the tests of the double-double functions,
+// of the formulas and of the error's parts take their truth from (320 bits
+// leave the sums over 60 nodes' terms exact far beyond double-double).
 #pragma once
 
 #include <mpfr.h>
@@ -11,7 +12,7 @@
 
 namespace interp_test {
 
-inline constexpr mpfr_prec_t mp_bits = 240;
+inline constexpr mpfr_prec_t mp_bits = 320;
 
 struct mp {
   mpfr_t v;
