@@ -17,6 +17,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { utworzModul } from '../js/robotnik/modul.js';
+import { generator, randomValues } from './random.mjs';
 
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
@@ -113,35 +114,9 @@ test('the shipped examples and the generator tables', async () => {
   ]);
 });
 
-// A reproducible stream of 32-bit integers.
-function generator(seed) {
-  let s = seed >>> 0;
-  return () => {
-    s ^= s << 13;
-    s ^= s >>> 17;
-    s ^= s << 5;
-    return (s >>>= 0);
-  };
-}
-
 test('random and ill-scaled tables at every size around the blocks', async () => {
   const next = generator(20261216);
-  const uniform = (a, b) => a + ((b - a) * next()) / 2 ** 32;
-  const pick = (list) => list[next() % list.length];
-  // Ordinary values mostly, and with probability 1/odds each special kind:
-  // signed zeros, magnitudes whose products overflow float, subnormals, the
-  // largest float.
-  const awkward = (odds) => {
-    const sign = next() % 2 ? -1 : 1;
-    switch (next() % odds) {
-      case 0: return sign * 0;
-      case 1: return Math.fround(sign * uniform(1, 2) * 1e30);
-      case 2: return Math.fround(sign * uniform(1, 2) * 1e-40);
-      case 3: return sign * 3.4028234663852886e38;
-      case 4: return Math.fround(sign * uniform(1, 2) * 1e15);
-      default: return Math.fround(uniform(-60, 60) * 2 ** ((next() % 21) - 10));
-    }
-  };
+  const { uniform, pick, awkward } = randomValues(next);
   // Chebyshev nodes on [-2, 2] in random order, whose products stay near 1,
   // so that every rounding shows in the values; the ordinates of some tables
   // subnormal, and so their values.
