@@ -194,8 +194,8 @@ const words = [
   // A node off f is no float rounding, and the data part counts here.
   { name: 'a single node (5, 1)', wezly: '5 1\n' },
   { name: 'the example with a node edited from 1 to 0.999', wezly: edited },
-  // The rounding part is 89 times under the interpolation part, the data
-  // part 870 times: float's arithmetic counts.
+  // The rounding part is 89 times under the interpolation part, and the
+  // data part is 870 times under it: float's arithmetic counts.
   { name: '17 equally spaced nodes', wezly: floatNodes(17), family: ['rownoodlegle', 17] },
   { name: '15 equally spaced nodes', wezly: floatNodes(15), family: ['rownoodlegle', 15] },
   // The rounding part dominates: a floor at 21 Chebyshev nodes, and not at
