@@ -9,57 +9,37 @@
 // No point is a NaN (see kernel.test.mjs: a NaN's sign may follow the
 // order of the operands).
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { utworzModul } from '../js/robotnik/modul.js';
+import { bitsOf, nativeLines, nodeText, spread } from './bits.mjs';
 import { generator, randomValues } from './random.mjs';
 
 const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
 
-const text = (v) => (Object.is(v, -0) ? '-0' : String(v));
-const nodeText = (nodes) => nodes.map(([x, y]) => `${text(x)} ${text(y)}\n`).join('');
-const hex = (bits) => bits.toString(16).padStart(16, '0');
-const bitsOf = (doubles) => Array.from(new BigUint64Array(Float64Array.from(doubles).buffer), hex);
-
 // The module's codes of the forms, in interp_form_bits's order.
 const FORMY = [['barycentryczna', 1], ['newton', 2], ['double', 3]];
 
 async function expectNativeBits(cases) {
-  const dir = mkdtempSync(join(tmpdir(), 'interp-forms-'));
-  try {
-    const files = cases.flatMap(({ wezly, xs }, i) => {
-      writeFileSync(join(dir, `${i}.wezly`), wezly);
-      writeFileSync(join(dir, `${i}.punkty`), bitsOf(xs).join('\n'));
-      return [join(dir, `${i}.wezly`), join(dir, `${i}.punkty`)];
+  const lines = nativeLines(process.env.INTERP_FORM_BITS, cases);
+  assert.equal(lines.length, cases.length * FORMY.length);
+  cases.forEach(({ name, wezly, xs }, i) => {
+    FORMY.forEach(([forma, kod], f) => {
+      const [nazwa, ...native] = lines[i * FORMY.length + f];
+      assert.equal(nazwa, forma);
+      const { liczby, komunikat } = modul.forma(wezly, kod, Float64Array.from(xs));
+      assert.ok(liczby, `${name}, ${forma}: ${komunikat}`);
+      const got = [...bitsOf(liczby.subarray(0, xs.length)),
+                   ...Array.from(liczby.subarray(xs.length), String)];
+      assert.equal(got.length, native.length, `${name}, ${forma}`);
+      const q = native.findIndex((v, k) => v !== got[k]);
+      assert.equal(q, -1, `${name}, ${forma}: at ${q % xs.length} (${q < xs.length ? 'value' : 'cause'}), ` +
+                          `x = ${xs[q % xs.length]}, module ${got[q]}, native ${native[q]}`);
     });
-    const r = spawnSync(process.env.INTERP_FORM_BITS, files, { encoding: 'utf8', maxBuffer: 1 << 28 });
-    assert.equal(r.status, 0, r.stderr);
-    const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
-    assert.equal(lines.length, cases.length * FORMY.length);
-    cases.forEach(({ name, wezly, xs }, i) => {
-      FORMY.forEach(([forma, kod], f) => {
-        const [nazwa, ...native] = lines[i * FORMY.length + f];
-        assert.equal(nazwa, forma);
-        const { liczby, komunikat } = modul.forma(wezly, kod, Float64Array.from(xs));
-        assert.ok(liczby, `${name}, ${forma}: ${komunikat}`);
-        const got = [...bitsOf(liczby.subarray(0, xs.length)),
-                     ...Array.from(liczby.subarray(xs.length), String)];
-        assert.equal(got.length, native.length, `${name}, ${forma}`);
-        const q = native.findIndex((v, k) => v !== got[k]);
-        assert.equal(q, -1, `${name}, ${forma}: at ${q % xs.length} (${q < xs.length ? 'value' : 'cause'}), ` +
-                            `x = ${xs[q % xs.length]}, module ${got[q]}, native ${native[q]}`);
-      });
-    });
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  });
 }
-
-const spread = (od, doo, n) => Array.from({ length: n }, (_, k) => od + ((doo - od) * k) / (n - 1));
 
 test('the shipped examples and the generator tables', async () => {
   const points = example('ppodzialu.txt').trim().split(/\s+/).map(Number);

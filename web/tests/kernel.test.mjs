@@ -11,22 +11,15 @@
 // choose either way; the NaNs that arise from the arithmetic share one
 // pattern, and the comparison holds for them.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { utworzModul } from '../js/robotnik/modul.js';
+import { nativeLines, nodeText, spread } from './bits.mjs';
 import { generator, randomValues } from './random.mjs';
 
 const wasm = readFileSync(process.env.INTERP_WASM);
 const example = (name) => readFileSync(join(process.env.INTERP_EXAMPLES, name), 'utf8');
-
-// A float as a node file gives it: its shortest text, the sign of a zero kept.
-const text = (v) => (Object.is(v, -0) ? '-0' : String(v));
-const nodeText = (nodes) => nodes.map(([x, y]) => `${text(x)} ${text(y)}\n`).join('');
-const hex = (bits) => bits.toString(16).padStart(16, '0');
-const bitsOf = (doubles) => Array.from(new BigUint64Array(Float64Array.from(doubles).buffer), hex);
 
 // Each case's curve from the module, its values as the bits of doubles
 // (null where the module gave none), the table's denominators formed first
@@ -65,36 +58,20 @@ const inModule = await (async () => {
 // Each case's values from the module, as bits, against each level's from
 // interp_kernel_bits, run once for all the cases.
 async function expectNativeBits(cases) {
-  const dir = mkdtempSync(join(tmpdir(), 'interp-kernel-'));
-  try {
-    const files = cases.flatMap(({ wezly, xs }, i) => {
-      writeFileSync(join(dir, `${i}.wezly`), wezly);
-      writeFileSync(join(dir, `${i}.punkty`), bitsOf(xs).join('\n'));
-      return [join(dir, `${i}.wezly`), join(dir, `${i}.punkty`)];
-    });
-    const r = spawnSync(process.env.INTERP_KERNEL_BITS, files,
-                        { encoding: 'utf8', maxBuffer: 1 << 28 });
-    assert.equal(r.status, 0, r.stderr);
-    const lines = r.stdout.trimEnd().split('\n').map((line) => line.split(' '));
-    const levels = lines.length / cases.length;
-    assert.ok(Number.isInteger(levels) && levels >= 1 && lines[0][0] === 'sse2');
-    const values = await inModule(cases);
-    cases.forEach(({ name, xs }, i) => {
-      const got = values[i];
-      assert.ok(got, `${name}: no values`);
-      for (const [level, ...expected] of lines.slice(i * levels, (i + 1) * levels)) {
-        const q = expected.findIndex((bits, k) => bits !== got[k]);
-        assert.equal(q, -1, `${name}, ${xs.length} points, ${level}: at point ${q}, x = ${xs[q]}, ` +
-                            `module ${got[q]}, native ${expected[q]}`);
-      }
-    });
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  const lines = nativeLines(process.env.INTERP_KERNEL_BITS, cases);
+  const levels = lines.length / cases.length;
+  assert.ok(Number.isInteger(levels) && levels >= 1 && lines[0][0] === 'sse2');
+  const values = await inModule(cases);
+  cases.forEach(({ name, xs }, i) => {
+    const got = values[i];
+    assert.ok(got, `${name}: no values`);
+    for (const [level, ...expected] of lines.slice(i * levels, (i + 1) * levels)) {
+      const q = expected.findIndex((bits, k) => bits !== got[k]);
+      assert.equal(q, -1, `${name}, ${xs.length} points, ${level}: at point ${q}, x = ${xs[q]}, ` +
+                          `module ${got[q]}, native ${expected[q]}`);
+    }
+  });
 }
-
-// n points spread over [od, do].
-const spread = (od, doo, n) => Array.from({ length: n }, (_, k) => od + ((doo - od) * k) / (n - 1));
 
 test('the shipped examples and the generator tables', async () => {
   const points = example('ppodzialu.txt').trim().split(/\s+/).map(Number);
