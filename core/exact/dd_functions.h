@@ -5,7 +5,7 @@
 //
 // Accuracy, relative to the true function of the exact argument: within
 // 2^-102 in the domains below, checked against MPFR at 240 bits at random
-// double-double arguments and at the edges (tests/dd_functions_test.cpp,
+// double-double arguments and at the edges (tests/exact/dd_functions_test.cpp,
 // where the worst found lies near 2^-103 for log and tanh and near 2^-104 for
 // the others). The bounds hold where the result is above 2^-960 in
 // magnitude (below that its low part loses bits as a subnormal).

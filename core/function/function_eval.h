@@ -22,7 +22,7 @@
 // (2 exp(t) - 1 near its zero) it is relative to the terms. A step on an
 // infinity or a NaN, or whose double-double result leaves double's range (or
 // the 2^996 within which its products are exact), is the double step on the
-// leading parts. The tests check the presets (tests/function_eval_test.cpp)
+// leading parts. The tests check the presets (tests/function/function_eval_test.cpp)
 // within 2^-100 of MPFR, relative to the size of their terms. Cost: a few tens
 // of double operations a step, a few hundred for a function (dd_functions.h);
 // measured natively, the built-in function's formula takes 0.30 us a point

@@ -3,7 +3,7 @@
 // "2*exp(-x^2/489)-1", evaluated by the programs' own routines (funkcja,
 // table.h; funkcja_dd, error_parts.h), whose bits the same formula parsed
 // gives in double and whose value it gives within 2^-99 (|f| + 1) in
-// double-double (tests/function_eval_test.cpp); any other formula is parsed
+// double-double (tests/function/function_eval_test.cpp); any other formula is parsed
 // (function_parse.h) and evaluated step by step (function_eval.h). So every
 // result for the built-in f stays what it was, to the byte.
 //

@@ -11,8 +11,8 @@ accuracy=$2
 source_dir=$3
 command -v gnuplot >/dev/null || { echo "gnuplot not installed: skipped"; exit 77; }
 
-# shellcheck source=check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -135,7 +135,7 @@ done
 
 # The data behind the pictures' markers.
 name=plot_test
-# shellcheck source=../scripts/plot_common.sh
+# shellcheck source=../../scripts/plot_common.sh
 source "$source_dir/scripts/plot_common.sh"
 "$accuracy" --dane "$source_dir/examples/ppodzialu.txt" >"$work/dokladnosc.txt"
 check "the float products overflow from 25 equally spaced and 27 Chebyshev nodes" '[ "$(overflow_counts "$work/dokladnosc.txt")" = "$(printf "przepelnienie_rownoodlegle = 25\nprzepelnienie_czebyszewa = 27")" ]'

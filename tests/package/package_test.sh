@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package as apt would install it: its own file list is exactly
-# tests/package_files.txt (everything under /usr, nothing elsewhere, nothing
+# tests/package/package_files.txt (everything under /usr, nothing elsewhere, nothing
 # missing), it recommends gnuplot and xdg-utils, its menu entry validates and
 # runs a command it ships, and the unpacked interp_table on the unpacked
 # examples prints what the build prints.
@@ -16,8 +16,8 @@ source_dir=$(cd "$2" && pwd)
 page=$3
 deb=${4:+$(cd "$(dirname "$4")" && pwd)/$(basename "$4")}
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb not installed: skipped"; exit 77; }
-# shellcheck source=check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -33,11 +33,11 @@ fi
 # Paths only, as the package lists them, with their folders.
 dpkg-deb -c "$deb" | awk '{print $6}' | LC_ALL=C sort >"$work/files"
 if [ -n "$page" ]; then
-  cp "$source_dir/tests/package_files.txt" "$work/expected"
+  cp "$source_dir/tests/package/package_files.txt" "$work/expected"
 else
-  grep -vx './usr/share/interp/interp.html' "$source_dir/tests/package_files.txt" >"$work/expected"
+  grep -vx './usr/share/interp/interp.html' "$source_dir/tests/package/package_files.txt" >"$work/expected"
 fi
-check "the package holds exactly tests/package_files.txt: $(diff "$work/expected" "$work/files")" \
+check "the package holds exactly tests/package/package_files.txt: $(diff "$work/expected" "$work/files")" \
   'diff -q "$work/expected" "$work/files" >/dev/null'
 check "the package recommends gnuplot-nox | gnuplot and xdg-utils" \
   '[ "$(dpkg-deb -f "$deb" Recommends)" = "gnuplot-nox | gnuplot, xdg-utils" ]'

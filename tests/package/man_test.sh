@@ -10,8 +10,8 @@ set -uo pipefail
 source_dir=$1
 build=$2
 command -v man >/dev/null || { echo "man not installed: skipped"; exit 77; }
-# shellcheck source=check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/usr

@@ -14,8 +14,8 @@ set -uo pipefail
 build=$1
 source_dir=$2
 page=$3
-# shellcheck source=check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 

@@ -7,8 +7,8 @@ set -uo pipefail
 accuracy=$1
 source_dir=$2
 table=$3
-# shellcheck source=check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
