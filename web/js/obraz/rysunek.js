@@ -2,6 +2,8 @@
 // CSS pixels. Nothing here decides what is drawn or where; it touches only
 // the context it is given.
 
+import { slowo } from '../slowa/slowa.js';
+
 // Every colour that carries meaning stands at 3:1 or more against the white
 // canvas, and the three curves of the upper panel differ in brightness and
 // dash pattern as well, so that they stay apart in greyscale. The argument's
@@ -158,9 +160,9 @@ function podpisy(ctx, l) {
   ctx.textBaseline = 'top';
   for (const t of l.osie.x.ticks)
     ctx.fillText(t.etykieta, t.piksel, dol.y1 + 5);
-  ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
+  ctx.fillText(slowo('wykres.osP'), srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
-  ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
+  ctx.fillText(slowo('wykres.osBledow'), srodek, dol.y0 - 3);
   const lambda = l.osie.lebesgue;
   if (!lambda)
     return;
