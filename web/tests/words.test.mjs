@@ -276,14 +276,13 @@ const SLOWA_PROGRAMOW = {
                          'brak argumentu', 'brak operatora', 'brak nawiasu zamykajacego',
                          'nawias zamykajacy bez otwierajacego', 'liczba poza zakresem'],
 };
-// The curves' legend, which the table of curves is to take from here.
-const LEGENDA_KRZYWYCH = 'obraz/druk.js';
 
 // Whether a literal says something in the table's language: two words in a
 // row, one of them a word of the table's texts.
 const slownik = new Set(Object.values(tabela).flatMap((w) => (typeof w === 'string' ? w : w.toString())
   .toLowerCase().match(/[a-z]{4,}/g) ?? []));
-const mowi = (t) => [...t.matchAll(/(?=\b([A-Za-z]{2,}) ([A-Za-z]{2,})\b)/g)]
+// A selector ('.legenda li[data-rysunek]') names the page's classes, not words.
+const mowi = (t) => !/^[.#]/.test(t) && [...t.matchAll(/(?=\b([A-Za-z]{2,}) ([A-Za-z]{2,})\b)/g)]
   .some((m) => slownik.has(m[1].toLowerCase()) || slownik.has(m[2].toLowerCase()));
 
 test('no module says in words what the table does not', () => {
@@ -291,7 +290,7 @@ test('no module says in words what the table does not', () => {
   for (const [plik, zrodlo] of zrodla) {
     const dozwolone = SLOWA_PROGRAMOW[plik] ?? [];
     const zostale = literaly(zrodlo).map((l) => l.tekst)
-      .filter((t) => mowi(t) && !dozwolone.includes(t) && plik !== LEGENDA_KRZYWYCH);
+      .filter((t) => mowi(t) && !dozwolone.includes(t));
     assert.deepEqual(zostale, [], `${plik}: words outside the table`);
   }
 });
@@ -303,9 +302,7 @@ test('names are taken from the table, never read back from the page', () => {
 });
 
 test('no static text of the page is written outside the table', () => {
-  // The curves' legend stays in the page until the table of curves takes it.
-  const bez = szablon.replace(/<script[\s\S]*?<\/script>|<style>[\s\S]*?<\/style>/g, '')
-    .replace(/<ul class="legenda" aria-label="Legenda wykresu">[\s\S]*?<\/ul>/, '');
+  const bez = szablon.replace(/<script[\s\S]*?<\/script>|<style>[\s\S]*?<\/style>/g, '');
   const teksty = [...bez.matchAll(/>([^<]+)</g)].map((m) => m[1].trim()).filter(Boolean);
   assert.deepEqual(teksty.filter((t) => mowi(t) || /^[a-z]{4,}$/i.test(t) && slownik.has(t.toLowerCase())), []);
   const atrybuty = [...bez.matchAll(/\s(?:aria-label|alt|title|placeholder)="([^"]*)"/g)].map((m) => m[1]);

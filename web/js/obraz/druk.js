@@ -26,9 +26,13 @@ const DRUK = { w: 900, h: 630, skala: 2 };
 // curve and marker of the display list has its entry; a saved picture lists
 // those it draws.
 export const LEGENDA_PNG = KRZYWE.map((k) => ({
-  [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa, tekst: k.obraz,
+  [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa,
   ...(k.rodzina ? { rodzina: true } : {}),
 }));
+
+// An entry's words, with the other family's name where it has one.
+const slowaWpisu = (p, rodzina) => (p.rodzina ? slowo(`legenda.obrazRodziny.${p.linia}`, { rodzina })
+  : slowo(`legenda.obraz.${p.linia ?? p.znak ?? p.pas}`));
 const WIERSZ_LEGENDY = 18;  // CSS pixels
 
 async function kopiujTabele() {
@@ -72,7 +76,7 @@ function ukladLegendy(ctx, w, linie, l) {
   // The other family's entries name it, as the legend on the page does.
   const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
   const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak ?? p.pas))
-    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
+    .map((p) => ({ ...p, tekst: slowaWpisu(p, rodzina) }));
   const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {

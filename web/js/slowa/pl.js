@@ -138,6 +138,48 @@ export const strona = {
   'zbieznosc.pokazDane': 'dane jako tekst (<code>interp_accuracy --dane --przedzial A B --n 2 60 --krok 1</code>)',
   'druk.teksty': 'Teksty',
 
+  // The picture's legend on the page, each entry after its mark.
+  'legenda.etykieta': 'Legenda wykresu',
+  'legenda.f': '{#znak-f}funkcja f',
+  'legenda.L': '{#znak-L}wielomian interpolacyjny L (float)',
+  'legenda.P': '{#znak-P}wielomian P (liczony dokladnie)',
+  'legenda.wezel': '{#znak-wezel}wezly',
+  'legenda.wybrany': '{#znak-wybrany}wezel wybrany klawiatura',
+  'legenda.wiersz': '{#znak-wiersz}wiersze tabeli',
+  'legenda.argument': '{#znak-argument}argument x (Wartosc w punkcie) i L(x)',
+  'legenda.odczyt': '{#znak-odczyt}punkt odczytu pod wskaznikiem i L tam',
+  'legenda.blad': '{#znak-blad}blad razem |L - f|',
+  'legenda.interpolacja': '{#znak-interpolacja}blad interpolacji |P_f - f|',
+  'legenda.dnoInterpolacji':
+    '{#znak-dnoInterpolacji}blad interpolacji gdzies w pasie pod kreska: ' +
+    'ponizej tego, co rozroznia rachunek',
+  'legenda.dane': '{#znak-dane}blad danych |P - P_f|',
+  'legenda.zaokraglenie': '{#znak-zaokraglenie}blad zaokraglen |L - P|',
+  'legenda.lebesgue': "{#znak-lebesgue}funkcja Lebesgue'a lambda(x) (os po prawej)",
+  'legenda.porownanie': '{#znak-porownanie}wielomian L, wezly {#rodzina-porownanie}',
+  'legenda.bladPorownania': '{#znak-bladPorownania}blad razem |L - f|, wezly {#rodzina-bladPorownania}',
+  'legenda.zero': '{#znak-zero}blad rowny 0 (pasek pod osia)',
+  'legenda.nieskonczony': '{#znak-nieskonczony}wartosc nieskonczona lub nan (pasek pod osia)',
+  // The saved picture's legend, shorter; an entry of the other family names it.
+  'legenda.obraz.f': 'funkcja f',
+  'legenda.obraz.L': 'wielomian L (float)',
+  'legenda.obraz.P': 'wielomian P (dokladny)',
+  'legenda.obraz.wezel': 'wezly',
+  'legenda.obraz.wybrany': 'wezel wybrany',
+  'legenda.obraz.wiersz': 'wiersze tabeli',
+  'legenda.obraz.argument': 'argument x i L(x)',
+  'legenda.obraz.odczyt': 'punkt odczytu i L tam',
+  'legenda.obraz.blad': 'blad razem |L - f|',
+  'legenda.obraz.interpolacja': 'interpolacja |P_f - f|',
+  'legenda.obraz.dnoInterpolacji': 'interpolacja ponizej kreski (dokladnosc rachunku)',
+  'legenda.obraz.dane': 'dane |P - P_f|',
+  'legenda.obraz.zaokraglenie': 'zaokraglenia |L - P|',
+  'legenda.obraz.lebesgue': "funkcja Lebesgue'a lambda(x), os po prawej",
+  'legenda.obrazRodziny.porownanie': ({ rodzina }) => `L, wezly ${rodzina}`,
+  'legenda.obrazRodziny.bladPorownania': ({ rodzina }) => `blad razem |L - f|, wezly ${rodzina}`,
+  'legenda.obraz.zero': 'blad 0',
+  'legenda.obraz.nieskonczony': 'nie liczba',
+
   // The start.
   'strona.bezModulu': ({ tekst }) => `Nie udalo sie uruchomic modulu WebAssembly: ${tekst}`,
 
