@@ -66,7 +66,7 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
           study(punkty, punkty_bajty, a, b, od, do_, krok, funkcja_z(funkcja), wynik_badania))
     return blad;
   std::vector<double> liczby;
-  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszewa})
+  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszew})
     for (const wiersz_badania& e : *rows)
       liczby.insert(liczby.end(), {static_cast<double>(e.n), e.interpolacja, e.dane, e.zaokraglenia,
                                    e.calkowity, e.lebesgue, static_cast<double>(e.nieliczby),
@@ -89,7 +89,7 @@ wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n) {
                            .lebesgue = v[5],
                            .dno_interpolacji = v[8],
                            .nieliczby = static_cast<int>(v[6])};
-    (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszewa).push_back(e);
+    (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszew).push_back(e);
   }
   return text_result(tekst_danych(wynik_badania));
 }
