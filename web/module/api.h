@@ -30,33 +30,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kody.h"
+
 extern "C" {
-
-// What a wynik block holds.
-enum wynik_rodzaj : std::uint32_t {
-  wynik_tekst = 0,      // what the program prints on standard output
-  wynik_komunikat = 1,  // the line it prints on standard error, without the line feed
-  wynik_liczby = 2,     // doubles
-};
-
-// Which input a message is about, for marking its line.
-enum wynik_plik : std::uint32_t {
-  plik_zaden = 0,
-  plik_wezly = 1,     // the node text
-  plik_punkty = 2,    // the division-point text
-  plik_argument = 3,  // the argument text
-  plik_funkcja = 4,   // the formula of f
-};
 
 // A result: a 24-byte header, then `bajty` bytes of data (text, or doubles
 // aligned to 8 bytes).
 struct wynik {
-  std::uint32_t rodzaj;   // wynik_rodzaj
-  std::uint32_t bajty;    // length of the data in bytes
-  std::uint32_t plik;     // wynik_plik: the input a message is about
-  std::uint32_t linia;    // 1-based line of the fault a message names, else 0
-  std::uint32_t kolumna;  // 1-based column in bytes, else 0
-  std::uint32_t zapas;    // padding: the data starts 8-aligned
+  std::uint32_t zawartosc;  // wynik_zawartosc
+  std::uint32_t bajty;      // length of the data in bytes
+  std::uint32_t plik;       // wynik_plik: the input a message is about
+  std::uint32_t linia;      // 1-based line of the fault a message names, else 0
+  std::uint32_t kolumna;    // 1-based column in bytes, else 0
+  std::uint32_t zapas;      // padding: the data starts 8-aligned
 };
 
 // A node table kept in the module, for the exports below that compute from
@@ -110,14 +96,15 @@ wynik* interp_tablica(const char* wezly, std::size_t wezly_bajty);
 void interp_tablica_zwolnij(interp_tablica_wezlow* tablica);
 
 // Forms the denominators of up to `ile` more nodes of the table, in node
-// order: the direct form's (rodzaj 0: ile (n - 1) float updates), the
-// barycentric ones (rodzaj 1: ile (n - 1) double-double products, some 30
-// times as costly) or what the direct form's went through, for the causes
-// (rodzaj 2: the float updates again, each checked). Returns how many nodes
+// order, `ktore` an interp_mianowniki (kody.h): the direct form's
+// (mianowniki_wprost: ile (n - 1) float updates), the barycentric ones
+// (mianowniki_dokladne: ile (n - 1) double-double products, some 30 times
+// as costly) or what the direct form's went through, for the causes
+// (mianowniki_sprawdzone: the float updates again, each checked). Returns how many nodes
 // still lack them (0 also once the barycentric ones are found not to exist:
 // an abscissa not finite, or two equal). Lets the caller spread a large
 // table's n^2 work over parts of its own; nothing else depends on it.
-std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* tablica, std::uint32_t rodzaj,
+std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* tablica, std::uint32_t ktore,
                                        std::uint32_t ile);
 
 // The 52 division points of the text as doubles, or interp_table's message.
@@ -170,7 +157,7 @@ wynik* interp_dokladny(interp_tablica_wezlow* tablica, const double* xs, std::si
 // When several apply, the smallest code but 0 is given. L: the interpolated
 // values at xs as interp_krzywa gave them (L_n = n), or none (L_n = 0), and
 // then they are computed here. Cost: interp_krzywa's without L, and where a
-// value is not finite the table's denominators checked once (rodzaj 2 of
+// value is not finite the table's denominators checked once (mianowniki_sprawdzone of
 // interp_tablica_przygotuj), then at most the numerators of each such point
 // (core/cause.h).
 wynik* interp_przyczyny(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
@@ -212,8 +199,9 @@ wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::si
 
 // The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
 // for the node counts od, od + krok, ... up to do_, at every number of the
-// point text (read as interp_accuracy reads its file): 11 doubles for each
-// node set, equally spaced sets first, then Chebyshev, each by ascending n:
+// point text (read as interp_accuracy reads its file): a row of
+// kolumny_badania doubles for each node set (its columns kolumna_badania,
+// kody.h), equally spaced sets first, then Chebyshev, each by ascending n:
 // n, the largest interpolation, data, rounding and total errors (the last
 // two over the rows that are numbers, NaN when none is), the Lebesgue
 // constant (on the smallest interval holding [a, b] and the points), how
