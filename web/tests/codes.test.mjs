@@ -63,7 +63,7 @@ test('the module answers with the codes the scripts name', () => {
   assert.equal(m.funkcja('2*').plik, kody.PLIK.funkcja, 'a message about f');
   assert.deepEqual(Array.from(m.przyczyny('1 1\n1 2\n', Float64Array.of(0)).liczby),
                    [kody.PRZYCZYNA.ta_sama_odcieta], 'two equal abscissae');
-  assert.deepEqual(Array.from(m.przyczyny(nodes, Float64Array.of(Infinity)).liczby), [kody.PRZYCZYNA.dane],
+  assert.deepEqual(Array.from(m.przyczyny(nodes, Float64Array.of(Infinity)).liczby), [kody.PRZYCZYNA.nieskonczone_dane],
                    'a point beyond float');
   assert.deepEqual(Array.from(m.f(Float64Array.of(-1), 'log(x)').przyczyny), [kody.PRZYCZYNA_WZORU.log_ujemnej]);
   assert.deepEqual(Array.from(m.forma('1 1\n1 2\n', kody.FORMA.newton, Float64Array.of(0)).przyczyny),
@@ -107,7 +107,8 @@ test('every multi-part result holds its parts by name, each what it names', () =
     const rows = study[rodzina];
     assert.equal(rows.length, 2 * kody.KOLUMNY_BADANIA, rodzina);
     assert.deepEqual([rows[K.n], rows[kody.KOLUMNY_BADANIA + K.n]], [4, 6], `${rodzina}: n of each row`);
-    assert.deepEqual([rows[K.nieliczby], rows[K.przyczyna]], [0, kody.PRZYCZYNA.brak], `${rodzina}: every row a number`);
+    assert.deepEqual([rows[K.nieliczby], rows[K.przyczyna]], [0, kody.PRZYCZYNA.brak],
+                     `${rodzina}: every row a number`);
   }
 });
 

@@ -23,13 +23,13 @@ export const KOLUMNY_BADANIA = 11;
 
 // Why the direct form's value is not finite (core/direct/cause.h, przyczyna).
 export const PRZYCZYNA = Object.freeze({
-  brak: 0, dane: 1, ta_sama_odcieta: 2, przepelnienie: 3, niedomiar: 4, wartosc_poza_zakresem: 5,
+  brak: 0, nieskonczone_dane: 1, ta_sama_odcieta: 2, przepelnienie: 3, niedomiar: 4, wartosc_poza_zakresem: 5,
 });
 
 // The other forms of the polynomial (core/forms/forma.h, forma) and why
 // their values are not finite (core/forms/form_cause.h, przyczyna_formy).
 export const FORMA = Object.freeze({ brak: 0, barycentryczna: 1, newton: 2, podwojna: 3 });
-export const PRZYCZYNA_FORMY = Object.freeze({ brak: 0, dane: 1, ta_sama_odcieta: 2, poza_zakresem: 3 });
+export const PRZYCZYNA_FORMY = Object.freeze({ brak: 0, nieskonczone_dane: 1, ta_sama_odcieta: 2, poza_zakresem: 3 });
 
 // Why f is not finite at a point (core/function/function_eval.h,
 // przyczyna_wzoru).

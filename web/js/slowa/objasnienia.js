@@ -13,7 +13,7 @@ import { strona } from '../stan/stan.js';
 
 // The causes of a row that is not a number, by code.
 export const PRZYCZYNY = {
-  [PRZYCZYNA.dane]: 'nieskonczonosc lub nan w danych',
+  [PRZYCZYNA.nieskonczone_dane]: 'nieskonczonosc lub nan w danych',
   [PRZYCZYNA.ta_sama_odcieta]: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
   [PRZYCZYNA.przepelnienie]: 'iloczyn przekroczyl zakres float (3.4e38)',
   [PRZYCZYNA.niedomiar]: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
