@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "programs/table.h"
 #include "study/accuracy_study.h"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "api_tables.h"
 #include "direct/cause.h"
