@@ -11,6 +11,32 @@ const NAJWIECEJ_TABLIC = 3;
 const DUZY_TEKST = 1 << 20;
 const NAJWIECEJ_FUNKCJI = 4;
 
+// The value kept in `mapa` under `klucz`, made by `utworz` when there is
+// none, the oldest freed by `zwolnij` first so that at most `najwiecej` stay
+// (none but it, with `sam`); or { niegotowy } while no instance runs.
+function wezLubUtworz(stan, mapa, klucz, { najwiecej, sam = false, utworz, zwolnij }) {
+  const znany = mapa.get(klucz);
+  if (znany !== undefined) {
+    mapa.delete(klucz);
+    mapa.set(klucz, znany);
+    return znany;
+  }
+  if (stan.instancja === null)
+    return { niegotowy: true };
+  const e = stan.instancja.exports;
+  for (const [stary, w] of [...mapa].slice(0, Math.max(0, sam ? mapa.size : mapa.size + 1 - najwiecej))) {
+    mapa.delete(stary);
+    if (w.liczby)
+      zwolnij(e, w.liczby[0]);
+  }
+  const nowy = utworz();
+  // Kept only if the instance that made it still runs (out of memory, it
+  // would not).
+  if (stan.instancja !== null && stan.instancja.exports === e)
+    mapa.set(klucz, nowy);
+  return nowy;
+}
+
 // `stan.instancja`: the running instance (null while a fresh one is made);
 // `wywolaj`: modul.js's call of an export.
 export function zapamietane(stan, wywolaj) {
@@ -21,35 +47,9 @@ export function zapamietane(stan, wywolaj) {
   // formula -> { liczby: [the function] } or the message about it.
   let funkcje = new Map();
 
-  // The value kept under `klucz`, made by `utworz` when there is none, the
-  // oldest freed by `zwolnij` first so that at most `najwiecej` stay (all of
-  // them, with `sam`); or { niegotowy }.
-  function wezLubUtworz(mapa, klucz, { najwiecej, sam = false, utworz, zwolnij }) {
-    const znany = mapa.get(klucz);
-    if (znany !== undefined) {
-      mapa.delete(klucz);
-      mapa.set(klucz, znany);
-      return znany;
-    }
-    if (stan.instancja === null)
-      return { niegotowy: true };
-    const e = stan.instancja.exports;
-    for (const [stary, w] of [...mapa].slice(0, Math.max(0, sam ? mapa.size : mapa.size + 1 - najwiecej))) {
-      mapa.delete(stary);
-      if (w.liczby)
-        zwolnij(e, w.liczby[0]);
-    }
-    const nowy = utworz();
-    // Kept only if the instance that made it still runs (out of memory, it
-    // would not).
-    if (stan.instancja !== null && stan.instancja.exports === e)
-      mapa.set(klucz, nowy);
-    return nowy;
-  }
-
   // The kept table of the node text: { liczby: [the table] }, or
   // interp_table's message about the text, or { niegotowy }.
-  const tablica = (tekst) => wezLubUtworz(tablice, tekst, {
+  const tablica = (tekst) => wezLubUtworz(stan, tablice, tekst, {
     najwiecej: NAJWIECEJ_TABLIC, sam: tekst.length >= DUZY_TEKST,
     utworz: () => wywolaj('interp_tablica', [tekst], [TABELA + ': wezly.txt']),
     zwolnij: (e, t) => e.interp_tablica_zwolnij(t),
@@ -58,7 +58,7 @@ export function zapamietane(stan, wywolaj) {
   // The kept function of the formula: { liczby: [the function] }, the
   // message about the formula, or { niegotowy }. No formula (undefined or
   // null) is the built-in f, 0.
-  const funkcja = (wzor) => (wzor === undefined || wzor === null ? { liczby: [0] } : wezLubUtworz(funkcje, wzor, {
+  const funkcja = (wzor) => (wzor === undefined || wzor === null ? { liczby: [0] } : wezLubUtworz(stan, funkcje, wzor, {
     najwiecej: NAJWIECEJ_FUNKCJI,
     utworz: () => wywolaj('interp_funkcja', [wzor], ['f(x)']),
     zwolnij: (e, f) => e.interp_funkcja_zwolnij(f),
