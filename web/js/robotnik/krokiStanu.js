@@ -176,11 +176,12 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   const objasnienia = blad ? null : objasnij(m, wezly, n, wiersze, bledy, funkcja);
   if (!blad && !objasnienia)
     return null;
-  const dane = obraz(punkty, gesta, wiersze, bledy, Boolean(blad));
+  // The picture's data: the page reads it as the result's `dane`.
+  const doObrazu = obraz(punkty, gesta, wiersze, bledy, Boolean(blad));
   const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
-  dane.argument = argument;
+  doObrazu.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
-  return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane };
+  return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane: doObrazu };
 }
 
 // The programs' outputs and the picture's data for the state, all at once,

@@ -32,9 +32,9 @@ export function scal(odpowiedzi) {
   const zla = odpowiedzi.find((o) => !o.liczby);
   if (zla)
     return zla;
-  const czesci = {};
-  for (const [czesc] of UKLADY.krzywa)
-    czesci[czesc] = polacz(odpowiedzi.map((o) => o[czesc]));
-  const liczby = zloz('krzywa', czesci);
+  const skladniki = {};
+  for (const [skladnik] of UKLADY.krzywa)
+    skladniki[skladnik] = polacz(odpowiedzi.map((o) => o[skladnik]));
+  const liczby = zloz('krzywa', skladniki);
   return { liczby, ...rozloz('krzywa', liczby) };
 }

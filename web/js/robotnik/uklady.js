@@ -35,14 +35,14 @@ export const UKLADY = Object.freeze({
 
 // The names a result already has (modul.js), which no part may take.
 const ZAJETE = new Set(['liczby', 'tekst', 'komunikat', 'plik', 'linia', 'kolumna', 'niegotowy']);
-for (const [nazwa, czesci] of Object.entries(UKLADY))
-  for (const [czesc] of czesci)
-    if (ZAJETE.has(czesc))
-      throw new Error(`uklady.js: ${nazwa}.${czesc} takes a result's own name`);
+for (const [nazwa, skladniki] of Object.entries(UKLADY))
+  for (const [skladnik] of skladniki)
+    if (ZAJETE.has(skladnik))
+      throw new Error(`uklady.js: ${nazwa}.${skladnik} takes a result's own name`);
 
 // n for a result of `dlugosc` doubles: each length is linear in n.
-function ileDla(czesci, dlugosc) {
-  const razem = (ile) => czesci.reduce((suma, [, dl]) => suma + dl(ile), 0);
+function ileDla(skladniki, dlugosc) {
+  const razem = (ile) => skladniki.reduce((suma, [, dl]) => suma + dl(ile), 0);
   const staly = razem(0);
   const naJeden = razem(1) - staly;
   const ile = (dlugosc - staly) / naJeden;
@@ -54,13 +54,13 @@ function ileDla(czesci, dlugosc) {
 // The parts of `liczby` (the doubles of a result laid out as UKLADY[nazwa])
 // by name.
 export function rozloz(nazwa, liczby) {
-  const czesci = UKLADY[nazwa];
-  const ile = ileDla(czesci, liczby.length);
+  const skladniki = UKLADY[nazwa];
+  const ile = ileDla(skladniki, liczby.length);
   const wynik = {};
   let od = 0;
-  for (const [czesc, dl] of czesci) {
+  for (const [skladnik, dl] of skladniki) {
     const dlugosc = dl(ile);
-    wynik[czesc] = dl === jeden ? liczby[od] : liczby.subarray(od, od + dlugosc);
+    wynik[skladnik] = dl === jeden ? liczby[od] : liczby.subarray(od, od + dlugosc);
     od += dlugosc;
   }
   return wynik;
@@ -68,8 +68,8 @@ export function rozloz(nazwa, liczby) {
 
 // The doubles of a result laid out as UKLADY[nazwa], from its parts by name
 // (each an array, or a number for a part of length 1): rozloz's inverse.
-export function zloz(nazwa, czesci) {
-  const kawalki = UKLADY[nazwa].map(([czesc, dl]) => (dl === jeden ? [czesci[czesc]] : czesci[czesc]));
+export function zloz(nazwa, skladniki) {
+  const kawalki = UKLADY[nazwa].map(([skladnik, dl]) => (dl === jeden ? [skladniki[skladnik]] : skladniki[skladnik]));
   const liczby = new Float64Array(kawalki.reduce((suma, k) => suma + k.length, 0));
   let od = 0;
   for (const k of kawalki) {
