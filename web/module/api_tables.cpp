@@ -1,4 +1,4 @@
-// The node table the module keeps (api_tables.h) and its exports (web/api.h).
+// The node table the module keeps (api_tables.h) and its exports (api.h).
 #include "api_tables.h"
 
 #include <algorithm>

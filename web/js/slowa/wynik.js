@@ -18,7 +18,7 @@ import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
 
-// The stages of a computation (dane.js), each counted in rows, samples or
+// The stages of a computation (krokiStanu.js), each counted in rows, samples or
 // nodes.
 const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
                 wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
