@@ -8,12 +8,16 @@
 // module formatted; the page only counts rows and compares. Touches those
 // elements and reads the state (stan.js).
 
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { strona } from '../stan/stan.js';
 import { slowo } from './slowa.js';
 
-// The causes of web/api.h, by code; undefined for a code it does not have.
-const KODY_PRZYCZYN = [1, 2, 3, 4, 5];
-export const przyczynaKodu = (kod) => (KODY_PRZYCZYN.includes(kod) ? slowo(`przyczyna.kod.${kod}`) : undefined);
+// The words of a row's cause that is not a number, by its code's name
+// (kody.js); undefined for a code that is none of them.
+const NAZWY_PRZYCZYN = new Map(Object.entries(PRZYCZYNA).filter(([, kod]) => kod !== PRZYCZYNA.brak)
+  .map(([nazwa, kod]) => [kod, nazwa]));
+export const przyczynaKodu = (kod) =>
+  (NAZWY_PRZYCZYN.has(kod) ? slowo(`przyczyna.kod.${NAZWY_PRZYCZYN.get(kod)}`) : undefined);
 
 // The parts are said to cancel where the total stays below this share of
 // the largest: the total takes f at the point itself, the parts at the point

@@ -20,11 +20,13 @@ export const powiedz = (slowo) => mow(JEZYKI[jezyk], slowo);
 
 // A static text may hold <code>...</code> and <sub>...</sub>, made into
 // those elements by their text alone (never parsed as markup), and {#id},
-// where the element's child of that id is kept, as it stands.
+// where the element's child of that id is kept, as it stands. Its children
+// without an id (a legend's mark) stay before the text.
 const CZESCI = /(<code>[^<]*<\/code>|<sub>[^<]*<\/sub>|\{#[\w-]+\})/;
 
 function ulozTekst(e, tekst) {
   const zachowane = new Map([...e.children].filter((c) => c.id).map((c) => [c.id, c]));
+  const przed = [...e.children].filter((c) => !c.id);
   const wezly = tekst.split(CZESCI).map((czesc, i) => {
     if (i % 2 === 0)
       return czesc;
@@ -35,7 +37,7 @@ function ulozTekst(e, tekst) {
     element.textContent = wnetrze;
     return element;
   });
-  e.replaceChildren(...wezly.filter((w) => w !== ''));
+  e.replaceChildren(...przed, ...wezly.filter((w) => w !== ''));
 }
 
 const ATRYBUTY = ['aria-label', 'alt'];
