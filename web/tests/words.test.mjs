@@ -196,7 +196,7 @@ function uzycia() {
         const pasujace = klucze.filter((k) => wzorKlucza(l.tekst).test(k));
         assert.ok(pasujace.length > 0, `${plik}: no key is ${l.tekst}`);
         for (const klucz of pasujace)
-          wynik.push({ klucz, plik, parametry: par, szablon: true });
+          wynik.push({ klucz, plik, parametry: par });
       } else if (!l.tekst.includes('${}') &&
                  (ksztaltKlucza(l.tekst) || (par !== null && /^\w+(\.\w+)+$/.test(l.tekst)))) {
         wynik.push({ klucz: l.tekst, plik, parametry: par });
@@ -204,7 +204,7 @@ function uzycia() {
     }
   }
   for (const m of szablon.matchAll(/data-s(?:-[\w-]+)?="([^"]+)"/g))
-    wynik.push({ klucz: m[1], plik: 'interp.html.in', parametry: [], statyczny: true });
+    wynik.push({ klucz: m[1], plik: 'interp.html.in', parametry: [] });
   return wynik;
 }
 
