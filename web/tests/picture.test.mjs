@@ -12,6 +12,7 @@ import { policz } from '../js/robotnik/krokiStanu.js';
 import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
 import { lista, uklad } from '../js/obraz/lista.js';
 import { utworzModul } from '../js/robotnik/modul.js';
+import { powiedz } from '../js/slowa/slowa.js';
 import { KOLOR, maluj } from '../js/obraz/rysunek.js';
 import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
@@ -542,7 +543,7 @@ test('more than 60 nodes, or none: a note, and nothing more drawn', () => {
   for (const wezly of [familyText('rownoodlegle', 61, -1, 1), '', '0 1']) {
     const { dane } = policz(modul, { wezly, ppodzialu: points, x: '0' });
     dane.porownanie = drugaRodzina(modul, { rodzaj: 'czebyszew', a: '-1', b: '1' }, points, dane);
-    assert.match(dane.porownanie.uwaga, /^Porownanie: /);
+    assert.match(powiedz(dane.porownanie.uwaga), /^Porownanie: /);
     const names = lista(dane, uklad(1000, 700, dane)).krzywe.map((k) => k.nazwa);
     assert.ok(!names.includes('porownanie') && !names.includes('bladPorownania'), names.join());
   }

@@ -8,7 +8,6 @@
 
 import { policz } from './krokiStanu.js';
 import { planGeneratora, tekstGeneratora } from '../stan/wezly.js';
-import { powiedzRobotnika, slowoRobotnika } from '../slowa/mowa.js';
 
 // The generator takes 2 to 60 nodes.
 const NAJWIECEJ = 60;
@@ -19,31 +18,32 @@ const NAJWIECEJ = 60;
 // set's text and node count, L at the state's dense samples (xs, computed
 // anew over the same span), the rows' L and f,
 // each row's |L - f|, and the largest errors as printed: interpolacja, dane,
-// zaokraglenie, razem), or { uwaga } saying in words why there is nothing
-// to compare. `porownaj` is { rodzaj, a, b }: the family to draw and the
+// zaokraglenie, razem), or { uwaga } saying why there is nothing to compare,
+// as a word of the page's table ({ klucz, parametry }), which the page says in
+// its language of the moment. `porownaj` is { rodzaj, a, b }: the family to draw and the
 // generator's interval as its fields hold it. Cost: one state of at most 60
 // nodes, a few milliseconds.
 export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, obraz, funkcja = undefined) {
   const n = obraz.wezlyX.length;
   if (obraz.usterka)
-    return { uwaga: slowoRobotnika('porownanie.zBledem') };
+    return { uwaga: { klucz: 'porownanie.zBledem' } };
   if (n < 2 || n > NAJWIECEJ) {
-    return { uwaga: slowoRobotnika('porownanie.ileWezlow', { n, najwiecej: NAJWIECEJ }) };
+    return { uwaga: { klucz: 'porownanie.ileWezlow', parametry: { n, najwiecej: NAJWIECEJ } } };
   }
   const plan = planGeneratora(String(n), rodzaj, a, b, false);
   if (plan.blad)
-    return { uwaga: powiedzRobotnika({ klucz: 'porownanie.generator', parametry: { blad: plan.blad } }) };
+    return { uwaga: { klucz: 'porownanie.generator', parametry: { blad: plan.blad } } };
   const { f } = m.f(plan.xs, funkcja);
   if (!f)
-    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
+    return { uwaga: { klucz: 'porownanie.modulMilczy' } };
   if (!f.every(Number.isFinite))
-    return { uwaga: slowoRobotnika('porownanie.fNieskonczona') };
+    return { uwaga: { klucz: 'porownanie.fNieskonczona' } };
   const wezly = tekstGeneratora(plan.xs, f);
   const xs = obraz.krzywa.xs;
   const wynik = policz(m, { wezly, ppodzialu, x: '', funkcja },
                       { gestosc: xs.length, zakres: [xs[0], xs[xs.length - 1]] });
   if (!wynik?.objasnienia)
-    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
+    return { uwaga: { klucz: 'porownanie.modulMilczy' } };
   const { krzywa, wiersze, bledy } = wynik.dane;
   const { interpolacja, dane: bladDanych, zaokraglenie, razem } = wynik.objasnienia.teksty;
   return { rodzaj, wezly, n, xs: krzywa.xs, L: krzywa.L, wiersze, bledy,

@@ -3,12 +3,20 @@
 // page to touch: the worker's bundle carries these and not the page's table.
 // An entry is a text, or a function of one object of named parameters.
 
+import { robotnik as en } from './en.js';
 import { robotnik as pl } from './pl.js';
 
-export const SLOWA_ROBOTNIKA = { pl };
+export const SLOWA_ROBOTNIKA = { pl, en };
 
-// The language in force, in both threads.
-export const jezyk = 'pl';
+// The language in force: Polish until the page sets another.
+export let jezyk = 'pl';
+
+// The language `kod` names when it is one of the tables', else Polish.
+export const znanyJezyk = (kod) => (Object.hasOwn(SLOWA_ROBOTNIKA, kod) ? kod : 'pl');
+
+export function ustawJezyk(kod) {
+  jezyk = znanyJezyk(kod);
+}
 
 // The key's word in `tabela`. A key missing is a fault of the page, not of
 // its input: it throws, as a test sees.

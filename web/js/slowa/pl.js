@@ -26,6 +26,17 @@ export const robotnik = {
 };
 
 export const strona = {
+  // The language switch: each language named in itself, the label in both.
+  'jezyk.etykieta': 'Jezyk (language) {#jezyk}',
+  'jezyk.pl': 'polski',
+  'jezyk.en': 'English',
+  // Beside the programs' own output, which stays as they print it: a gloss
+  // in a language other than theirs, none in theirs.
+  'glosa.komunikat': '',
+  'glosa.odczyt': '',
+  'glosa.bledy': '',
+  'glosa.wynik': '',
+  'glosa.tabela': '',
   // The page's static texts, rendered into the elements marked with their key.
   'strona.tytul': "Interpolacja Lagrange'a",
   'strona.naglowek': "Wielomian interpolacyjny Lagrange'a",
@@ -223,6 +234,7 @@ export const strona = {
     `Bledny wzor f(x), kolumna ${kolumna}${znak ? ` (znak "${znak}")` : ''}: ${komunikat}. ${rada}`.trim(),
   'funkcja.obowiazuje': ({ funkcja, blad }) =>
     `Obowiazuje f(x) = ${funkcja}${blad ? ' (poprzednia f: wzor w polu ma blad).' : '.'}`,
+  'funkcja.wLinku': 'W linku: ',
 
   // The keys.
   'klawisze.brakMiejsca': 'Brak miejsca na nowy wezel: sasiednie odcieta sa zbyt bliskie.',

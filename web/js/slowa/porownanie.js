@@ -8,7 +8,7 @@
 
 import { objasnienia } from './objasnienia.js';
 import { el, strona } from '../stan/stan.js';
-import { slowo } from './slowa.js';
+import { powiedz, slowo } from './slowa.js';
 
 // The generator's family is the state's; the other one is drawn beside it.
 export const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
@@ -52,7 +52,7 @@ export function pokazPorownanie() {
   const bledy = t ? slowo('porownanie.bledy', { rodzina, bledy: `interpolacja=${t.interpolacja} dane=${t.dane} ` +
                     `zaokraglenie=${t.zaokraglenie} razem=${t.razem} nie_liczby=${nieLiczby}` }) : '';
   ustaw('porownanie-bledy', bledy);
-  ustaw('porownanie-uwaga', p?.uwaga ?? '');
+  ustaw('porownanie-uwaga', p?.uwaga ? powiedz(p.uwaga) : '');
   for (const li of document.querySelectorAll('.legenda [data-porownanie]'))
     li.hidden = !t;
   for (const e of document.querySelectorAll('.porownanie-rodzina'))

@@ -7,10 +7,11 @@
 // elements marked data-s and data-s-ATTRIBUTE.
 
 import { jezyk, mow, wpis } from './mowa.js';
+import * as en from './en.js';
 import * as pl from './pl.js';
 
 // Each language's table, the worker's words with the page's.
-export const JEZYKI = { pl: { ...pl.robotnik, ...pl.strona } };
+export const JEZYKI = { pl: { ...pl.robotnik, ...pl.strona }, en: { ...en.robotnik, ...en.strona } };
 
 export const slowo = (klucz, parametry) => wpis(JEZYKI[jezyk], klucz, parametry);
 
