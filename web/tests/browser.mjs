@@ -106,13 +106,16 @@ function holdWorkerMessages(ms) {
 
 // A page of a new context at the given size and pixel ratio, with the file
 // opened (plus a fragment) and the module ready. Errors of the page fail the
-// test that reads `errors`. `slowWorker` holds back what the workers say (ms).
+// test that reads `errors`. The page follows the browser's language, which
+// is `locale` (Polish unless a test asks for another). `slowWorker` holds
+// back what the workers say (ms).
 export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false,
-                                               slowWorker = slowWorkerMs, cores = pageCores } = {}) {
+                                               locale = 'pl-PL', slowWorker = slowWorkerMs, cores = pageCores } = {}) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor: scale,
     hasTouch: touch,
+    locale,
   });
   if (slowWorker > 0)
     await context.addInitScript(holdWorkerMessages, slowWorker);

@@ -61,6 +61,22 @@ export function pokazWynik(wynik, stan, opcje) {
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   document.documentElement.dataset.gotowe = 'tak';
+  strona.ostatniWynik = { wynik, stan, opcje };
+}
+
+// The words of the result and the value shown said again, in the language
+// now in force: the same result shown anew, nothing computed. A result of
+// older texts is not: the one being computed comes in this language.
+export function powtorzSlowa() {
+  const w = strona.ostatniWynik;
+  const s = strona.stan;
+  if (w !== null && w.stan.wezly === s.wezly && w.stan.ppodzialu === s.ppodzialu && strona.dane === w.wynik.dane)
+    pokazWynik(w.wynik, w.stan, { ...w.opcje, dopasuj: false });
+  else if (strona.dane !== null)
+    narysuj();
+  const v = strona.ostatniaWartosc;
+  if (v !== null)
+    pokazWartosc(v.wartosc, v.stan, v.punkt);
 }
 
 // interp_eval's result line for the node text and argument of `stan`, shown
@@ -78,6 +94,7 @@ export function pokazWartosc(wartosc, stan, punkt) {
   // interp_eval reads its nodes from plik.txt, which here is the node field.
   el('wynik-plik').hidden = wartosc.plik !== PLIK.wezly;
   strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
+  strona.ostatniaWartosc = { wartosc, stan, punkt };
   if (punkt !== undefined)
     pokazObok(punkt, stan);
   zaznaczNieaktualne();

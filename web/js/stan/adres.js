@@ -1,7 +1,7 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1][&jezyk=en]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
@@ -13,7 +13,9 @@
 // function shown; `porownaj=1`: the other node family drawn beside the
 // state's, `druga` that family and its interval as the generator's fields
 // gave them (the receiver's fields would give another); `widok`, the
-// visible p and value ranges, once the user has moved the view. An address
+// visible p and value ranges, once the user has moved the view; `jezyk`, the
+// page's language, once a link or the user chose it (a value the page does
+// not know opens Polish). An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
 // (stan.js) and its switches, rendered into their checkboxes, the location
 // and the notes on the address.
@@ -23,6 +25,7 @@ import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
 import { zaplanuj } from './zatwierdzenie.js';
 import { pokazWPolu } from './zmiany.js';
+import { jezykPrzegladarki, jezykZLinku, ustawJezykStrony } from '../slowa/jezyk.js';
 import { slowo } from '../slowa/slowa.js';
 
 // Above this many characters of fragment the address stops holding the
@@ -30,7 +33,7 @@ import { slowo } from '../slowa/slowa.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok', 'jezyk'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -83,7 +86,8 @@ function bezUcietejKoncowki(wartosc) {
 // The fragment for the texts of `stan`, the view (null: framed), the
 // switches and f's formula (`funkcja`, the built-in one when not given); `porownaj` is the comparison compared ({ rodzaj, a, b }, as
 // opcjePorownania gives it) or null.
-export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj, funkcja = WZOR_WBUDOWANY }) {
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj, funkcja = WZOR_WBUDOWANY,
+                                               jezyk = null }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (funkcja !== WZOR_WBUDOWANY)
     czesci.push('f=' + encodeURIComponent(funkcja));
@@ -97,6 +101,8 @@ export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, p
     czesci.push('porownaj=1', 'druga=' + encodeURIComponent([porownaj.rodzaj, porownaj.a, porownaj.b].join(',')));
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
+  if (jezyk !== null)
+    czesci.push('jezyk=' + jezyk);
   const reszta = czesci.join('&');
   const dlugosci = [...KLUCZE_STANU.map((k) => stan[k].length), reszta.length];
   return `#dlugosci=${dlugosci.join(',')}&${reszta}`;
@@ -138,7 +144,8 @@ function czytajDruga(tekst) {
 export function zapiszAdres(stan) {
   const { pokazP, stalaSkala, pokazLambda } = strona.przelaczniki;
   const fragment = zapiszFragment(stan, strona.widok, { pokazP, stalaSkala, pokazLambda, porownaj: opcjePorownania(),
-                                                        funkcja: strona.funkcja });
+                                                        funkcja: strona.funkcja,
+                                                        jezyk: strona.jezykWybrany ? strona.przelaczniki.jezyk : null });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -164,7 +171,7 @@ function czytajFunkcje(wzor, proby = 3) {
       ustawFunkcje(wzor);
     } else if (blad) {
       el('funkcja').value = wzor;
-      pokazFunkcje(blad, 'W linku: ');
+      pokazFunkcje(blad, slowo('funkcja.wLinku'));
     }
     zaplanuj(true);
   });
@@ -174,6 +181,12 @@ function czytajFunkcje(wzor, proby = 3) {
 // link was cut, from the shipped example.
 export function pokazStan() {
   const z = czytajFragment(location.hash);
+  // The language first, which the notes below are said in: a link's, else
+  // the one chosen before (a lesson's link holds none), else the browser's.
+  const jezyk = jezykZLinku(z.jezyk);
+  strona.jezykWybrany ||= jezyk !== undefined;
+  const wLocie = jezyk ?? (strona.jezykWybrany ? strona.przelaczniki.jezyk : jezykPrzegladarki());
+  ustawJezykStrony(wLocie, wLocie !== strona.przelaczniki.jezyk);
   const uciety = opisUciecia(z);
   const caly = uciety === '' ? z : {};
   el('link-uciety').textContent = uciety;

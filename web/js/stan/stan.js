@@ -22,7 +22,18 @@ export const strona = {
   // The two texts and the argument, exactly as given: a textarea would turn
   // CR LF into LF, so the texts live here and the textareas only show them.
   stan: { wezly: '', ppodzialu: '', x: '' },
-  przelaczniki: Object.fromEntries(Object.entries(PRZELACZNIKI).map(([pole, p]) => [pole, p.domyslnie])),
+  // The switches, and the page's language (jezyk.js), set by the select
+  // `#jezyk`; `jezykWybrany` once a link or the user chose it, so that the
+  // address keeps it.
+  przelaczniki: { ...Object.fromEntries(Object.entries(PRZELACZNIKI).map(([pole, p]) => [pole, p.domyslnie])),
+                  jezyk: 'pl' },
+  jezykWybrany: false,
+  // Set when the language changed: the next commit says the words again.
+  przemowic: false,
+  // The last result shown whole and the last value, kept to say their words
+  // again in another language: { wynik, stan, opcje }, { wartosc, stan, punkt }.
+  ostatniWynik: null,
+  ostatniaWartosc: null,
   // The formula of f in force, one the module has read (the worker gets it
   // with the state).
   funkcja: '2*exp(-x^2/489)-1',

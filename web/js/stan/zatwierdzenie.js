@@ -6,6 +6,7 @@
 import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { zaznaczNieaktualne } from '../slowa/nieaktualne.js';
 import { narysuj } from '../obraz/plotno.js';
+import { powtorzSlowa } from '../slowa/wynik.js';
 import { opcjePorownania } from '../slowa/porownanie.js';
 import { strona } from './stan.js';
 
@@ -28,6 +29,11 @@ export function zatwierdz() {
   // state computed has the f it gives, or the default.
   if (!maRobotnika() || strona.funkcjaWToku)
     return;
+  // Another language: the words said again from what is shown.
+  if (strona.przemowic) {
+    strona.przemowic = false;
+    powtorzSlowa();
+  }
   if (strona.przeliczyc) {
     strona.przeliczyc = false;
     const s = strona.stan;

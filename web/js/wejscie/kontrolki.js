@@ -19,6 +19,7 @@ import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from '../slowa/wynik.js';
+import { ustawJezykStrony } from '../slowa/jezyk.js';
 import { zaplanuj } from '../stan/zatwierdzenie.js';
 import { pokazZbiorStanu } from '../stan/zbior.js';
 import { cofnijZmiane, pokazWszystko, zmien } from '../stan/zmiany.js';
@@ -123,6 +124,12 @@ export function podlaczKontrolki() {
         zaplanuj(true);
     });
   }
+  el('jezyk').addEventListener('change', () => {
+    strona.jezykWybrany = true;
+    ustawJezykStrony(el('jezyk').value);
+    zapiszAdres(strona.stan);
+    zaplanuj(false);
+  });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
