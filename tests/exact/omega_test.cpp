@@ -1,8 +1,6 @@
 // The node polynomial omega(x) = prod (x - x_i) and its largest on an
 // interval (omega.h), against hand values and an independent computation in
-// multiple precision (MPFR): the product at 320 bits, its logarithm by
-// MPFR's own log10, and the largest by a ternary search in each gap rather
-// than Newton's method on the derivative.
+// multiple precision (omega_mp.h).
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -17,49 +15,13 @@
 #include "exact/omega.h"
 #include "interp.h"
 #include "mp_number.h"
+#include "omega_mp.h"
 
 namespace {
 
 using interp::wezel;
-using interp_test::mp;
-
-// log10 |omega(x)| at 320 bits.
-double omega_log10_mp(const std::vector<wezel>& nodes, double x) {
-  mp p(1.0);
-  mp d;
-  for (const wezel& w : nodes) {
-    mpfr_set_d(d.v, x, MPFR_RNDN);
-    mpfr_sub_d(d.v, d.v, w[0], MPFR_RNDN);
-    mpfr_mul(p.v, p.v, d.v, MPFR_RNDN);
-  }
-  mpfr_abs(p.v, p.v, MPFR_RNDN);
-  mpfr_log10(p.v, p.v, MPFR_RNDN);
-  return p.d();
-}
-
-// The largest log10 |omega| on [a, b] holding the nodes: the ends, and in
-// each gap a ternary search on the (concave) log |omega|.
-double largest_log10_mp(std::vector<wezel> nodes, double a, double b) {
-  std::vector<double> xs;
-  for (const wezel& w : nodes)
-    xs.push_back(w[0]);
-  std::sort(xs.begin(), xs.end());
-  double best = std::fmax(omega_log10_mp(nodes, a), omega_log10_mp(nodes, b));
-  for (std::size_t i = 1; i < xs.size(); ++i) {
-    double lo = xs[i - 1];
-    double hi = xs[i];
-    for (int k = 0; k < 120 && hi - lo > 0; ++k) {
-      const double m1 = lo + (hi - lo) / 3;
-      const double m2 = hi - (hi - lo) / 3;
-      if (omega_log10_mp(nodes, m1) < omega_log10_mp(nodes, m2))
-        lo = m1;
-      else
-        hi = m2;
-    }
-    best = std::fmax(best, omega_log10_mp(nodes, lo));
-  }
-  return best;
-}
+using interp_test::largest_log10_mp;
+using interp_test::omega_log10_mp;
 
 std::vector<wezel> equally_spaced(int n, float a, float b) {
   std::vector<wezel> w;

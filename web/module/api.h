@@ -275,4 +275,20 @@ wynik* interp_przyczyna_f(std::uint32_t kod);
 // The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
 // its sign), each followed by a line feed.
 wynik* interp_g(const double* v, std::size_t n);
+
+// The node polynomial omega(x) = prod_i (x - x_i) of the nodes' abscissae,
+// as log10 |omega(x)| at each of the n doubles xs[k] rounded to float (-inf
+// at a node's abscissa, NaN where an abscissa is not finite), then, with
+// `z_najwiekszym`, log10 of the largest |omega| on the smallest interval
+// holding the nodes and the points xs as rounded (NaN otherwise): n + 1
+// doubles. As log10, since |omega| leaves double's range from about 150
+// nodes on [-50, 50] (core/exact/omega.h). Cost: n double-double products a
+// point; the largest about 20 ilosc^2 operations (0.1 s at 1000 nodes).
+wynik* interp_omega(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
+                    std::uint32_t z_najwiekszym);
+
+// 10^v[k] for each of the n doubles as the programs print numbers (%g),
+// even beyond double's range ("1.23457e+1500"), each followed by a line
+// feed: how the page prints |omega| from its log10.
+wynik* interp_potega10_g(const double* v, std::size_t n);
 }

@@ -277,5 +277,13 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     // { tekst }: each of the doubles v as the programs print numbers (%g),
     // one a line.
     g: (v) => wywolaj('interp_g', [v], [TABELA]),
+    // { liczby }: log10 |omega(x)|, omega the node polynomial prod (x - x_i),
+    // at each of xs (rounded to float), then, with zNajwiekszym, log10 of its
+    // largest on the nodes' and points' interval (NaN otherwise); or a
+    // message about the nodes.
+    omega: (wezly, xs, zNajwiekszym) => naTablicy('interp_omega', wezly, [xs, zNajwiekszym ? 1 : 0], [TABELA]),
+    // { tekst }: 10^v of each of v as the programs print numbers, a line each,
+    // beyond double's range too.
+    potega10: (v) => wywolaj('interp_potega10_g', [v], [TABELA]),
   };
 }
