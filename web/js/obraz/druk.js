@@ -37,8 +37,10 @@ export const LEGENDA_PNG = [
   { linia: 'dane', tekst: 'dane |P - P_f|' },
   { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
+  { linia: 'omega', tekst: '|omega(x)|, os po prawej' },
   { linia: 'porownanie', tekst: 'L, wezly ', rodzina: true },
   { linia: 'bladPorownania', tekst: 'blad razem |L - f|, wezly ', rodzina: true },
+  { linia: 'omegaPorownania', tekst: '|omega(x)|, wezly ', rodzina: true },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];

@@ -14,7 +14,7 @@ export function widokTeraz() {
 
 // What the layout and the display list show, by the page's switches.
 export function opcjeListy() {
-  return { ukryjP: !el('pokaz-p').checked, lebesgue: el('pokaz-lebesgue').checked,
+  return { ukryjP: !el('pokaz-p').checked, lebesgue: el('pokaz-lebesgue').checked, omega: el('pokaz-omega').checked,
            staly: el('staly-zakres').checked };
 }
 

@@ -12,19 +12,20 @@ export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
-  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
-  porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
+  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0', omega: '#827717',
+  porownanie: '#b8006b', bladPorownania: '#b8006b', omegaPorownania: '#b8006b', odczyt: '#595959',
   dnoInterpolacji: '#117733',
 };
 // The band under an interpolation error's bound: a pale background, like
 // the strip's; its meaning is carried by its green bar, at 3:1.
 export const TLO_PASA = 'rgba(17, 119, 51, 0.14)';
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
-                         dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2,
+                         dane: 1.5, argument: 2, lebesgue: 2, omega: 2, porownanie: 2, bladPorownania: 2, omegaPorownania: 2,
                          dnoInterpolacji: 1.5 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                         zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
-                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [] };
+                        lebesgue: [14, 4], omega: [6, 2, 6, 6], porownanie: [4, 2], bladPorownania: [4, 2],
+                        omegaPorownania: [6, 2, 2, 2], dnoInterpolacji: [] };
 
 // A known interpolation error between rows whose value is not (cut from
 // the curve, drawn as bands) or zero has no segment: a dot of its colour.
@@ -161,21 +162,32 @@ function podpisy(ctx, l) {
   ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
   ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
+  // The Lebesgue function's own axis and |omega|'s, at the right, each in
+  // its colour, |omega|'s outermost.
+  const omega = l.osie.omega;
   const lambda = l.osie.lebesgue;
-  if (!lambda)
-    return;
-  // The Lebesgue function's own axis, at the right, in its colour.
-  ctx.fillStyle = KOLOR.lebesgue;
+  if (lambda)
+    osPoPrawej(ctx, l, lambda, KOLOR.lebesgue, 'lambda(x)');
+  if (omega)
+    osPoPrawej(ctx, l, omega, KOLOR.omega, '|omega(x)|');
+}
+
+// A right axis's labels from its x `etykiety`, its name turned upright at
+// its x `nazwa`.
+function osPoPrawej(ctx, l, os, kolor, tytul) {
+  const { etykiety, nazwa } = os.x;
+  const dol = l.panele.dol;
+  ctx.fillStyle = kolor;
   ctx.textAlign = 'left';
   ctx.textBaseline = 'middle';
-  for (const t of lambda.ticks)
-    ctx.fillText(t.etykieta, dol.x1 + 4, t.piksel);
+  for (const t of os.ticks)
+    ctx.fillText(t.etykieta, etykiety, t.piksel);
   ctx.save();
-  ctx.translate(l.szerokosc - 4, (dol.y0 + dol.y1) / 2);
+  ctx.translate(nazwa, (dol.y0 + dol.y1) / 2);
   ctx.rotate(-Math.PI / 2);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'bottom';
-  ctx.fillText('lambda(x)', 0, 0);
+  ctx.fillText(tytul, 0, 0);
   ctx.restore();
 }
 

@@ -125,10 +125,12 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dno
 // module is not ready. With `szkic`, a costly state's few samples are
 // computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
-// function at the dense samples too. `funkcja`: the formula of f (none for
+// function at the dense samples too; with `omega`, log10 |omega(x)| of the
+// node polynomial there, and its largest on the nodes' and rows' interval
+// (dane.najwiekszeOmega). `funkcja`: the formula of f (none for
 // the built-in f), which the page has read without a fault.
 export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false, omega = false } = {},
                    rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
   if (wartosc.niegotowy)
@@ -197,6 +199,7 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   if (!gesta)
     return null;
   gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, n, gesta.xs) : new Float64Array(0);
+  gesta.omega = omega ? wielomianWezlowy(m, wezly, gesta.xs) : new Float64Array(0);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L, funkcja);
   const bledy = bledyRazem(m, wezly, wiersze, funkcja);
@@ -207,6 +210,7 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
+  dane.najwiekszeOmega = omega && !blad ? najwiekszeOmega(m, wezly, punkty) : null;
   const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
   dane.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
@@ -260,6 +264,25 @@ function funkcjaLebesgue(m, wezly, ileWezlow, xs) {
   if (ileWezlow === 0 || ileWezlow > NAJWIECEJ_DLA_FUNKCJI)
     return new Float64Array(0);
   return m.lebesgue(wezly, xs, false).liczby?.subarray(0, xs.length) ?? new Float64Array(0);
+}
+
+// log10 |omega(x)| of the node polynomial at xs (each rounded to float), n
+// double-double products a sample: 0.3 ms at 60 nodes and 652 samples, 6 ms
+// at 1000; an empty array where the nodes are at fault.
+function wielomianWezlowy(m, wezly, xs) {
+  return m.omega(wezly, xs, false).liczby?.subarray(0, xs.length) ?? new Float64Array(0);
+}
+
+// The largest |omega| on the smallest interval holding the nodes and the
+// rows' points: { log10, tekst } (tekst as the programs print numbers, from
+// the module, beyond double's range too), or null where the nodes are at
+// fault. About 20 n^2 operations: 1.4 ms at 60 nodes, 0.1 s at 1000.
+function najwiekszeOmega(m, wezly, punkty) {
+  const log10 = m.omega(wezly, punkty, true).liczby?.[punkty.length];
+  if (log10 === undefined || Number.isNaN(log10))
+    return null;
+  const tekst = (m.potega10(Float64Array.of(log10)).tekst ?? '').split('\n')[0];
+  return tekst ? { log10, tekst } : null;
 }
 
 // Lines of doubles as the programs print them.

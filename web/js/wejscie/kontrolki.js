@@ -12,6 +12,7 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
+import { pokazOmega } from '../slowa/omega.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
 import { el, przyklad, strona } from '../stan/stan.js';
@@ -81,9 +82,12 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  // P is always computed; the Lebesgue function only while shown.
-  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['staly-zakres', false], ['pokaz-lebesgue', true]]) {
+  // P is always computed; the Lebesgue function and omega only while shown.
+  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['staly-zakres', false], ['pokaz-lebesgue', true],
+                                           ['pokaz-omega', true]]) {
     el(przelacznik).addEventListener('change', () => {
+      if (przelacznik === 'pokaz-omega')
+        pokazOmega();
       zaplanuj(przeliczyc);
       zapiszAdres(strona.stan);
     });
@@ -92,6 +96,7 @@ export function podlaczKontrolki() {
   // when the generator's family or interval changes; turned off, only hidden.
   el('porownaj').addEventListener('change', () => {
     pokazPorownanie();
+    pokazOmega();
     pokazCoWidac();
     if (strona.dane !== null)
       narysuj();
