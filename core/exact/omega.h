@@ -15,7 +15,7 @@
 // |omega| then within a few units of double's roundoff of log10 of the
 // mantissa plus e log10(2), so within about 1e-13 (relative) of |omega| itself
 // up to exponents of about 10^4: far beyond the six digits it is printed
-// with (potega10_g).
+// with (programs/power10.h).
 //
 // The largest on [a, b] (holding the abscissae): outside the outermost
 // abscissae |omega| grows with the distance from them, so there the largest
@@ -37,7 +37,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 #include "interp.h"
 
@@ -51,9 +50,5 @@ void omega_log10_wiele(const wezel* wartxy, int ilosc, const double* punkty, dou
 // interval holding [a, b] and every abscissa; a NaN end is the outermost
 // abscissa's.
 double omega_najwieksze_log10(const wezel* wartxy, int ilosc, double a = NAN, double b = NAN);
-
-// 10^v as printf's %g prints it (six significant digits), for any finite v,
-// even beyond double's range ("1.23457e+1500"); "0" for -inf, "inf", "nan".
-std::string potega10_g(double v);
 
 }  // namespace interp

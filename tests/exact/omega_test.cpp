@@ -16,6 +16,7 @@
 #include "interp.h"
 #include "mp_number.h"
 #include "omega_mp.h"
+#include "programs/power10.h"
 
 namespace {
 

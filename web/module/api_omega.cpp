@@ -12,6 +12,7 @@
 #include "api_support.h"
 #include "api_tables.h"
 #include "exact/omega.h"
+#include "programs/power10.h"
 #include "programs/table.h"
 
 using namespace interp;

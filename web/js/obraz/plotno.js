@@ -1,6 +1,6 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas, the switches for what it shows and the
+// state (stan.js) and its switches for what it shows, the canvas and the
 // read-out's line, whose point it marks.
 
 import { dopasowanie, lista, uklad } from './lista.js';
@@ -14,15 +14,16 @@ export function widokTeraz() {
 
 // What the layout and the display list show, by the page's switches.
 export function opcjeListy() {
-  return { ukryjP: !el('pokaz-p').checked, lebesgue: el('pokaz-lebesgue').checked, omega: el('pokaz-omega').checked,
-           staly: el('staly-zakres').checked };
+  const przelaczniki = strona.przelaczniki;
+  return { przelaczniki, lebesgue: przelaczniki.pokazLambda, omega: przelaczniki.pokazOmega,
+           staly: przelaczniki.stalaSkala };
 }
 
 // The state's data as the picture shows it: without the other node family
 // while its switch is off (a state computed with it serves without it).
 export function daneWykresu() {
   const d = strona.dane;
-  return d?.porownanie && !el('porownaj').checked ? { ...d, porownanie: null } : d;
+  return d?.porownanie && !strona.przelaczniki.porownaj ? { ...d, porownanie: null } : d;
 }
 
 // The point the read-out describes, from its own line ("p=... L=..."), so

@@ -8,7 +8,7 @@
 
 import { najwiekszySkonczony } from './objasnienia.js';
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
-import { el } from '../stan/stan.js';
+import { el, strona } from '../stan/stan.js';
 
 // A part "dominates by far" when it exceeds each other part this many times.
 const DALEKO = 100;
@@ -122,7 +122,7 @@ function zdaniePrzepelnienia(przyczyny) {
 // compared as numbers; they leave out the rows that are not numbers, so
 // with any such row in either family neither is called the more accurate.
 function zdaniePorownania(dane, o) {
-  const p = el('porownaj').checked ? dane.porownanie : null;
+  const p = strona.przelaczniki.porownaj ? dane.porownanie : null;
   if (!p?.teksty)
     return '';
   const [inne, te] = [Number(p.teksty.razem), Number(o.teksty.razem)];

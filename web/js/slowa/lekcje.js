@@ -13,7 +13,7 @@ import { zapiszFragment } from '../stan/adres.js';
 import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { INNA } from './porownanie.js';
-import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
+import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
@@ -89,10 +89,8 @@ function otworz(zdarzenie, nazwa) {
   if (!teksty[nazwa])
     return;
   const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
-  el('pokaz-p').checked = true;
-  el('staly-zakres').checked = true;
-  el('pokaz-lebesgue').checked = lambda;
-  el('porownaj').checked = porownaj;
+  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+  pokazPrzelaczniki();
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
   // comparison draws the family they do not show.

@@ -29,12 +29,12 @@ function nazwy(xs) {
 // shown and when a switch changes.
 export function pokazOmega() {
   const d = strona.dane;
-  const stanu = el('pokaz-omega').checked && !d?.usterka ? d.najwiekszeOmega ?? null : null;
+  const stanu = strona.przelaczniki.pokazOmega && !d?.usterka ? d.najwiekszeOmega ?? null : null;
   let tekst = '';
   if (stanu) {
     const ten = nazwy(d.wezlyX);
     tekst = `${ten.nazwa}: ${stanu.tekst}`;
-    const p = el('porownaj').checked ? d.porownanie : null;
+    const p = strona.przelaczniki.porownaj ? d.porownanie : null;
     const inna = p?.najwiekszeOmega;
     if (inna) {
       tekst += `; ${nazwaRodziny(p.rodzaj)}: ${inna.tekst}`;
