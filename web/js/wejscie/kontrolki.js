@@ -147,5 +147,5 @@ export function podlaczKontrolki() {
   podlaczDruk();
   podlaczSuwak();
   podlaczLekcje();
-  podlaczFunkcje();
+  podlaczFunkcje(zmien);
 }
