@@ -1,7 +1,7 @@
 // The module's exports of the node polynomial omega(x) = prod (x - x_i):
 // log10 |omega| at many points and its largest on the nodes' and points'
 // interval, and numbers of any size printed as the programs print them
-// (web/api.h, core/exact/omega.h).
+// (api_analysis.h, api.h, core/exact/omega.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "api_tables.h"
 #include "exact/omega.h"

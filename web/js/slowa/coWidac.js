@@ -6,6 +6,7 @@
 // numbers, written beside it, and every number in it is a text the module
 // printed. Touches #co-widac.
 
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { najwiekszySkonczony } from './objasnienia.js';
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
@@ -30,8 +31,7 @@ const ZAPIS_FLOAT = 2 * U_FLOAT;
 // 11 nodes and grow with n, as their products of differences do.
 const DNO = 16;
 
-// The cause codes of web/api.h.
-const PRZEPELNIENIE = 3;
+const PRZEPELNIENIE = PRZYCZYNA.przepelnienie;
 
 // Rule: the node values are float's storage of f when delta (the module's,
 // as printed) is within ZAPIS_FLOAT of the largest |y|; a node moved or
@@ -103,7 +103,7 @@ function zdaniaPrzewagi(dane, o) {
 function zdaniePrzepelnienia(przyczyny) {
   const wszystkie = przyczyny.length;
   const przepelnione = Array.prototype.filter.call(przyczyny, (k) => k === PRZEPELNIENIE).length;
-  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== 0 && k !== PRZEPELNIENIE).length;
+  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== PRZYCZYNA.brak && k !== PRZEPELNIENIE).length;
   let zdanie = '';
   if (przepelnione > 0) {
     zdanie = `W ${przepelnione} z ${wszystkie} wierszy L nie jest liczba: iloczyn w float, ` +
