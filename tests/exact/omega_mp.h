@@ -35,6 +35,7 @@ inline double omega_log10_mp(const std::vector<interp::wezel>& nodes, double x) 
 // at the maximum in one of the gaps.
 inline double largest_log10_mp(const std::vector<interp::wezel>& nodes, double a, double b) {
   std::vector<double> xs;
+  xs.reserve(nodes.size());
   for (const interp::wezel& w : nodes)
     xs.push_back(w[0]);
   std::sort(xs.begin(), xs.end());

@@ -7,6 +7,7 @@
 // in multiple precision (omega_mp.h).
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "interp.h"
@@ -14,19 +15,19 @@
 
 int main() {
   int n = 0;
-  while (std::scanf("%d", &n) == 1) {
+  while (std::cin >> n) {
     std::vector<interp::wezel> nodes(static_cast<std::size_t>(n));
     for (interp::wezel& w : nodes)
-      if (std::scanf("%f", &w[0]) != 1)
+      if (!(std::cin >> w[0]))
         return 1;
     int m = 0;
-    if (std::scanf("%d", &m) != 1 || m < 1)
+    if (!(std::cin >> m) || m < 1)
       return 1;
     double a = 0.0;
     double b = 0.0;
     for (int k = 0; k < m; ++k) {
       double p = 0.0;
-      if (std::scanf("%lf", &p) != 1)
+      if (!(std::cin >> p))
         return 1;
       p = static_cast<float>(p);
       a = k == 0 ? p : std::fmin(a, p);
@@ -38,7 +39,7 @@ int main() {
       b = std::fmax(b, static_cast<double>(w[0]));
     }
     int z = 0;
-    if (std::scanf("%d", &z) != 1)
+    if (!(std::cin >> z))
       return 1;
     std::printf("%.17g\n", z == 1 ? interp_test::largest_log10_mp(nodes, a, b) : NAN);
   }

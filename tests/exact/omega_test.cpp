@@ -26,6 +26,7 @@ using interp_test::omega_log10_mp;
 
 std::vector<wezel> equally_spaced(int n, float a, float b) {
   std::vector<wezel> w;
+  w.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     w.push_back(
         {n == 1 ? a : a + (b - a) * static_cast<float>(i) / static_cast<float>(n - 1), 0.0f});
@@ -34,6 +35,7 @@ std::vector<wezel> equally_spaced(int n, float a, float b) {
 
 std::vector<wezel> chebyshev(int n, double a, double b) {
   std::vector<wezel> w;
+  w.reserve(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k)
     w.push_back(
         {static_cast<float>((a + b) / 2 -
@@ -85,6 +87,7 @@ TEST(Omega, AgainstMultiplePrecision) {
   }
   sets.push_back({"Chebyshev [-1, 1]", chebyshev(21, -1.0, 1.0), -1.0, 1.0});
   std::vector<wezel> scattered;
+  scattered.reserve(41);
   for (int i = 0; i < 40; ++i)
     scattered.push_back({static_cast<float>(-3 + 10.5 * unit(random)), 0.0f});
   scattered.push_back(scattered[7]);  // a repeated abscissa
@@ -93,6 +96,7 @@ TEST(Omega, AgainstMultiplePrecision) {
     const int n = static_cast<int>(s.nodes.size());
     SCOPED_TRACE(std::string(s.name) + ", n = " + std::to_string(n));
     std::vector<double> xs;
+    xs.reserve(200);
     for (int k = 0; k < 200; ++k)
       xs.push_back(s.a - 1 + (s.b - s.a + 2) * unit(random));
     std::vector<double> got(xs.size());
@@ -140,7 +144,8 @@ TEST(Omega, PrintedAsPercentG) {
        })
     EXPECT_EQ(interp::potega10_g(r.log10), r.printed) << r.log10;
   // Within the range of normal doubles, exactly printf's %g of 10^v.
-  for (double v = -307; v < 308; v += 0.37) {
+  for (int k = 0; k < 1660; ++k) {
+    const double v = -307 + 0.37 * k;
     char g[32];
     std::snprintf(g, sizeof g, "%g", std::pow(10.0, v));
     ASSERT_EQ(interp::potega10_g(v), g) << v;
