@@ -3,7 +3,8 @@
 // nodes and the rows' points, for the state's nodes and, when compared, for
 // the other family's, and which is smaller and by how much. Every number is
 // a text the module printed; which is smaller is decided on the module's own
-// values. Touches #omega and its paragraph, and reads the state (stan.js).
+// values. Touches #omega and its paragraph and the other family's legend
+// entry for |omega|, and reads the state (stan.js).
 
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
@@ -25,7 +26,8 @@ function nazwy(xs) {
     : { nazwa: SLOWA_OMEGA.teWezly, dopelniacz: SLOWA_OMEGA.tychWezlow };
 }
 
-// #omega for the result shown, by the switches: called once a result is
+// #omega for the result shown, by the switches, and the legend's entry for
+// the other family's |omega| while it is drawn: called once a result is
 // shown and when a switch changes.
 export function pokazOmega() {
   const d = strona.dane;
@@ -47,6 +49,10 @@ export function pokazOmega() {
     if (!tekst.endsWith('.'))
       tekst += '.';
   }
+  const drugie = document.querySelector('.legenda [data-rysunek="omegaPorownania"]');
+  const rysowane = Boolean(stanu && strona.przelaczniki.porownaj && d.porownanie?.omega);
+  if (drugie.hidden === rysowane)
+    drugie.hidden = !rysowane;
   const e = el('omega');
   if (e.textContent !== tekst)
     e.textContent = tekst;
