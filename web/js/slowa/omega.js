@@ -3,28 +3,13 @@
 // nodes and the rows' points, for the state's nodes and, when compared, for
 // the other family's, and which is smaller and by how much. Every number is
 // a text the module printed; which is smaller is decided on the module's own
-// values. Touches #omega and its paragraph and the other family's legend
-// entry for |omega|, and reads the state (stan.js).
+// values; the words are the table's (pl.js, `omega.*`). Touches #omega and
+// its paragraph and the other family's legend entry for |omega|, and reads
+// the state (stan.js).
 
-import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
+import { slowo } from './slowa.js';
 import { el, strona } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
-
-// The page's words here, in one place.
-export const SLOWA_OMEGA = {
-  teWezly: 'te wezly',
-  tychWezlow: 'tych',
-  mniejsze: (rodzina, iloraz) => `Dla wezlow ${rodzina} jest ${iloraz} razy mniejsze.`,
-  rowne: 'Obie rodziny wezlow maja je takie samo (do szesciu cyfr).',
-};
-
-// The node set's name ("rownoodlegle", "Czebyszewa") and its genitive, or
-// words for a set of neither family.
-function nazwy(xs) {
-  const rodzaj = rozpoznajZbior(xs)?.rodzaj;
-  return rodzaj ? { nazwa: nazwaRodziny(rodzaj), dopelniacz: dopelniaczRodziny(rodzaj) }
-    : { nazwa: SLOWA_OMEGA.teWezly, dopelniacz: SLOWA_OMEGA.tychWezlow };
-}
 
 // #omega for the result shown, by the switches, and the legend's entry for
 // the other family's |omega| while it is drawn: called once a result is
@@ -32,25 +17,24 @@ function nazwy(xs) {
 export function pokazOmega() {
   const d = strona.dane;
   const stanu = strona.przelaczniki.pokazOmega && !d?.usterka ? d.najwiekszeOmega ?? null : null;
+  const p = stanu && strona.przelaczniki.porownaj ? d.porownanie : null;
+  const inna = p?.najwiekszeOmega;
   let tekst = '';
   if (stanu) {
-    const ten = nazwy(d.wezlyX);
-    tekst = `${ten.nazwa}: ${stanu.tekst}`;
-    const p = strona.przelaczniki.porownaj ? d.porownanie : null;
-    const inna = p?.najwiekszeOmega;
-    if (inna) {
-      tekst += `; ${nazwaRodziny(p.rodzaj)}: ${inna.tekst}`;
+    const zbior = rozpoznajZbior(d.wezlyX)?.rodzaj ?? '';
+    if (!inna) {
+      tekst = slowo('omega.stanu', { zbior, najwieksze: stanu.tekst });
+    } else {
+      tekst = slowo('omega.obie', { zbior, najwieksze: stanu.tekst, druga: p.rodzaj, najwiekszeDrugiej: inna.tekst });
       if (inna.tekst === stanu.tekst || p.ilorazOmega === '1')
-        tekst += '. ' + SLOWA_OMEGA.rowne;
+        tekst += ' ' + slowo('omega.rowne');
       else if (p.ilorazOmega)
-        tekst += '. ' + SLOWA_OMEGA.mniejsze(inna.log10 < stanu.log10 ? dopelniaczRodziny(p.rodzaj) : ten.dopelniacz,
-                                            p.ilorazOmega);
+        tekst += ' ' + slowo('omega.mniejsze', { mniejsze: inna.log10 < stanu.log10 ? p.rodzaj : zbior,
+                                                  razy: p.ilorazOmega });
     }
-    if (!tekst.endsWith('.'))
-      tekst += '.';
   }
   const drugie = document.querySelector('.legenda [data-rysunek="omegaPorownania"]');
-  const rysowane = Boolean(stanu && strona.przelaczniki.porownaj && d.porownanie?.omega);
+  const rysowane = Boolean(p?.omega);
   if (drugie.hidden === rysowane)
     drugie.hidden = !rysowane;
   const e = el('omega');

@@ -11,6 +11,7 @@ import { el, strona } from './stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { pokazZbiorStanu } from './zbior.js';
 import { zaplanuj } from './zatwierdzenie.js';
+import { slowo } from '../slowa/slowa.js';
 
 // While a node is dragged its field is rewritten at most this often.
 const POLE_W_RUCHU = 200;  // ms
@@ -61,9 +62,8 @@ export function pokazWPolu(pole, tekst) {
     el(pole).value = widoczny;
   el(pole).readOnly = !caly;
   el(pole + '-skrot').hidden = caly;
-  el(pole + '-skrot').textContent = caly ? '' : `Tekst ma ${tekst.length} znakow: pole pokazuje tylko ` +
-    `pierwsze ${widoczny.split('\n').length - 1} linii i nie mozna go tu zmieniac. Liczony i zapisywany ` +
-    'jest caly tekst; by go zmienic, wczytaj inny plik albo wybierz przyklad.';
+  el(pole + '-skrot').textContent = caly ? ''
+    : slowo('pliki.skrot', { znaki: tekst.length, linie: widoczny.split('\n').length - 1 });
 }
 
 // The state as an undo step keeps it: the texts, f and the generator's
