@@ -14,7 +14,6 @@ import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { INNA } from './porownanie.js';
 import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
-import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
 import { slowo } from './slowa.js';
@@ -82,8 +81,7 @@ function otworz(zdarzenie, nazwa) {
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;
-  ustawFunkcje(funkcja);
-  zmien(teksty[nazwa]);
+  zmien(teksty[nazwa], true, { funkcja });
   zapowiedz();
 }
 
