@@ -72,7 +72,10 @@ function otworz(zdarzenie, nazwa) {
   if (!teksty[nazwa])
     return;
   const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
-  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+  // Every switch a lesson's link sets or leaves out: its link opens the same
+  // state in a new tab.
+  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, pokazOmega: false,
+                                       porownaj });
   pokazPrzelaczniki();
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
