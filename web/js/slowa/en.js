@@ -67,6 +67,10 @@ export const strona = {
   'lebesgue.tytul':
     'Lebesgue constant (the largest lambda(x) on the smallest interval that holds the nodes and the ' +
     'table points): {#lebesgue}',
+  'omega.tytul':
+    'Largest |omega(x)| on the smallest interval that holds the nodes and the table points (omega(x) = ' +
+    '(x - x_1)...(x - x_n), the factor of the interpolation error f - P_f = f^(n)(xi)/n! omega(x) that depends ' +
+    'on the nodes alone): {#omega}',
   'druk.funkcja': 'Function: {#druk-funkcja}',
   'druk.zbior': 'Nodes: {#druk-zbior}',
   'druk.wynik': 'Value at a point (<code>interp_eval</code>, argument {#druk-argument}): {#druk-wynik}',
@@ -85,6 +89,7 @@ export const strona = {
   'przelacznik.p': '{#pokaz-p} show the polynomial P',
   'przelacznik.lebesgue': '{#pokaz-lebesgue} show the Lebesgue function lambda(x)',
   'przelacznik.stalyZakres': '{#staly-zakres} fixed error scale (1e-10 to 1e2)',
+  'przelacznik.omega': '{#pokaz-omega} show the node polynomial |omega(x)|',
   'przelacznik.porownaj': '{#porownaj} compare with the other node family',
   'druk.zapiszPng': 'save picture (PNG)',
   'sterowanie.sekcja': 'Nodes',
@@ -177,8 +182,10 @@ export const strona = {
   'legenda.dane': 'data error |P - P_f|',
   'legenda.zaokraglenie': 'rounding error |L - P|',
   'legenda.lebesgue': 'Lebesgue function lambda(x) (axis on the right)',
+  'legenda.omega': 'node polynomial |omega(x)| = |(x - x_1)...(x - x_n)| (axis on the right)',
   'legenda.porownanie': 'polynomial L, {#rodzina-porownanie} nodes',
   'legenda.bladPorownania': 'total error |L - f|, {#rodzina-bladPorownania} nodes',
+  'legenda.omegaPorownania': '|omega(x)|, {#rodzina-omegaPorownania} nodes (axis on the right)',
   'legenda.zero': 'error equal to 0 (bar under the axis)',
   'legenda.nieskonczony': 'infinite value or nan (bar under the axis)',
   // The saved picture's legend, shorter; an entry of the other family names it.
@@ -196,10 +203,24 @@ export const strona = {
   'legenda.obraz.dane': 'data |P - P_f|',
   'legenda.obraz.zaokraglenie': 'rounding |L - P|',
   'legenda.obraz.lebesgue': 'Lebesgue function lambda(x), axis on the right',
+  'legenda.obraz.omega': '|omega(x)|, axis on the right',
   'legenda.obrazRodziny.porownanie': ({ rodzina }) => `L, ${rodzina} nodes`,
   'legenda.obrazRodziny.bladPorownania': ({ rodzina }) => `total error |L - f|, ${rodzina} nodes`,
+  'legenda.obrazRodziny.omegaPorownania': ({ rodzina }) => `|omega(x)|, ${rodzina} nodes`,
   'legenda.obraz.zero': 'error 0',
   'legenda.obraz.nieskonczony': 'not a number',
+
+  // The largest |omega| (#omega): of the state's nodes (`zbior`: a family's
+  // name, or another value for nodes of neither), then of both families.
+  'omega.stanu': ({ zbior, najwieksze }) =>
+    `${{ rownoodlegle: 'equally spaced', czebyszew: 'Chebyshev' }[zbior] ?? 'these nodes'}: ${najwieksze}.`,
+  'omega.obie': ({ zbior, najwieksze, druga, najwiekszeDrugiej }) =>
+    `${{ rownoodlegle: 'equally spaced', czebyszew: 'Chebyshev' }[zbior] ?? 'these nodes'}: ${najwieksze}; ` +
+    `${{ rownoodlegle: 'equally spaced', czebyszew: 'Chebyshev' }[druga]}: ${najwiekszeDrugiej}.`,
+  'omega.mniejsze': ({ mniejsze, razy }) =>
+    `For ${{ rownoodlegle: 'equally spaced nodes', czebyszew: 'Chebyshev nodes' }[mniejsze] ?? 'these nodes'} ` +
+    `it is ${razy} times smaller.`,
+  'omega.rowne': 'Both node families have the same value (to six digits).',
 
   // The start.
   'strona.bezModulu': ({ tekst }) => `The WebAssembly module could not be started: ${tekst}`,

@@ -22,7 +22,7 @@ const OPOZNIENIE = 150;  // ms
 const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since when each has been outdated
 
 // The words derived from a result.
-const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac'];
+const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac', 'omega-opis'];
 
 const NOTATKA = { obraz: 'nieaktualne.obraz', szkic: 'nieaktualne.szkic' };
 
