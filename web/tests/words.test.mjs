@@ -284,13 +284,18 @@ const slownik = new Set(Object.values(tabela).flatMap((w) => (typeof w === 'stri
 // A selector ('.legenda li[data-rysunek]') names the page's classes, not words.
 const mowi = (t) => !/^[.#]/.test(t) && [...t.matchAll(/(?=\b([A-Za-z]{2,}) ([A-Za-z]{2,})\b)/g)]
   .some((m) => slownik.has(m[1].toLowerCase()) || slownik.has(m[2].toLowerCase()));
+// A template that glues a word of the table's to what it fills in
+// (`wezel ${i} z ${n}`) says it too; a key of the programs' read-outs before
+// its `=` (`razem=${...}`), or a key's own dotted name, does not.
+const skleja = (t) => t.includes('${}') && !/^[\w.]*\$\{\}[\w.]*$/.test(t) &&
+  (t.match(/(?<![\w.])[A-Za-z]{4,}(?![\w.=])/g) ?? []).some((w) => slownik.has(w.toLowerCase()));
 
 test('no module says in words what the table does not', () => {
   assert.ok(slownik.size > 300, `${slownik.size} words`);
   for (const [plik, zrodlo] of zrodla) {
     const dozwolone = SLOWA_PROGRAMOW[plik] ?? [];
-    const zostale = literaly(zrodlo).map((l) => l.tekst)
-      .filter((t) => mowi(t) && !dozwolone.includes(t));
+    const zostale = literaly(zrodlo).filter((l) => mowi(l.tekst) || (l.szablon && skleja(l.tekst)))
+      .map((l) => l.tekst).filter((t) => !dozwolone.includes(t));
     assert.deepEqual(zostale, [], `${plik}: words outside the table`);
   }
 });
@@ -307,4 +312,21 @@ test('no static text of the page is written outside the table', () => {
   assert.deepEqual(teksty.filter((t) => mowi(t) || /^[a-z]{4,}$/i.test(t) && slownik.has(t.toLowerCase())), []);
   const atrybuty = [...bez.matchAll(/\s(?:aria-label|alt|title|placeholder)="([^"]*)"/g)].map((m) => m[1]);
   assert.deepEqual(atrybuty, [], 'attributes in words');
+});
+
+// Each parameter as a marker of its own, to see where an entry puts it.
+const znaczniki = (nazwy) => Object.fromEntries(nazwy.map((n) => [n, n === 'ciete' ? [`<${n}>`] : `<${n}>`]));
+const kolejnosc = (tekst) => [...tekst.matchAll(/<(\w+)>/g)].map((m) => m[1]);
+
+// Two counts swapped ("${wszystkie} of ${ile}") are the same parameters, in
+// the wrong places: each language fills in what the Polish text does, and
+// in its order, which no entry so far has needed to change.
+test('every language fills in the parameters the Polish text does, in its order', () => {
+  for (const [jezyk, slowa] of Object.entries(JEZYKI).filter(([j]) => j !== JEZYK_BAZOWY)) {
+    for (const k of klucze.filter((k) => typeof tabela[k] === 'function')) {
+      const p = znaczniki(parametry(tabela[k]));
+      const bazowa = kolejnosc(tabela[k](p));
+      assert.deepEqual(kolejnosc(slowa[k](p)), bazowa, `${jezyk}: the parameters of ${k}, in their order`);
+    }
+  }
 });

@@ -55,7 +55,7 @@ const TYTUL = { wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
 const wzorF = () => (strona.funkcja === WZOR_WBUDOWANY ? TYTUL.wzor : `f(x) = ${strona.funkcja}`);
 
 function liniTytulu(ctx, w, dane) {
-  const zbior = `wezly: ${opisZbioru(dane)}`;
+  const zbior = slowo('druk.tytulZbior', { zbior: opisZbioru(dane) });
   const razem = `${wzorF()}; ${zbior}`;
   return ctx.measureText(razem).width <= w - 20 ? [razem] : [wzorF(), zbior];
 }

@@ -269,12 +269,15 @@ export const strona = {
     `In force: f(x) = ${funkcja}${blad ? ' (the previous f: the formula in the field has a fault).' : '.'}`,
   'funkcja.wLinku': 'In the link: ',
 
-  // The keys.
+  // The keys; the node chosen by them (`i` of `n`, its numbers as the node text gives them).
+  'klawisze.wybrany': ({ i, n, x, y }) => `node ${i} of ${n}: x=${x}, y=${y}`,
   'klawisze.brakMiejsca': 'No room for a new node: the neighbouring abscissae are too close.',
 
   // The table copied; the printed picture's node set.
   'tabela.skopiowano': 'Table copied.',
   'tabela.nieSkopiowano': 'Could not copy: select the table and copy it.',
+  // The saved picture's title: its node set.
+  'druk.tytulZbior': ({ zbior }) => `nodes: ${zbior}`,
   'druk.zbiorZBledem': 'text wezly.txt with a fault (message above)',
   'druk.rodzina.rownoodlegle': ', equally spaced',
   'druk.rodzina.czebyszew': ', Chebyshev',
@@ -353,6 +356,11 @@ export const strona = {
   'przewaga.znoszaSie': ({ razem }) =>
     ` The parts of the error have different signs and partly cancel: the total is ${razem}, less than the ` +
     'largest of them alone.',
+
+  // f, P and the errors' parts at the argument, beside interp_eval's line.
+  'argument.obok': ({ f, P, interpolacja, dane, zaokraglenie }) =>
+    `f(x)=${f} P(x)=${P} interpolation |P_f(x) - f(x)|=${interpolacja} ` +
+    `data |P(x) - P_f(x)|=${dane} rounding |L(x) - P(x)|=${zaokraglenie}`,
 
   // The note on a decimal comma in the argument.
   'argument.przecinek': ({ przeczytane, kropka }) =>

@@ -138,8 +138,8 @@ function ustaw(id, tekst) {
 // f, P and the errors at the argument as interp_eval reads it, beside its
 // result; empty when it fails or is still being computed.
 export function pokazWynikObok(punkt) {
-  ustaw('wynik-obok', punkt ? `f(x)=${punkt.f} P(x)=${punkt.P} interpolacja |P_f(x) - f(x)|=${punkt.interpolacja} ` +
-                              `dane |P(x) - P_f(x)|=${punkt.dane} zaokraglenie |L(x) - P(x)|=${punkt.zaokraglenie}` : '');
+  ustaw('wynik-obok', punkt ? slowo('argument.obok', { f: punkt.f, P: punkt.P, interpolacja: punkt.interpolacja,
+                                                       dane: punkt.dane, zaokraglenie: punkt.zaokraglenie }) : '');
 }
 
 // Called once a result is shown (wynik.js).

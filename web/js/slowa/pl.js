@@ -259,12 +259,15 @@ export const strona = {
     `Obowiazuje f(x) = ${funkcja}${blad ? ' (poprzednia f: wzor w polu ma blad).' : '.'}`,
   'funkcja.wLinku': 'W linku: ',
 
-  // The keys.
+  // The keys; the node chosen by them (`i` of `n`, its numbers as the node text gives them).
+  'klawisze.wybrany': ({ i, n, x, y }) => `wezel ${i} z ${n}: x=${x}, y=${y}`,
   'klawisze.brakMiejsca': 'Brak miejsca na nowy wezel: sasiednie odcieta sa zbyt bliskie.',
 
   // The table copied; the printed picture's node set.
   'tabela.skopiowano': 'Skopiowano tabele.',
   'tabela.nieSkopiowano': 'Nie udalo sie skopiowac: zaznacz tabele i skopiuj ja.',
+  // The saved picture's title: its node set.
+  'druk.tytulZbior': ({ zbior }) => `wezly: ${zbior}`,
   'druk.zbiorZBledem': 'tekst wezly.txt z bledem (komunikat wyzej)',
   'druk.rodzina.rownoodlegle': ', rownoodlegle',
   'druk.rodzina.czebyszew': ', Czebyszewa',
@@ -341,6 +344,11 @@ export const strona = {
     `wiecej niz P odbiega od f przez dane (${dane}) i interpolacje (${interpolacja}).`,
   'przewaga.znoszaSie': ({ razem }) =>
     ` Czesci bledu maja rozne znaki i czesciowo sie znosza: razem ${razem}, mniej niz sam najwiekszy z nich.`,
+
+  // f, P and the errors' parts at the argument, beside interp_eval's line.
+  'argument.obok': ({ f, P, interpolacja, dane, zaokraglenie }) =>
+    `f(x)=${f} P(x)=${P} interpolacja |P_f(x) - f(x)|=${interpolacja} ` +
+    `dane |P(x) - P_f(x)|=${dane} zaokraglenie |L(x) - P(x)|=${zaokraglenie}`,
 
   // The note on a decimal comma in the argument.
   'argument.przecinek': ({ przeczytane, kropka }) =>

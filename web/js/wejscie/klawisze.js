@@ -34,7 +34,7 @@ function oglosWybrany() {
   const pary = biezace()?.pary ?? strona.pary;
   const liczby = tekstWezlow(pary, liczbaFloat).split('\n')[i]?.split(' ');
   el('wybrany-opis').textContent = i < 0 || !liczby
-    ? '' : `wezel ${i + 1} z ${pary.length / 2}: x=${liczby[0]}, y=${liczby[1]}`;
+    ? '' : slowo('klawisze.wybrany', { i: i + 1, n: pary.length / 2, x: liczby[0], y: liczby[1] });
 }
 
 export function klawiszWykresu(z) {
