@@ -108,9 +108,11 @@ function holdWorkerMessages(ms) {
 // opened (plus a fragment) and the module ready. Errors of the page fail the
 // test that reads `errors`. The page follows the browser's language, which
 // is `locale` (Polish unless a test asks for another). `slowWorker` holds
-// back what the workers say (ms).
+// back what the workers say (ms); `init`, a function run in the page before
+// its scripts.
 export async function openPage(browser, url, { width = 1280, height = 900, scale = 1, touch = false,
-                                               locale = 'pl-PL', slowWorker = slowWorkerMs, cores = pageCores } = {}) {
+                                               locale = 'pl-PL', slowWorker = slowWorkerMs, cores = pageCores,
+                                               init = null } = {}) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor: scale,
@@ -119,6 +121,8 @@ export async function openPage(browser, url, { width = 1280, height = 900, scale
   });
   if (slowWorker > 0)
     await context.addInitScript(holdWorkerMessages, slowWorker);
+  if (init !== null)
+    await context.addInitScript(init);
   if (cores > 0) {
     await context.addInitScript((n) =>
       Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => n }), cores);

@@ -404,6 +404,14 @@ function klik(e) {
   }
 }
 
+// The panel's words said again, in the language now in force.
+export function powtorzZbieznosc() {
+  if (panel.teksty === null)
+    return;
+  pokazOpis();
+  wybierz(panel.wybrany);
+}
+
 export function podlaczZbieznosc() {
   // For scripts: the panel's numbers, its marks and where set i is drawn.
   strona.zbieznosc = { panel, punkt };

@@ -34,8 +34,10 @@ export const strona = {
   'jezyk.en': 'English',
   // Beside the programs' own output, which stays Polish as they print it.
   'glosa.komunikat':
-    'A message above, if any, is the programs\' own, in Polish: "plik.txt:LINE:COLUMN: what was wrong" ' +
-    '(plik = file, linia = line, kolumna = column, brak = missing, liczba = number, wezel = node).',
+    'The message above is the program\'s own, in Polish: "program: file:line:column: what is wrong". ' +
+    'niepoprawna liczba = invalid number, brak liczby = a number missing, liczba poza zakresem = number out of ' +
+    'range, za duzo wezlow = too many nodes, oczekiwano N punktow podzialu, jest M = N division points ' +
+    'expected, M found, brak pamieci = out of memory, plik.txt = the node file.',
   'glosa.odczyt':
     'The read-out, as the programs name it: blad = |L - f|, interpolacja = interpolation error, ' +
     'dane = data error, zaokraglenie = rounding error.',

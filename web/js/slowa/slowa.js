@@ -27,7 +27,8 @@ const CZESCI = /(<code>[^<]*<\/code>|<sub>[^<]*<\/sub>|\{#[\w-]+\})/;
 
 function ulozTekst(e, tekst) {
   const zachowane = new Map([...e.children].filter((c) => c.id).map((c) => [c.id, c]));
-  const przed = [...e.children].filter((c) => !c.id);
+  // The elements a text was made of before (data-s-czesc) go with it.
+  const przed = [...e.children].filter((c) => !c.id && !c.hasAttribute('data-s-czesc'));
   const wezly = tekst.split(CZESCI).map((czesc, i) => {
     if (i % 2 === 0)
       return czesc;
@@ -36,6 +37,7 @@ function ulozTekst(e, tekst) {
     const [, nazwa, wnetrze] = /^<(\w+)>(.*)<\/\w+>$/.exec(czesc);
     const element = document.createElement(nazwa);
     element.textContent = wnetrze;
+    element.setAttribute('data-s-czesc', '');
     return element;
   });
   e.replaceChildren(...przed, ...wezly.filter((w) => w !== ''));
@@ -43,7 +45,8 @@ function ulozTekst(e, tekst) {
 
 const ATRYBUTY = ['aria-label', 'alt'];
 
-// Every static text of the page from the table, once at the start.
+// Every static text of the page from the table: at the start, and again
+// when the language changes.
 export function wypelnijStrone() {
   for (const e of document.querySelectorAll('[data-s]'))
     ulozTekst(e, slowo(e.dataset.s));

@@ -10,7 +10,9 @@ import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
 import { dopasowanie } from '../obraz/lista.js';
+import { powtorzZbieznosc } from '../obraz/zbieznosc.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
+import { powtorzFunkcje } from '../wejscie/funkcja.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { pokazOmega } from './omega.js';
@@ -79,6 +81,8 @@ export function powtorzSlowa() {
   const v = strona.ostatniaWartosc;
   if (v !== null)
     pokazWartosc(v.wartosc, v.stan, v.punkt);
+  powtorzFunkcje();
+  powtorzZbieznosc();
 }
 
 // interp_eval's result line for the node text and argument of `stan`, shown

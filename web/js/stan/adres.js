@@ -175,7 +175,7 @@ function czytajFunkcje(wzor, proby = 3) {
       ustawFunkcje(wzor);
     } else if (blad) {
       el('funkcja').value = wzor;
-      pokazFunkcje(blad, slowo('funkcja.wLinku'));
+      pokazFunkcje(blad, 'funkcja.wLinku');
     }
     zaplanuj(true);
   });

@@ -36,15 +36,22 @@ export function opisBleduWzoru(tekst, { komunikat, kolumna }) {
   return slowo('funkcja.bledny', { kolumna, znak: nazwany, komunikat: slowa, rada });
 }
 
+// What the notes last said, to say again in another language.
+let pokazane = { blad: null, skad: '' };
+
 // The field's mark and the notes: which f is in force, and what is wrong
-// with the formula in the field (null: nothing), after `skad` (where the
-// formula came from).
+// with the formula in the field (null: nothing), after the words of the key
+// `skad` (where the formula came from), if any.
 export function pokazFunkcje(blad = null, skad = '') {
+  pokazane = { blad, skad };
   const pole = el('funkcja');
   pole.setAttribute('aria-invalid', blad ? 'true' : 'false');
-  el('funkcja-komunikat').textContent = blad ? skad + opisBleduWzoru(pole.value, blad) : '';
+  el('funkcja-komunikat').textContent = blad ? (skad && slowo(skad)) + opisBleduWzoru(pole.value, blad) : '';
   el('funkcja-obowiazuje').textContent = slowo('funkcja.obowiazuje', { funkcja: strona.funkcja, blad: Boolean(blad) });
 }
+
+// The notes said again, as they were last shown.
+export const powtorzFunkcje = () => pokazFunkcje(pokazane.blad, pokazane.skad);
 
 // f of the formula `tekst`, which the module has read, becomes the state's.
 export function ustawFunkcje(tekst) {
