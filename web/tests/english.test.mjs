@@ -43,8 +43,15 @@ function slowaTabeli(tabela) {
   });
   return new Set(teksty.join(' ').toLowerCase().match(/[a-z]{4,}/g));
 }
-const angielskie = slowaTabeli(JEZYKI.en);
-const POLSKIE = new Set([...slowaTabeli(JEZYKI.pl)].filter((w) => !angielskie.has(w)));
+// Words both tables say: names (of programs, files, functions, keys,
+// people), the switch's own label, the study's options, and the values a
+// function chooses by (`reszta === 'wszystkie'`). Any other word of the
+// English table that the Polish one has is a Polish word left in it.
+const WSPOLNE = new Set(('accuracy argument atan code cosh ctrl dane delete double english enter eval float insert ' +
+  'interp jezyk krok lagrange lambda language lebesgue liczby link minus omega panel plik polski ppodzialu program ' +
+  'przedzial runge shift sinh sqrt table tanh unicode webassembly wezly wszystkie').split(' '));
+const polskaTabela = slowaTabeli(JEZYKI.pl);
+const POLSKIE = new Set([...polskaTabela].filter((w) => !WSPOLNE.has(w)));
 
 // The module's own words about a bad formula, quoted in the page's message.
 const SLOWA_MODULU = ['pusty wzor', 'niepoprawny znak', 'nieznana nazwa', 'brak nawiasu po nazwie funkcji',
@@ -64,7 +71,8 @@ const polskieW = (tekst) => {
   return [...new Set(t.match(/[a-z]{4,}/g) ?? [])].filter((w) => POLSKIE.has(w));
 };
 
-test('the Polish words to look for are many; a file name the English texts say is not one', () => {
+test('the English table says no Polish word but the names both say; there are many to look for', () => {
+  assert.deepEqual([...slowaTabeli(JEZYKI.en)].filter((w) => POLSKIE.has(w)), []);
   assert.ok(POLSKIE.size > 300, `${POLSKIE.size}`);
   for (const w of ['wezlow', 'przepelnienie', 'zaokraglen', 'lekcje', 'zapisz', 'rownoodlegle', 'liczenie'])
     assert.ok(POLSKIE.has(w), w);
