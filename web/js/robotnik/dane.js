@@ -5,6 +5,7 @@
 // give way to a newer state, and show a coarse picture first. Touches only
 // the module's boundary it is given.
 
+import { formaStanu, KODY_FORM } from './forma.js';
 import { GESTOSC_KRZYWEJ, zakresOsiX } from '../obraz/skale.js';
 import { miejscaWTekscie } from '../stan/tekstEdycji.js';
 
@@ -100,14 +101,21 @@ export function liczArgument(m, wezly, tekst, funkcja) {
 // argument's rule: where its computation at that point leaves no digit of
 // it, `<` and the module's bound there. The point is the one the line
 // names: p itself, or with `dokladnie` false, p rounded to its printed text.
-// `funkcja` is f's formula (null: the built-in f).
-export function liczOdczyt(m, wezly, p, dokladnie, funkcja) {
+// `funkcja` is f's formula (null: the built-in f). With another form chosen
+// (`forma`, a name of KODY_FORM), its value at that point follows as
+// `L_forma=...` (`L_barycentryczna=...`).
+export function liczOdczyt(m, wezly, p, dokladnie, funkcja, forma = 'brak') {
   const wynik = m.odczyt(wezly, p, dokladnie, funkcja);
   const nazwany = wynik.tekst ? (dokladnie ? p : Number(/^p=(\S+)/.exec(wynik.tekst)?.[1])) : NaN;
   const granica = Number.isNaN(nazwany) ? NaN : m.czesci(wezly, Float64Array.of(nazwany), funkcja).liczby?.[4];
-  if (!Number.isFinite(granica))
-    return wynik;
-  return { ...wynik, tekst: wynik.tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`) };
+  let tekst = wynik.tekst;
+  if (Number.isFinite(granica))
+    tekst = tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`);
+  const wartoscFormy = Object.hasOwn(KODY_FORM, forma) && !Number.isNaN(nazwany)
+    ? m.forma(wezly, KODY_FORM[forma], Float64Array.of(nazwany)).liczby : null;
+  if (wartoscFormy)
+    tekst += ` L_${forma}=${tekstyG(m, [wartoscFormy[0]])[0]}`;
+  return tekst === wynik.tekst ? wynik : { ...wynik, tekst };
 }
 
 const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dnoInterpolacji: [] };
@@ -126,9 +134,11 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dno
 // computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
 // function at the dense samples too. `funkcja`: the formula of f (none for
-// the built-in f), which the page has read without a fault.
+// the built-in f), which the page has read without a fault. With `forma`,
+// a name of forma.js's KODY_FORM, that other form of the polynomial too, as
+// dane.forma (forma.js's formaStanu; null where the module did not answer).
 export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false, forma = 'brak' } = {},
                    rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
   if (wartosc.niegotowy)
@@ -207,6 +217,10 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
+  if (!blad && Object.hasOwn(KODY_FORM, forma)) {
+    const najY = Array.prototype.reduce.call(wezlyY, (a, y) => (Number.isFinite(y) ? Math.max(a, Math.abs(y)) : a), 0);
+    dane.forma = yield* formaStanu(m, wezly, forma, n, najY, wiersze, gesta, objasnienia.lebesgue);
+  }
   const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
   dane.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
@@ -290,6 +304,7 @@ function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy, funkcja) {
     return null;
   return {
     najwieksze: bledy.najwieksze,
+    lebesgue,
     teksty,
     zeStala,
     najwiecejDlaStalej: NAJWIECEJ_DLA_STALEJ,
