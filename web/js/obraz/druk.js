@@ -39,6 +39,8 @@ export const LEGENDA_PNG = [
   { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
   { linia: 'porownanie', tekst: 'L, wezly ', rodzina: true },
   { linia: 'bladPorownania', tekst: 'blad razem |L - f|, wezly ', rodzina: true },
+  { linia: 'forma', tekst: 'L, forma ', forma: true },
+  { linia: 'bladFormy', tekst: 'zaokraglenia |L - P|, forma ', forma: true },
   { znak: 'zero', tekst: 'blad 0' },
   { znak: 'nieskonczony', tekst: 'nie liczba' },
 ];
@@ -85,7 +87,8 @@ function ukladLegendy(ctx, w, linie, l) {
   // The other family's entries name it, as the legend on the page does.
   const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
   const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak ?? p.pas))
-    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
+    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina }
+      : p.forma ? { ...p, tekst: p.tekst + (document.querySelector('.forma-nazwa')?.textContent ?? '') } : p));
   const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {
@@ -157,6 +160,7 @@ function obrazDoZapisu() {
   const dane = daneWykresu();
   const zPorownaniem = Boolean(dane.porownanie?.L);
   const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
+                 dane.forma?.L && document.getElementById('bledy-formy').textContent,
                  document.getElementById('przyczyna').textContent,
                  document.getElementById('komunikat').textContent].filter(Boolean);
   const rysunek = (wysokosc) => lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy());

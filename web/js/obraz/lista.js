@@ -7,7 +7,9 @@
 // a log axis: the total |L(p) - f(p)| and its parts, interpolation
 // |P_f - f| (P_f through f's exact values at the nodes), data |P - P_f| and
 // rounding |L - P|. With the other node family compared (dane.porownanie),
-// its L above and its total error below. Rows whose total error is zero or
+// its L above and its total error below. With another form of the same
+// polynomial chosen (dane.forma), its L above and its rounding error
+// |L_forma - P| below. Rows whose total error is zero or
 // not a number are marked in a strip of their own under the axis, never at a
 // labelled value. On demand the lower panel also holds the nodes' Lebesgue
 // function lambda(x), which multiplies the node values' distance from f into
@@ -23,7 +25,7 @@ const PASEK = 24;
 // family's total when it is compared.
 const bledyDodatnie = (dane) =>
   [dane.bledy, interpolacjaZnana(dane), dane.dnoInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? [],
-   dane.porownanie?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
+   dane.porownanie?.bledy ?? [], dane.forma?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
 
 // The rows' interpolation errors where they are known: NaN at a row where
 // its computation leaves no digit of it (dnoInterpolacji, the bound there,
@@ -137,6 +139,7 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
   const { punkty, wiersze, bledy } = dane;
   // The other node family's L and total error, when it is compared.
   const porownanie = dane.porownanie?.L ? dane.porownanie : null;
+  const forma = dane.forma?.L ? dane.forma : null;
   const znaczniki = [];
   for (let k = 0; k < (usterka ? 0 : punkty.length); ++k) {
     const px = u.x.naPiksel(punkty[k]);
@@ -169,6 +172,7 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
     krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
     ukryjP ? null : krzywa('P', 'gora', dane.krzywa.xs, dane.krzywa.P ?? [], u.x, u.y),
     porownanie ? krzywa('porownanie', 'gora', porownanie.xs, porownanie.L, u.x, u.y) : null,
+    forma ? krzywa('forma', 'gora', forma.xs, forma.L, u.x, u.y) : null,
     krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
     krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
     krzywa('interpolacja', 'dol', punkty, interpolacjaZnana(dane).map(dodatni), u.x, u.e),
@@ -178,6 +182,7 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
     krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
     u.l ? krzywa('lebesgue', 'dol', dane.krzywa.xs, dane.krzywa.lambda, u.x, u.l) : null,
     porownanie ? krzywa('bladPorownania', 'dol', punkty, Array.from(porownanie.bledy, dodatni), u.x, u.e) : null,
+    forma ? krzywa('bladFormy', 'dol', punkty, Array.from(forma.bledy, dodatni), u.x, u.e) : null,
   ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
 
   // Words where a panel would show an empty axis.

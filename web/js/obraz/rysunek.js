@@ -7,24 +7,26 @@
 // dash pattern as well, so that they stay apart in greyscale. The argument's
 // line, a mark rather than a curve, is teal and dotted: no curve is either.
 // The other node family, when compared, is magenta in short dashes in both
-// panels: one colour for one node set.
+// panels: one colour for one node set. Another form of the polynomial, when
+// chosen, is olive in long dashes above and dash-dot below.
 export const KOLOR = {
   f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
   zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
   siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
   wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
   porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
-  dnoInterpolacji: '#117733',
+  dnoInterpolacji: '#117733', forma: '#5f6b00', bladFormy: '#5f6b00',
 };
 // The band under an interpolation error's bound: a pale background, like
 // the strip's; its meaning is carried by its green bar, at 3:1.
 export const TLO_PASA = 'rgba(17, 119, 51, 0.14)';
 export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
                          dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2,
-                         dnoInterpolacji: 1.5 };
+                         dnoInterpolacji: 1.5, forma: 2, bladFormy: 2 };
 export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
                         zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
-                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [] };
+                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [],
+                        forma: [9, 3], bladFormy: [5, 2, 1, 2] };
 
 // A known interpolation error between rows whose value is not (cut from
 // the curve, drawn as bands) or zero has no segment: a dot of its colour.

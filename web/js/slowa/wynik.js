@@ -13,6 +13,7 @@ import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { narysuj } from '../obraz/plotno.js';
+import { pokazForme } from './forma.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
@@ -20,7 +21,8 @@ import { opiszOdczytany } from '../stan/zbior.js';
 // The stages of a computation (dane.js), each counted in rows, samples or
 // nodes.
 const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
-                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
+                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan',
+                forma: 'inna forma' };
 
 // A result of the worker for `stan`, shown only while its texts are still
 // the state's; its value at the argument only while the argument is too (an
@@ -50,6 +52,7 @@ export function pokazWynik(wynik, stan, opcje) {
   pokazCoWidac(wynik);
   pokazLekcje();
   pokazPorownanie();
+  pokazForme(wynik);
   if (!wynik.dane.usterka)
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may

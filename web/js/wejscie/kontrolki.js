@@ -14,6 +14,7 @@ import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
+import { pokazForme, ustawForme } from '../slowa/forma.js';
 import { el, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
@@ -108,6 +109,15 @@ export function podlaczKontrolki() {
         zaplanuj(true);
     });
   }
+  // Another form: computed for the state when chosen; 'brak' only hides it.
+  el('forma').addEventListener('change', () => {
+    ustawForme(el('forma').value);
+    pokazForme();
+    if (strona.dane !== null)
+      narysuj();
+    zapiszAdres(strona.stan);
+    zaplanuj(strona.forma !== 'brak');
+  });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
