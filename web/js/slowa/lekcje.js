@@ -2,7 +2,8 @@
 // format, so that it can be bookmarked and sent, and a button that sets that
 // state as one undo step: a generated node set on [-50, 50] with its 52
 // points (for the lessons on another f, that f's set on its interval), P shown, the error axis fixed, the other family compared or the
-// Lebesgue function drawn where the lesson is about them, and the view
+// Lebesgue function drawn where the lesson is about them, another form of
+// the polynomial chosen where the lesson is about it (none elsewhere), and the view
 // framing the data. The
 // lesson whose texts the state holds is marked, and its words shown in
 // #lekcja-opis; #co-widac says what its numbers show. Touches the lessons'
@@ -12,6 +13,7 @@
 import { zapiszFragment } from '../stan/adres.js';
 import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
+import { ustawForme } from './forma.js';
 import { INNA } from './porownanie.js';
 import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
@@ -62,6 +64,12 @@ const LEKCJE = {
     opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
       'wybierz rodzaj Czebyszewa i nacisnij Generuj, by zobaczyc, ile ich jest tam.',
   },
+  barycentryczna40: {
+    n: 40, rodzaj: 'czebyszew', forma: 'barycentryczna',
+    opis: '40 wezlow Czebyszewa na [-50, 50]: w formie programow iloczyny przekraczaja float w kazdym wierszu, ' +
+      'a forma barycentryczna (wybrana pod wykresem) daje liczbe w kazdym. Porownaj jej blad zaokraglen ' +
+      'z bledem interpolacji i danych na dolnym panelu.',
+  },
 };
 
 const ARGUMENT = '12.5';
@@ -75,10 +83,10 @@ async function przygotuj(nazwa, link) {
   if (!zmiana || zmiana.blad)
     return;
   teksty[nazwa] = zmiana;
-  const { porownaj = false, lambda = false } = LEKCJE[nazwa];
+  const { porownaj = false, lambda = false, forma = 'brak' } = LEKCJE[nazwa];
   link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
                              { pokazP: true, stalaSkala: true, pokazLambda: lambda,
-                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a, b } : null, funkcja });
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a, b } : null, funkcja, forma });
 }
 
 function otworz(zdarzenie, nazwa) {
@@ -88,8 +96,10 @@ function otworz(zdarzenie, nazwa) {
   zdarzenie.preventDefault();
   if (!teksty[nazwa])
     return;
-  const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
+  const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50',
+          forma = 'brak' } = LEKCJE[nazwa];
   el('pokaz-p').checked = true;
+  ustawForme(forma);
   el('staly-zakres').checked = true;
   el('pokaz-lebesgue').checked = lambda;
   el('porownaj').checked = porownaj;
