@@ -48,6 +48,7 @@ async function shown(page) {
 // The generator's n nodes of the family on [-50, 50] with their 52 points.
 async function generate(page, n, rodzaj) {
   await page.selectOption('#gen-rodzaj', rodzaj);
+  await page.fill('#gen-n', '');
   await page.fill('#gen-n', String(n));
   await page.click('#generator button[type=submit]');
   await page.waitForFunction((n) => strona.stan.wezly.trimEnd().split('\n').length === n, n);
