@@ -249,6 +249,17 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
 wynik* interp_forma(interp_tablica_wezlow* tablica, std::uint32_t forma, const double* xs,
                     std::size_t n);
 
+// The same study with another form measured (`forma` a code of interp_forma):
+// 4 doubles a node set, in interp_zbieznosc's order: n, that form's largest
+// rounding error |L_F - P| and total error |L_F - f|, each over its rows that
+// are numbers (NaN over none), and its rows that are not numbers; the first
+// two are interp_accuracy --forma F's columns for the set. Or
+// interp_zbieznosc's message, or one about an unknown form. Cost: twice
+// interp_zbieznosc's at most (the study computed again, with the form).
+wynik* interp_zbieznosc_formy(const char* punkty, std::size_t punkty_bajty, double a, double b,
+                              std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
+                              std::uint32_t forma, const interp_funkcja_wzoru* funkcja);
+
 // The text that `interp_accuracy --dane` prints for the study whose numbers
 // interp_zbieznosc gave (n of them), byte for byte.
 wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n);

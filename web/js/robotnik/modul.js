@@ -266,6 +266,12 @@ export async function utworzModul(bajty, onOdnowiony = () => {}) {
     zbieznosc: (punkty, a, b, od, do_, krok, f) =>
       zFunkcja(f, (fn) => wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok, fn],
                                   ['interp_accuracy: ppodzialu.txt'])),
+    // The same study with another form (its code, as forma's): { liczby },
+    // 4 a node set: n, the form's rounding and total errors, its rows not
+    // finite; or interp_accuracy's message.
+    zbieznoscFormy: (punkty, a, b, od, do_, krok, forma, f) =>
+      zFunkcja(f, (fn) => wywolaj('interp_zbieznosc_formy', [punkty, a, b, od, do_, krok, forma, fn],
+                                  ['interp_accuracy: ppodzialu.txt'])),
     // { tekst }: interp_accuracy --dane's text for the numbers of a study.
     zbieznoscTekst: (liczby) => wywolaj('interp_zbieznosc_tekst', [liczby], ['interp_accuracy']),
     // { liczby }: another form of the polynomial at each of xs (rounded to
