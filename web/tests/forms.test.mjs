@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { utworzModul } from '../js/robotnik/modul.js';
 import { bitsOf, nativeLines, nodeText, spread } from './bits.mjs';
-import { runNative } from './native.mjs';
+import { g3, runNative } from './native.mjs';
 import { generator, randomValues } from './random.mjs';
 
 const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
@@ -93,20 +93,6 @@ test('an unknown form is refused with a message', () => {
   const { komunikat } = modul.forma('1 2\n3 4\n', 4, Float64Array.of(1));
   assert.equal(komunikat, 'interp_forma: nieznana forma 4');
 });
-
-// A double as C's %.3g prints it, as the study's columns are printed.
-function g3(v) {
-  if (Number.isNaN(v))
-    return 'nan';
-  if (v === 0)
-    return '0';
-  const [mantissa, exponent] = v.toExponential(2).split('e');
-  const e = Number(exponent);
-  const trim = (t) => (t.includes('.') ? t.replace(/0+$/, '').replace(/\.$/, '') : t);
-  if (e < -4 || e >= 3)
-    return `${trim(mantissa)}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
-  return trim(v.toFixed(2 - e));
-}
 
 // The study's form columns, as the panel of the error against n asks them:
 // each form's rounding error and rows that are not numbers against

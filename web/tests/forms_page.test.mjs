@@ -11,7 +11,7 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { launch, openPage, settled } from './browser.mjs';
-import { accuracyOf, evaluate, formatG, PROMPT, rows, runNative, table } from './native.mjs';
+import { accuracyOf, evaluate, formatG, g3, PROMPT, rows, runNative, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -269,4 +269,45 @@ test('the lesson opens 40 Chebyshev nodes with the barycentric form; axe-core fi
     assert.deepEqual(errors, []);
     await context.close();
   }
+});
+
+test('the panel against n draws the form past the direct form\'s overflow, as interp_accuracy --forma', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await shown(page);
+  for (const forma of ['barycentryczna', 'double']) {
+    await choose(page, forma);
+    await page.waitForFunction((forma) => strona.zbieznosc.panel.forma === forma && strona.zbieznosc.panel.formy !== null,
+                               forma, { timeout: 120000 });
+    const { formy, liczby, opis, p, legenda } = await page.evaluate(() => ({
+      formy: Array.from(strona.zbieznosc.panel.formy),
+      liczby: Array.from(strona.zbieznosc.panel.liczby),
+      p: strona.zbieznosc.panel.p,
+      opis: document.getElementById('zbieznosc-opis').textContent,
+      legenda: [...document.querySelectorAll('[data-forma-zbieznosc]')].map((li) => !li.hidden),
+    }));
+    const study = accuracyOf(['--dane', '--forma', forma, '--n', '2', '60', '--krok', '1', 'ppodzialu.txt'], p);
+    assert.equal(study.status, 0, study.stderr);
+    const lines = study.stdout.split('\n').filter((l) => /^\d/.test(l)).map((l) => l.split(' '));
+    assert.equal(lines.length * 4, formy.length);
+    lines.forEach((line, i) => {
+      assert.equal(String(formy[4 * i]), line[0]);
+      assert.equal(g3(formy[4 * i + 1]), line[7], `${forma}, line ${i}`);
+      assert.equal(String(formy[4 * i + 3]), line[8], `${forma}, line ${i}`);
+    });
+    // Equally spaced from n = 25 the direct form loses rows; the form's
+    // total and rounding error go on, numbers at every n.
+    const direct = (n) => liczby[(n - 2) * 11 + 6];
+    assert.ok(direct(25) > 0 && direct(60) === 52);
+    for (let n = 25; n <= 60; ++n) {
+      const [, zaokraglenie, razem, nie] = formy.slice(4 * (n - 2), 4 * (n - 1));
+      assert.ok(nie === 0 && Number.isFinite(zaokraglenie) && Number.isFinite(razem) && razem > 0, `${forma}, n = ${n}`);
+    }
+    assert.match(opis, /wezly rownoodlegle: kazdy wiersz jest liczba przy kazdym n od 2 do 60, wiec jej krzywe ida dalej niz formy programow, ktorej wiersze od n = 25 nie sa liczbami/);
+    assert.ok(legenda.every(Boolean));
+  }
+  await choose(page, 'brak');
+  await page.waitForFunction(() => strona.zbieznosc.panel.formy === null);
+  assert.doesNotMatch(await page.textContent('#zbieznosc-opis'), /Forma /);
+  assert.deepEqual(errors, []);
+  await context.close();
 });
