@@ -74,6 +74,9 @@ void mianowniki_lagrange(const wezel* wartxy, int ilosc, int od, int do_, float*
 void lagrange_wiele(const wezel* wartxy, int ilosc, const float* mianowniki, const float* punkty,
                     float* wartosci, std::size_t ile);
 
+// The division points a table has: one row each.
+inline constexpr int liczba_punktow = 52;
+
 // Outcome of reading numbers.
 enum class read_errc {
   ok,

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
 
 namespace interp_test {
 

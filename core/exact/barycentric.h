@@ -21,7 +21,7 @@
 #include <span>
 #include <vector>
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
 #include "interp.h"
 
 namespace interp::barycentric {

@@ -38,20 +38,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "dd/double_double.h"
 #include "exact/barycentric.h"
-#include "exact/double_double.h"
 #include "function/funkcja.h"
 #include "interp.h"
 
 namespace interp {
-
-// f at x in double-double (hi + lo), within the bound above. NaN at NaN;
-// -1 exactly where |x| > 585, and at the infinities: there 2 exp(-x*x/489) is
-// below 2^-1000.
-double_double::dd funkcja_dd(double x);
-
-// f at x rounded to double: funkcja_dd's leading part.
-double funkcja_dokladna(double x);
 
 // The parts at one point.
 struct czesci_bledu {

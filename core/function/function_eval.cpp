@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "exact/dd_functions.h"
+#include "dd/dd_functions.h"
 
 namespace interp {
 

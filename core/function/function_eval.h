@@ -40,7 +40,7 @@
 
 #include <cstdint>
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
 #include "function/function_parse.h"
 
 namespace interp {

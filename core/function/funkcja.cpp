@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "exact/error_parts.h"
-#include "programs/table.h"
+#include "function/builtin.h"
 
 namespace interp {
 

@@ -1,7 +1,7 @@
 // The reference function f as a value: the formula a user reads and types,
 // and f in double and in double-double. The built-in f is the formula
-// "2*exp(-x^2/489)-1", evaluated by the programs' own routines (funkcja,
-// table.h; funkcja_dd, error_parts.h), whose bits the same formula parsed
+// "2*exp(-x^2/489)-1", evaluated by the programs' own routines (funkcja and
+// funkcja_dd, builtin.h), whose bits the same formula parsed
 // gives in double and whose value it gives within 2^-99 (|f| + 1) in
 // double-double (tests/function/function_eval_test.cpp); any other formula is parsed
 // (function_parse.h) and evaluated step by step (function_eval.h). So every
@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
+#include "function/builtin.h"
 #include "function/function_eval.h"
 #include "function/function_parse.h"
 

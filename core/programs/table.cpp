@@ -8,10 +8,6 @@
 
 namespace interp {
 
-double funkcja(double p) {
-  return 2.0 * std::exp((-p * p) / 489.0) - 1.0;
-}
-
 float to_float(double p) {
   if (!(std::fabs(p) > FLT_MAX))
     return static_cast<float>(p);

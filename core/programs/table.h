@@ -18,14 +18,6 @@ inline constexpr const char* table_program = "interp_table";
 inline constexpr const char* table_nodes_file = "wezly.txt";
 inline constexpr const char* table_points_file = "ppodzialu.txt";
 
-// Rows of the table: one per division point.
-inline constexpr int liczba_punktow = 52;
-
-// The reference function f(p) = 2 exp(-p*p / 489) - 1, in double: the point
-// negated, squared and divided by 489, the exponential doubled and reduced
-// by 1. Its last bit is the platform's exp.
-double funkcja(double p);
-
 // The point as lagrange takes it: rounded to the nearest float, and beyond
 // float's range to the largest float or an infinity as the hardware rounds
 // (a plain cast of an out-of-range double is undefined).

@@ -1,7 +1,6 @@
 #include <system_error>
 
 #include "interp.h"
-#include "programs/table.h"
 
 namespace interp {
 

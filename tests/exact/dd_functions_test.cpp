@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "exact/dd_functions.h"
+#include "dd/dd_functions.h"
 #include "mp_number.h"
 
 namespace {

@@ -50,7 +50,7 @@
 // steps of log and atan.
 #pragma once
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
 
 namespace interp::double_double {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "exact/dd_functions.h"
-#include "exact/dd_series.h"
+#include "dd/dd_functions.h"
+#include "dd/dd_series.h"
 
 namespace interp::double_double {
 

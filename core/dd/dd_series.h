@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "exact/double_double.h"
+#include "dd/double_double.h"
 
 namespace interp::double_double {
 

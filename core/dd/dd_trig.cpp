@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "exact/dd_functions.h"
-#include "exact/dd_series.h"
+#include "dd/dd_functions.h"
+#include "dd/dd_series.h"
 
 namespace interp::double_double {
 
