@@ -134,11 +134,10 @@ const bezBledow = { razem: [], interpolacja: [], dane: [], zaokraglenie: [], dno
 // computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
 // function at the dense samples too. `funkcja`: the formula of f (none for
-// the built-in f), which the page has read without a fault. With `forma`,
-// a name of forma.js's KODY_FORM, that other form of the polynomial too, as
-// dane.forma (forma.js's formaStanu; null where the module did not answer).
+// the built-in f), which the page has read without a fault. Another form
+// of the polynomial follows the result (liczForme).
 export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false, forma = 'brak' } = {},
+                   { gestosc = GESTOSC_KRZYWEJ, szkic = false, zakres = null, lambda = false } = {},
                    rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
   if (wartosc.niegotowy)
@@ -217,14 +216,36 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   if (!blad && !objasnienia)
     return null;
   const dane = daneObrazu(wezlyX, wezlyY, punkty, gesta, wiersze, bledy, Boolean(blad));
-  if (!blad && Object.hasOwn(KODY_FORM, forma)) {
-    const najY = Array.prototype.reduce.call(wezlyY, (a, y) => (Number.isFinite(y) ? Math.max(a, Math.abs(y)) : a), 0);
-    dane.forma = yield* formaStanu(m, wezly, forma, n, najY, wiersze, gesta, objasnienia.lebesgue);
-  }
   const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
   dane.argument = argument;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
   return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane };
+}
+
+// What another form of the polynomial needs of a state's result (liczStan's),
+// copied: the result's arrays are handed over to the page. Null with a text
+// at fault.
+export function wejscieFormy(wynik) {
+  const d = wynik?.dane;
+  if (!d || d.usterka || !wynik.objasnienia)
+    return null;
+  const najY = Array.prototype.reduce.call(d.wezlyY, (a, y) => (Number.isFinite(y) ? Math.max(a, Math.abs(y)) : a), 0);
+  const { xs, L, P, f } = d.wiersze;
+  return { n: d.wezlyX.length, najY, lebesgue: wynik.objasnienia.lebesgue,
+           wiersze: { xs: xs.slice(), L: L.slice(), P: P.slice(), f: f.slice() }, gesta: { xs: d.krzywa.xs.slice() } };
+}
+
+// The form `forma` (a name of forma.js's KODY_FORM) for a state whose result
+// gave `wejscie` (wejscieFormy), in parts as liczStan's steps are: forma.js's
+// formaStanu, with `czas`, the milliseconds it took; null where the module
+// did not answer.
+export function* liczForme(m, wezly, wejscie, forma) {
+  const od = performance.now();
+  const { n, najY, wiersze, gesta, lebesgue } = wejscie;
+  const wynik = yield* formaStanu(m, wezly, forma, n, najY, wiersze, gesta, lebesgue);
+  if (wynik)
+    wynik.czas = performance.now() - od;
+  return wynik;
 }
 
 // The rows' errors, computed by the module: the total |L - f| and its

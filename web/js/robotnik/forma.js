@@ -16,14 +16,17 @@ export const KODY_FORM = { barycentryczna: 1, newton: 2, double: 3 };
 // programs' form does. About this many pair-updates a part (dane.js's
 // PRACA_CZESCI), so that a newer state waits no longer behind a form.
 const PRACA_CZESCI = 2e8;
+const NA_CZESC_NAJMNIEJ = 10;
 
 // The values of the form `kod` at xs (each rounded to float) and their
 // causes (form_cause.h), in parts, each reported as the stage 'forma'.
 function* wartosciFormy(m, wezly, kod, n, xs) {
   const L = new Float64Array(xs.length);
   const przyczyny = new Float64Array(xs.length);
+  // Each call forms its n^2 work again: at least NA_CZESC_NAJMNIEJ points
+  // a call, so that that work is at most a tenth of the direct form's.
   const naPunkt = kod === KODY_FORM.double ? n * n : n;
-  const naCzesc = Math.max(1, Math.floor((PRACA_CZESCI - n * n) / Math.max(1, naPunkt)));
+  const naCzesc = Math.max(NA_CZESC_NAJMNIEJ, Math.floor(PRACA_CZESCI / Math.max(1, naPunkt)));
   for (let k = 0; k < xs.length; k += naCzesc) {
     const czesc = xs.subarray(k, k + naCzesc);
     const liczby = m.forma(wezly, kod, czesc).liczby;

@@ -6,6 +6,7 @@
 // printed (robotnik/forma.js). Touches those elements, the select and the
 // state's `forma` (stan.js).
 
+import { narysuj } from '../obraz/plotno.js';
 import { el, strona } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
 
@@ -26,6 +27,7 @@ export const SLOWA_FORMY = {
     newton: 'schemat Hornera mnozy przez p - x_j wartosci rzedu wyniku, nie iloczyn wszystkich roznic naraz',
     double: 'double siega 1.8e308, a te iloczyny mieszcza sie w nim',
   },
+  liczenie: (nazwa) => `Forma ${nazwa}: liczenie\u2026`,
   zLinku: (wartosc) => `W linku: nieznana forma "${wartosc}"; pokazana jest tylko forma programow ` +
     '(forma= przyjmuje barycentryczna, newton albo double).',
 };
@@ -124,7 +126,24 @@ export function pokazForme(wynik = ostatni) {
   for (const li of document.querySelectorAll('.legenda [data-forma]'))
     li.hidden = !f;
   const przyczyny = wynik?.objasnienia?.przyczyny ?? [];
+  // A form chosen whose numbers are still computed, after the result.
+  const liczy = !f && strona.forma !== 'brak' && d && !d.usterka;
   const opis = f ? [zdaniePrzepelnienia(d, f, przyczyny), zdaniePorownania(d, f), zdanieStabilnosci(d, f)]
-    .filter(Boolean).join(' ') : '';
+    .filter(Boolean).join(' ') : liczy ? SLOWA_FORMY.liczenie(SLOWA_FORMY.mianownik[strona.forma]) : '';
   ustaw('forma-opis', opis);
+}
+
+// The form the worker computed after the result last shown, which it
+// belongs to: drawn and told.
+export function pokazNowaForme(forma) {
+  const d = ostatni?.dane;
+  if (!d || d !== strona.daneWyniku)
+    return;
+  d.forma = forma;
+  // From the change handed to the worker to the form shown, beside
+  // interp-przerysowanie, its result's.
+  performance.measure('interp-forma', 'interp-zmiana');
+  if (strona.dane === d)
+    narysuj();
+  pokazForme();
 }
