@@ -28,7 +28,7 @@
 // The worker's entry point: it touches only its own messages and the module.
 
 import { liczArgument, liczForme, liczOdczyt, liczStan, wejscieFormy } from './robotnik/dane.js';
-import { KODY_FORM } from './robotnik/forma.js';
+import { KODY_FORM } from './robotnik/formy.js';
 import { drugaRodzina } from './robotnik/drugaRodzina.js';
 import { utworzModul } from './robotnik/modul.js';
 import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';

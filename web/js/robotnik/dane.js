@@ -5,7 +5,7 @@
 // give way to a newer state, and show a coarse picture first. Touches only
 // the module's boundary it is given.
 
-import { formaStanu, KODY_FORM } from './forma.js';
+import { formaStanu, KODY_FORM } from './formy.js';
 import { GESTOSC_KRZYWEJ, zakresOsiX } from '../obraz/skale.js';
 import { miejscaWTekscie } from '../stan/tekstEdycji.js';
 
@@ -235,8 +235,8 @@ export function wejscieFormy(wynik) {
            wiersze: { xs: xs.slice(), L: L.slice(), P: P.slice(), f: f.slice() }, gesta: { xs: d.krzywa.xs.slice() } };
 }
 
-// The form `forma` (a name of forma.js's KODY_FORM) for a state whose result
-// gave `wejscie` (wejscieFormy), in parts as liczStan's steps are: forma.js's
+// The form `forma` (a name of formy.js's KODY_FORM) for a state whose result
+// gave `wejscie` (wejscieFormy), in parts as liczStan's steps are: formy.js's
 // formaStanu, with `czas`, the milliseconds it took; null where the module
 // did not answer.
 export function* liczForme(m, wezly, wejscie, forma) {

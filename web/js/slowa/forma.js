@@ -3,7 +3,7 @@
 // errors and rows that are not numbers (#bledy-formy), its legend entries,
 // and what the words say of it (#forma-opis), each claim a rule on the
 // state's own numbers, written beside it, and every number a text the module
-// printed (robotnik/forma.js). Touches those elements, the select and the
+// printed (robotnik/formy.js). Touches those elements, the select and the
 // state's `forma` (stan.js).
 
 import { narysuj } from '../obraz/plotno.js';
