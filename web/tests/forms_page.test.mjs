@@ -27,9 +27,10 @@ const tableOfForm = (wezly, ppodzialu, forma) =>
             ['--tabela', '--forma', forma]);
 
 // The line of interp_accuracy --dane --forma F for n nodes of the family on
-// [-50, 50] at the points: its columns by name.
-function studyLine(n, rodzaj, forma, ppodzialu) {
-  const r = accuracyOf(['--dane', '--forma', forma, '--n', String(n), String(n), 'ppodzialu.txt'], ppodzialu);
+// [a, b] at the points: its columns by name.
+function studyLine(n, rodzaj, forma, ppodzialu, [a, b] = [-50, 50]) {
+  const r = accuracyOf(['--dane', '--forma', forma, '--n', String(n), String(n), '--przedzial', String(a), String(b),
+                        'ppodzialu.txt'], ppodzialu);
   assert.equal(r.status, 0, r.stderr);
   const [rownoodlegle, czebyszew] = r.stdout.split('\n\n\n');
   const [naglowek, linia] = (rodzaj === 'czebyszew' ? czebyszew : rownoodlegle).trim().split('\n');
@@ -45,8 +46,14 @@ async function shown(page) {
   await settled(page);
 }
 
-// The generator's n nodes of the family on [-50, 50] with their 52 points.
-async function generate(page, n, rodzaj) {
+// The generator's n nodes of the family on [a, b], with their 52 points
+// unless `punkty` is false.
+async function generate(page, n, rodzaj, [a, b] = [-50, 50], punkty = true) {
+  for (const [pole, v] of [['#gen-a', a], ['#gen-b', b]]) {
+    await page.fill(pole, '');
+    await page.fill(pole, String(v));
+  }
+  await page.setChecked('#gen-punkty', punkty);
   await page.selectOption('#gen-rodzaj', rodzaj);
   await page.fill('#gen-n', '');
   await page.fill('#gen-n', String(n));
@@ -185,24 +192,32 @@ const largestY = (wezly) => Math.max(...wezly.trim().split('\n').map((l) => Math
 
 test('each sentence on the form stands where its cause holds', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
-  const seen = { przepelnienie: 0, stabilna: 0, lebesgue: 0 };
-  for (const [n, rodzaj] of [[11, 'rownoodlegle'], [28, 'rownoodlegle'], [25, 'czebyszew'], [40, 'czebyszew'],
-                             [60, 'rownoodlegle']]) {
-    await generate(page, n, rodzaj);
+  const seen = { przepelnienie: 0, obie: 0, stabilna: 0, lebesgue: 0 };
+  // The last: nodes on [-1, 1], the points still on [-50, 50], where Newton's
+  // form loses rows too.
+  for (const [n, rodzaj, przedzial, punkty] of [[11, 'rownoodlegle'], [28, 'rownoodlegle'], [25, 'czebyszew'],
+                                                [40, 'czebyszew'], [60, 'rownoodlegle'],
+                                                [25, 'rownoodlegle', [-1, 1], false]]) {
+    await generate(page, n, rodzaj, przedzial, punkty);
     for (const forma of FORMY) {
       await choose(page, forma);
       const s = await state(page);
       const name = `${n} ${rodzaj}, ${forma}`;
-      const study = studyLine(n, rodzaj, forma, s.ppodzialu);
+      const study = studyLine(n, rodzaj, forma, s.ppodzialu, przedzial);
       // Overflow avoided: the direct form's rows lost to a product beyond
       // float, and none of the chosen form's.
       const przepelnienie = /unika przepelnienia: w formie programow (\d+) z 52 wierszy/.exec(s.opis);
-      const przepelnione = Number(study.nie_liczby) > 0 && /iloczyn/.test(await page.textContent('#przyczyna'));
+      // The rows lost to overflow, as #przyczyna counts them by cause: some
+      // of those interp_accuracy counts.
+      const zPrzyczyny = /(\d+) z 52 wierszy: iloczyn przekroczyl/.exec(await page.textContent('#przyczyna'))?.[1];
+      const przepelnione = zPrzyczyny !== undefined;
+      assert.ok(!przepelnione || (Number(zPrzyczyny) > 0 && Number(zPrzyczyny) <= Number(study.nie_liczby)), name);
       assert.equal(Boolean(przepelnienie), przepelnione && study[`nie_liczby_${forma}`] === '0', name);
       if (przepelnienie) {
-        assert.equal(przepelnienie[1], study.nie_liczby, name);
+        assert.equal(przepelnienie[1], zPrzyczyny, name);
         ++seen.przepelnienie;
       }
+      seen.obie += przepelnione && study[`nie_liczby_${forma}`] !== '0';
       // Chebyshev stability: only the barycentric form at Chebyshev nodes,
       // its error within n 2^-24 max|y_i|.
       const blad = Number(pary(s.bledyFormy).zaokraglenie);
@@ -235,7 +250,7 @@ test('each sentence on the form stands where its cause holds', async () => {
     }
   }
   // Every rule was met at least once, so that each was seen both ways.
-  assert.ok(seen.przepelnienie > 0 && seen.stabilna > 0 && seen.lebesgue > 0, JSON.stringify(seen));
+  assert.ok(Object.values(seen).every((k) => k > 0), JSON.stringify(seen));
   assert.deepEqual(errors, []);
   await context.close();
 });
