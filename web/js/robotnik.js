@@ -27,13 +27,14 @@
 // is a helper: it computes the slices of parts sent on that port (rdzenie.js).
 // The worker's entry point: it touches only its own messages and the module.
 
-import { liczArgument, liczForme, liczOdczyt, liczStan, wejscieFormy } from './robotnik/dane.js';
-import { KODY_FORM } from './robotnik/formy.js';
+import { liczArgument, liczOdczyt } from './robotnik/jedenPunkt.js';
+import { liczStan } from './robotnik/krokiStanu.js';
 import { drugaRodzina } from './robotnik/drugaRodzina.js';
+import { KODY_FORM, liczForme, wejscieFormy } from './robotnik/formy.js';
 import { utworzModul } from './robotnik/modul.js';
 import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';
 
-let modul = null;  // a promise of the module's boundary (modul.js)
+let modul = null;  // a promise of the module's boundary (modul.js, eksporty.js)
 // Calls that compute more than one export of the module: by name, beside the
 // boundary's own.
 const OBLICZENIA = { argument: liczArgument, odczyt: liczOdczyt };

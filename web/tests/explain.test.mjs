@@ -14,6 +14,7 @@ import { inflateSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { LEGENDA_PNG } from '../js/obraz/druk.js';
+import { KRZYWA, KRZYWE } from '../js/obraz/krzywe.js';
 import { KOLOR } from '../js/obraz/rysunek.js';
 import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { engine, launch, openPage, saved, settled } from './browser.mjs';
@@ -885,6 +886,21 @@ for (const { name, wezly, zbior } of printStates) {
     await context.close();
   });
 }
+
+// The page's legend and the table of curves the picture is drawn from: one
+// entry for each curve and marker, in the table's order, and each curve's
+// mark in the colour the canvas draws it in.
+test('the page\'s legend has the table of curves\' entries in its order, each curve\'s mark in its colour', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const legend = await page.evaluate(() => [...document.querySelectorAll('.legenda li[data-rysunek]')].map(
+      (li) => [li.dataset.rysunek, getComputedStyle(li.querySelector('.znak')).borderTopColor]));
+  assert.deepEqual(legend.map(([name]) => name), KRZYWE.map((k) => k.nazwa ?? k.znak));
+  const full = (c) => (c.length === 4 ? '#' + [...c.slice(1)].map((d) => d + d).join('') : c);
+  for (const [name, colour] of legend.filter(([name]) => KRZYWA[name]))
+    assert.equal(hex(colour), full(KRZYWA[name].kolor), name);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
 
 // Every curve and mark of the picture, over states that hold each kind: a
 // legend entry on screen and in print whose mark shows, and one in the

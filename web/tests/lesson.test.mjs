@@ -183,6 +183,28 @@ test('after a preset the generator\'s fields show its family, n and interval', a
 
 const errorAxis = (page) => page.evaluate(() => [strona.lista.osie.blad.od, strona.lista.osie.blad.do]);
 
+// The generator's switch for the points: off, the slider and the generator
+// make nodes alone and the state's points stay; on, they make points too.
+test('with the points switch off, the slider and the generator keep the state\'s points', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await settled(page);
+  const points = (await state(page)).ppodzialu;
+  await page.uncheck('#gen-punkty');
+  await setField(page, '#gen-a', '-3');
+  await setField(page, '#gen-b', '7');
+  await slide(page, 5);
+  assert.equal((await state(page)).ppodzialu, points, 'the slider');
+  await setField(page, '#gen-n', '7');
+  await page.click('#generator button[type=submit]');
+  await nodesShown(page, 7);
+  assert.equal((await state(page)).ppodzialu, points, 'the generator');
+  await page.check('#gen-punkty');
+  await slide(page, 6);
+  assert.notEqual((await state(page)).ppodzialu, points, 'switched on');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the fixed error scale stays through a state change and a link', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
   const fitted = await errorAxis(page);

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { policz } from '../js/robotnik/dane.js';
+import { policz } from '../js/robotnik/krokiStanu.js';
 import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
 import { lista, uklad } from '../js/obraz/lista.js';
 import { utworzModul } from '../js/robotnik/modul.js';
@@ -311,6 +311,22 @@ function accuracyAtEach(n, lines) {
 // is cut and its bound drawn as a band, each as interp_accuracy gives it at
 // that row alone; a known row is drawn at its value, a node's 0 in no place
 // on the log axis. With every row's value known there is no band.
+// Each curve in the panel and on the axis its meaning puts it: the values
+// of f in the upper panel, the rows' errors on the lower panel's log axis,
+// the Lebesgue function on its own axis at the right.
+test('each curve in its panel, its pixels on its axis', () => {
+  const { dane } = policz(modul, { wezly: example('wezly.txt'), ppodzialu: points, x: '0' }, { lambda: true });
+  const l = lista(dane, uklad(1000, 700, dane, undefined, { lebesgue: true }));
+  const axes = { f: 'y', P: 'y', L: 'y', blad: 'blad', interpolacja: 'blad', dane: 'blad', zaokraglenie: 'blad',
+                 lebesgue: 'lebesgue' };
+  assert.deepEqual(l.krzywe.map((k) => k.nazwa).sort(), Object.keys(axes).sort());
+  for (const k of l.krzywe) {
+    assert.equal(k.panel, axes[k.nazwa] === 'y' ? 'gora' : 'dol', k.nazwa);
+    const j = k.y.findIndex(Number.isFinite);
+    near(k.py[j], pixel(l.osie[axes[k.nazwa]], k.y[j]), `${k.nazwa} at ${k.x[j]}`);
+  }
+});
+
 test('the interpolation error is never drawn below what it is computed to: a band under interp_accuracy\'s bound', () => {
   const lines = points.trim().split('\n');
   const seen = { bound: 0, known: 0 };

@@ -6,6 +6,7 @@
 // wires the pointer's cursor over the nodes (kursor.js). Reads the state;
 // touches only what it makes.
 
+import { KRZYWE } from './krzywe.js';
 import { lista, uklad } from './lista.js';
 import { objasnienia } from '../slowa/objasnienia.js';
 import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
@@ -19,31 +20,14 @@ const SKALA_PNG = 2;
 // at twice that in pixels: sharp on paper, about 2 MB of canvas.
 const DRUK = { w: 900, h: 630, skala: 2 };
 
-// The legend as drawn in a saved picture: a line (colour and dash pattern
-// of rysunek.js) or a marker, and its words. Every curve and marker of the
-// display list has its entry; a saved picture lists those it draws.
-export const LEGENDA_PNG = [
-  { linia: 'f', tekst: 'funkcja f' },
-  { linia: 'L', tekst: 'wielomian L (float)' },
-  { linia: 'P', tekst: 'wielomian P (dokladny)' },
-  { znak: 'wezel', tekst: 'wezly' },
-  { znak: 'wybrany', tekst: 'wezel wybrany' },
-  { znak: 'wiersz', tekst: 'wiersze tabeli' },
-  { znak: 'argument', tekst: 'argument x i L(x)' },
-  { znak: 'odczyt', tekst: 'punkt odczytu i L tam' },
-  { linia: 'blad', tekst: 'blad razem |L - f|' },
-  { linia: 'interpolacja', tekst: 'interpolacja |P_f - f|' },
-  { pas: 'dnoInterpolacji', tekst: 'interpolacja ponizej kreski (dokladnosc rachunku)' },
-  { linia: 'dane', tekst: 'dane |P - P_f|' },
-  { linia: 'zaokraglenie', tekst: 'zaokraglenia |L - P|' },
-  { linia: 'lebesgue', tekst: "funkcja Lebesgue'a lambda(x), os po prawej" },
-  { linia: 'porownanie', tekst: 'L, wezly ', rodzina: true },
-  { linia: 'bladPorownania', tekst: 'blad razem |L - f|, wezly ', rodzina: true },
-  { linia: 'forma', tekst: 'L, forma ', forma: true },
-  { linia: 'bladFormy', tekst: 'zaokraglenia |L - P|, forma ', forma: true },
-  { znak: 'zero', tekst: 'blad 0' },
-  { znak: 'nieskonczony', tekst: 'nie liczba' },
-];
+// The legend as drawn in a saved picture, from the table of curves: a line
+// (its colour and dash pattern), a band or a marker, and its words. Every
+// curve and marker of the display list has its entry; a saved picture lists
+// those it draws.
+export const LEGENDA_PNG = KRZYWE.map((k) => ({
+  [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa, tekst: k.obraz,
+  ...(k.rodzina ? { rodzina: true } : {}), ...(k.forma ? { forma: true } : {}),
+}));
 const WIERSZ_LEGENDY = 18;  // CSS pixels
 
 async function kopiujTabele() {
@@ -160,7 +144,7 @@ function obrazDoZapisu() {
   const dane = daneWykresu();
   const zPorownaniem = Boolean(dane.porownanie?.L);
   const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
-                 dane.forma?.L && document.getElementById('bledy-formy').textContent,
+                 dane.forma?.L && document.getElementById('bledy-formy').parentElement.textContent.replace(/\s+/g, ' ').trim(),
                  document.getElementById('przyczyna').textContent,
                  document.getElementById('komunikat').textContent].filter(Boolean);
   const rysunek = (wysokosc) => lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy());

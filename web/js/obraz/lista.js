@@ -16,6 +16,7 @@
 // the data error, on a log axis of its own at the right. With a text at
 // fault there is no table: f alone, no marks. Touches nothing.
 
+import { RYSOWANE } from './krzywe.js';
 import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX } from './skale.js';
 
 // Height of the strip under the log axis, in CSS pixels.
@@ -124,11 +125,34 @@ function krzywa(nazwa, panel, xs, ys, sx, sy) {
   return { nazwa, panel, x: Array.from(xs), y: Array.from(ys), px, py };
 }
 
+const dodatni = (e) => (e > 0 ? e : NaN);
+
+// Each curve's abscissae and values, by its name in the table of curves
+// (krzywe.js), or null where it has none: the data `dane` in layout u, and
+// the other node family's data when compared (`porownanie`).
+const DANE_KRZYWYCH = {
+  f: (dane) => [dane.krzywa.xs, dane.krzywa.f],
+  P: (dane) => [dane.krzywa.xs, dane.krzywa.P ?? []],
+  porownanie: (dane, u, porownanie) => porownanie && [porownanie.xs, porownanie.L],
+  L: (dane) => [dane.krzywa.xs, dane.krzywa.L],
+  blad: (dane) => [dane.punkty, Array.from(dane.bledy, dodatni)],
+  interpolacja: (dane) => [dane.punkty, interpolacjaZnana(dane).map(dodatni)],
+  dnoInterpolacji: (dane) => ((dane.dnoInterpolacji ?? []).some(Number.isFinite)
+    ? [dane.punkty, Array.from(dane.dnoInterpolacji, dodatni)] : null),
+  dane: (dane) => [dane.punkty, Array.from(dane.bledyDanych ?? [], dodatni)],
+  zaokraglenie: (dane) => [dane.punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni)],
+  lebesgue: (dane, u) => u.l && [dane.krzywa.xs, dane.krzywa.lambda],
+  bladPorownania: (dane, u, porownanie) => porownanie && [dane.punkty, Array.from(porownanie.bledy, dodatni)],
+  forma: (dane) => (dane.forma?.L ? [dane.forma.xs, dane.forma.L] : null),
+  bladFormy: (dane) => (dane.forma?.L ? [dane.punkty, Array.from(dane.forma.bledy, dodatni)] : null),
+};
+
 // The display list for the data in layout u (from uklad); `wybrany` is the
 // node chosen from the keyboard, or -1; `odczyt` the point { p, L } the
-// read-out describes, or null; `ukryjP` leaves the exact polynomial's curve
-// out; the Lebesgue function is drawn when the layout has its scale.
-export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } = {}) {
+// read-out describes, or null; `przelaczniki` the state's switches, a curve
+// under one that is off left out (`ukryjP` turns off the exact
+// polynomial's); the Lebesgue function is drawn when the layout has its scale.
+export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false, przelaczniki = {} } = {}) {
   const ticksX = podzialka(u.x.d0, u.x.d1, (u.prawy - u.lewy) / 80);
   const ticksY = podzialka(u.y.d0, u.y.d1, (u.gora.y1 - u.gora.y0) / 45);
   const dekady = podzialkaLog(u.e.d0, u.e.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e);
@@ -139,7 +163,6 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
   const { punkty, wiersze, bledy } = dane;
   // The other node family's L and total error, when it is compared.
   const porownanie = dane.porownanie?.L ? dane.porownanie : null;
-  const forma = dane.forma?.L ? dane.forma : null;
   const znaczniki = [];
   for (let k = 0; k < (usterka ? 0 : punkty.length); ++k) {
     const px = u.x.naPiksel(punkty[k]);
@@ -167,23 +190,15 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false } =
       znaczniki.push({ ...wezel, rodzaj: 'wybrany' });
   }
 
-  const dodatni = (e) => (e > 0 ? e : NaN);
-  const krzywe = [
-    krzywa('f', 'gora', dane.krzywa.xs, dane.krzywa.f, u.x, u.y),
-    ukryjP ? null : krzywa('P', 'gora', dane.krzywa.xs, dane.krzywa.P ?? [], u.x, u.y),
-    porownanie ? krzywa('porownanie', 'gora', porownanie.xs, porownanie.L, u.x, u.y) : null,
-    forma ? krzywa('forma', 'gora', forma.xs, forma.L, u.x, u.y) : null,
-    krzywa('L', 'gora', dane.krzywa.xs, dane.krzywa.L, u.x, u.y),
-    krzywa('blad', 'dol', punkty, Array.from(bledy, dodatni), u.x, u.e),
-    krzywa('interpolacja', 'dol', punkty, interpolacjaZnana(dane).map(dodatni), u.x, u.e),
-    (dane.dnoInterpolacji ?? []).some(Number.isFinite)
-      ? krzywa('dnoInterpolacji', 'dol', punkty, Array.from(dane.dnoInterpolacji, dodatni), u.x, u.e) : null,
-    krzywa('dane', 'dol', punkty, Array.from(dane.bledyDanych ?? [], dodatni), u.x, u.e),
-    krzywa('zaokraglenie', 'dol', punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni), u.x, u.e),
-    u.l ? krzywa('lebesgue', 'dol', dane.krzywa.xs, dane.krzywa.lambda, u.x, u.l) : null,
-    porownanie ? krzywa('bladPorownania', 'dol', punkty, Array.from(porownanie.bledy, dodatni), u.x, u.e) : null,
-    forma ? krzywa('bladFormy', 'dol', punkty, Array.from(forma.bledy, dodatni), u.x, u.e) : null,
-  ].filter((k) => k !== null && (!usterka || k.nazwa === 'f'));
+  // A curve is drawn where its data are and its switch is not off.
+  const wlaczone = { pokazP: !ukryjP, ...przelaczniki };
+  const skale = { gora: u.y, dol: u.e, lambda: u.l };
+  const krzywe = RYSOWANE.flatMap((k) => {
+    const xy = usterka && k.nazwa !== 'f' ? null : DANE_KRZYWYCH[k.nazwa](dane, u, porownanie);
+    if (xy === null || (k.przelacznik && wlaczone[k.przelacznik] === false))
+      return [];
+    return [krzywa(k.nazwa, k.panel === 'gora' ? 'gora' : 'dol', xy[0], xy[1], u.x, skale[k.panel])];
+  });
 
   // Words where a panel would show an empty axis.
   const napisy = [];

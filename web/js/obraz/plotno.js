@@ -1,6 +1,6 @@
 // The picture on the page's canvas: its size and pixel ratio, the view it
 // shows, and drawing the display list of the state's data. Touches the
-// state (stan.js), the canvas, the switches for what it shows and the
+// state (stan.js) and its switches for what it shows, the canvas and the
 // read-out's line, whose point it marks.
 
 import { dopasowanie, lista, uklad } from './lista.js';
@@ -14,15 +14,15 @@ export function widokTeraz() {
 
 // What the layout and the display list show, by the page's switches.
 export function opcjeListy() {
-  return { ukryjP: !el('pokaz-p').checked, lebesgue: el('pokaz-lebesgue').checked,
-           staly: el('staly-zakres').checked };
+  const przelaczniki = strona.przelaczniki;
+  return { przelaczniki, lebesgue: przelaczniki.pokazLambda, staly: przelaczniki.stalaSkala };
 }
 
 // The state's data as the picture shows it: without the other node family
 // while its switch is off (a state computed with it serves without it).
 export function daneWykresu() {
   let d = strona.dane;
-  if (d?.porownanie && !el('porownaj').checked)
+  if (d?.porownanie && !strona.przelaczniki.porownaj)
     d = { ...d, porownanie: null };
   // Likewise another form: drawn only while it is the one chosen.
   if (d?.forma && d.forma.nazwa !== strona.forma)

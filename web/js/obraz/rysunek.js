@@ -1,32 +1,24 @@
 // Painting the display list (lista.js) on a canvas context already scaled to
-// CSS pixels. Nothing here decides what is drawn or where; it touches only
-// the context it is given.
+// CSS pixels, each curve as its entry in the table of curves (krzywe.js)
+// says. Nothing here decides what is drawn or where; it touches only the
+// context it is given.
 
-// Every colour that carries meaning stands at 3:1 or more against the white
-// canvas, and the three curves of the upper panel differ in brightness and
-// dash pattern as well, so that they stay apart in greyscale. The argument's
-// line, a mark rather than a curve, is teal and dotted: no curve is either.
-// The other node family, when compared, is magenta in short dashes in both
-// panels: one colour for one node set. Another form of the polynomial, when
-// chosen, is olive in long dashes above and dash-dot below.
+import { KRZYWA, RYSOWANE } from './krzywe.js';
+
+// The markers' and the frame's colours, and the curves' from their table
+// (krzywe.js). Every colour that carries meaning stands at 3:1 or more
+// against the white canvas. The argument's line, a mark rather than a
+// curve, is teal and dotted: no curve is either.
 export const KOLOR = {
-  f: '#0b3d91', L: '#cc3311', P: '#7b2d8e', blad: '#222', interpolacja: '#117733',
-  zaokraglenie: '#cc3311', zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000',
-  siatka: '#e6e6e6', osie: '#555', tekst: '#222', pasek: '#f2f2f2',
-  wybrany: '#c45100', argument: '#00808a', dane: '#8c510a', lebesgue: '#4527a0',
-  porownanie: '#b8006b', bladPorownania: '#b8006b', odczyt: '#595959',
-  dnoInterpolacji: '#117733', forma: '#5f6b00', bladFormy: '#5f6b00',
+  zero: '#7b2d8e', wezel: '#000', nieskonczony: '#000', siatka: '#e6e6e6', osie: '#555', tekst: '#222',
+  pasek: '#f2f2f2', wybrany: '#c45100', argument: '#00808a', odczyt: '#595959',
+  ...Object.fromEntries(RYSOWANE.map((k) => [k.nazwa, k.kolor])),
 };
 // The band under an interpolation error's bound: a pale background, like
 // the strip's; its meaning is carried by its green bar, at 3:1.
 export const TLO_PASA = 'rgba(17, 119, 51, 0.14)';
-export const GRUBOSC = { f: 2.5, L: 1.5, P: 2, blad: 1.5, interpolacja: 1.5, zaokraglenie: 1.5,
-                         dane: 1.5, argument: 2, lebesgue: 2, porownanie: 2, bladPorownania: 2,
-                         dnoInterpolacji: 1.5, forma: 2, bladFormy: 2 };
-export const KRESKI = { f: [12, 4, 2, 4], L: [], P: [7, 5], blad: [], interpolacja: [7, 5],
-                        zaokraglenie: [2, 3], dane: [10, 3, 2, 3, 2, 3], argument: [0.5, 5],
-                        lebesgue: [14, 4], porownanie: [4, 2], bladPorownania: [4, 2], dnoInterpolacji: [],
-                        forma: [9, 3], bladFormy: [5, 2, 1, 2] };
+export const GRUBOSC = { argument: 2, ...Object.fromEntries(RYSOWANE.map((k) => [k.nazwa, k.grubosc])) };
+export const KRESKI = { argument: [0.5, 5], ...Object.fromEntries(RYSOWANE.map((k) => [k.nazwa, k.kreski])) };
 
 // A known interpolation error between rows whose value is not (cut from
 // the curve, drawn as bands) or zero has no segment: a dot of its colour.
@@ -282,13 +274,13 @@ function panel(ctx, l, nazwa, osY) {
     ctx.strokeStyle = KOLOR[k.nazwa];
     ctx.lineWidth = GRUBOSC[k.nazwa];
     ctx.setLineDash(KRESKI[k.nazwa]);
-    if (k.nazwa === 'dnoInterpolacji') {
+    if (KRZYWA[k.nazwa].rodzaj === 'pas') {
       pas(ctx, k.px, k.py, ramka);
       continue;
     }
     // A line's width beyond the frame, so that its ends are cut by the clip.
     linia(ctx, k.px, k.py, { x0: ramka.x0 - 4, x1: ramka.x1 + 4, y0: ramka.y0 - 4, y1: ramka.y1 + 4 });
-    if (k.nazwa === 'interpolacja')
+    if (KRZYWA[k.nazwa].samotne)
       samotne(ctx, k.px, k.py, KOLOR[k.nazwa]);
   }
   ctx.restore();

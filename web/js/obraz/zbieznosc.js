@@ -11,6 +11,7 @@
 // Touches its own elements, and the state through generator.js and zmiany.js.
 
 import { wygenerowane } from '../stan/generator.js';
+import { KOLUMNA_BADANIA, KOLUMNY_BADANIA, RODZINA } from '../robotnik/kody.js';
 import { zapytajBezPospiechu } from '../stan/liczenie.js';
 import { SLOWA_FORMY } from '../slowa/forma.js';
 import { PRZYCZYNY } from '../slowa/objasnienia.js';
@@ -23,17 +24,17 @@ import { zmien } from '../stan/zmiany.js';
 const OD = 2;
 const DO = 60;
 const ILE = DO - OD + 1;  // sets of a family; set i is family i / ILE, n = OD + i % ILE
-const RODZAJE = ['rownoodlegle', 'czebyszew'];
+// By their code, the order of the study's rows.
+const RODZAJE = Object.keys(RODZINA).sort((r, s) => RODZINA[r] - RODZINA[s]);
 const NAZWY = ['rownoodlegle', 'Czebyszewa'];
 // The parts drawn, as the lower panel draws them: colour and dash, and their
-// column among the 11 numbers of a set.
-const CZESCI = [['interpolacja', 1], ['dane', 2], ['zaokraglenie', 3], ['blad', 4]];
-const POLE = 11;
-// The column of the bound shown for the interpolation error where its
-// computed value is its rounding (NaN where the value is known).
-const OGRANICZENIE = 9;
-// The column of the largest distance of a point from its nearest abscissa.
-const OD_WEZLOW = 10;
+// column among the numbers of a set (K.ograniczenie: the bound shown for the
+// interpolation error where its computed value is its rounding, NaN where
+// the value is known).
+const K = KOLUMNA_BADANIA;
+const CZESCI = [['interpolacja', K.interpolacja], ['dane', K.dane], ['zaokraglenie', K.zaokraglenie],
+                ['blad', K.razem]];
+const POLE = KOLUMNY_BADANIA;
 // Points this close to the nodes, against the interval's width, make the
 // curves dip: there P_f is f, or nearly.
 const TUZ_OBOK = 1e-6;
@@ -61,14 +62,14 @@ const rodzina = (i) => Math.floor(i / ILE);
 const nWezlow = (i) => OD + (i % ILE);
 const liczba = (i, kolumna) => panel.liczby[i * POLE + kolumna];
 // The interpolation error known only from above.
-const ograniczenie = (i) => Number.isFinite(liczba(i, OGRANICZENIE));
+const ograniczenie = (i) => Number.isFinite(liczba(i, K.ograniczenie));
 // Where a part is drawn: its value, or the bound standing for it.
-const rysowana = (i, k) => (k === 1 && ograniczenie(i) ? liczba(i, OGRANICZENIE) : liczba(i, k));
+const rysowana = (i, k) => (k === K.interpolacja && ograniczenie(i) ? liczba(i, K.ograniczenie) : liczba(i, k));
 
 // The first set of family r with rows that are not numbers, or -1.
 function pierwszyNan(r) {
   for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-    if (liczba(i, 6) > 0)
+    if (liczba(i, K.nieliczby) > 0)
       return i;
   return -1;
 }
@@ -76,7 +77,7 @@ function pierwszyNan(r) {
 // Where set i is drawn: its total error, or where that is not a number, its
 // interpolation error.
 function punkt(i) {
-  const c = liczba(i, 4) > 0 && Number.isFinite(liczba(i, 4)) ? 4 : 1;
+  const c = liczba(i, K.razem) > 0 && Number.isFinite(liczba(i, K.razem)) ? K.razem : K.interpolacja;
   return [panel.rzut.x.naPiksel(nWezlow(i)), panel.rzut.y.naPiksel(Math.max(rysowana(i, c), panel.rzut.y.d0))];
 }
 
@@ -180,7 +181,7 @@ function rysuj() {
       let dalej = false;
       for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
         const v = liczba(i, k);
-        const ok = v > 0 && Number.isFinite(v) && !(k === 1 && ograniczenie(i));
+        const ok = v > 0 && Number.isFinite(v) && !(k === K.interpolacja && ograniczenie(i));
         if (ok)
           dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
         dalej = ok;
@@ -189,7 +190,7 @@ function rysuj() {
       ctx.setLineDash([]);
       for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
         const v = rysowana(i, k);
-        if (k === 1 && ograniczenie(i)) {
+        if (k === K.interpolacja && ograniczenie(i)) {
           ograniczenieZGory(ctx, x.naPiksel(nWezlow(i)), y.naPiksel(v));
         } else if (v > 0 && Number.isFinite(v)) {
           znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
@@ -237,11 +238,11 @@ function rysuj() {
 // rows are not numbers.
 function opisZbioru(i, zBiezacym = true) {
   const [, ...v] = panel.linie[i].split(' ');
-  const nie = liczba(i, 6);
+  const nie = liczba(i, K.nieliczby);
   return `${NAZWY[rodzina(i)]}, n = ${nWezlow(i)}: interpolacja ${v[0]}, dane ${v[1]}, zaokraglenia ${v[2]}, ` +
     `calkowity ${v[3]}, stala Lebesgue'a ${v[4]}` +
     (nie > 0 ? `; ${nie} wierszy nie jest liczba (zaokraglenia i calkowity z pozostalych): ` +
-      `${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
+      `${PRZYCZYNY[liczba(i, K.przyczyna)] ?? ''}` : '') +
     (zBiezacym && i === panel.biezacy ? ' (biezacy stan)' : '');
 }
 
@@ -252,7 +253,7 @@ function zdaniaNaWezlach() {
   const zdania = [];
   const szerokosc = Number(panel.b) - Number(panel.a);
   for (let i = 0; i < 2 * ILE; ++i) {
-    if (liczba(i, OD_WEZLOW) < TUZ_OBOK * szerokosc) {
+    if (liczba(i, K.od_wezlow) < TUZ_OBOK * szerokosc) {
       zdania.push(`Przy n = ${nWezlow(i)} (${NAZWY[rodzina(i)]}) kazdy punkt tabeli lezy w wezle albo tuz obok ` +
         '(blizej niz milionowa czesc przedzialu): tam P_f jest rowny f albo prawie, wiec bledy interpolacji ' +
         'i danych spadaja, stad dolek krzywych przy tym n.');
@@ -268,9 +269,9 @@ function zdaniaNaWezlach() {
 const RUNGE_N = [11, 21];
 function zdanieRungego() {
   const zbior = (r, n) => r * ILE + n - OD;
-  const v = (r, n) => liczba(zbior(r, n), 1);
-  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), OGRANICZENIE)) &&
-    liczba(zbior(r, n), 6) === 0;
+  const v = (r, n) => liczba(zbior(r, n), K.interpolacja);
+  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), K.ograniczenie)) &&
+    liczba(zbior(r, n), K.nieliczby) === 0;
   const [m, n] = RUNGE_N;
   if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
     return [];
@@ -309,13 +310,14 @@ function pokazOpis() {
     // Among the sets whose every row is a number: the others' total leaves
     // rows out.
     for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-      if (liczba(i, 6) === 0 && liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
+      if (liczba(i, K.nieliczby) === 0 && liczba(i, K.razem) > 0 &&
+          (najlepszy < 0 || liczba(i, K.razem) < liczba(najlepszy, K.razem)))
         najlepszy = i;
     const nan = pierwszyNan(r);
     return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity, gdy kazdy wiersz jest liczba, ` +
       `${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
-      (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
+      (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, K.przyczyna)] ?? ''}).` : '.');
   });
   el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()].join(' ') +
     (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
@@ -357,8 +359,8 @@ async function przelicz(a, b, p, f) {
       return;
     if (!w.liczby)
       return blad(w.komunikat ?? '');
-    liczby.set(w.liczby.subarray(0, POLE), (n - OD) * POLE);
-    liczby.set(w.liczby.subarray(POLE), (ILE + n - OD) * POLE);
+    liczby.set(w.rownoodlegle, (RODZINA.rownoodlegle * ILE + n - OD) * POLE);
+    liczby.set(w.czebyszew, (RODZINA.czebyszew * ILE + n - OD) * POLE);
   }
   const plany = [];
   for (let i = 0; i < 2 * ILE; ++i)
@@ -370,7 +372,7 @@ async function przelicz(a, b, p, f) {
     return;
   if (tekst.tekst === undefined || krzywa.liczby === undefined)
     return blad(tekst.komunikat ?? krzywa.komunikat ?? '');
-  const wartosciF = krzywa.liczby.subarray(0, xs.length);
+  const wartosciF = krzywa.f;
   const teksty = new Map();
   let k = 0;
   plany.forEach((xi, i) => {

@@ -7,9 +7,11 @@
 // on the page (slowa/forma.js). Runs in the worker; touches only the module's
 // boundary it is given.
 
-// The module's codes of the forms (web/module/api.h, interp_forma), by the
-// name the page's select and address give.
-export const KODY_FORM = { barycentryczna: 1, newton: 2, double: 3 };
+import { FORMA } from './kody.js';
+
+// The module's codes of the forms (kody.js's FORMA), by the name the page's
+// select and address give.
+export const KODY_FORM = { barycentryczna: FORMA.barycentryczna, newton: FORMA.newton, double: FORMA.podwojna };
 
 // The barycentric form and Newton's cost n operations a point after their
 // n^2 work once a call; the direct form in double n^2 a point, as the
@@ -29,11 +31,11 @@ function* wartosciFormy(m, wezly, kod, n, xs) {
   const naCzesc = Math.max(NA_CZESC_NAJMNIEJ, Math.floor(PRACA_CZESCI / Math.max(1, naPunkt)));
   for (let k = 0; k < xs.length; k += naCzesc) {
     const czesc = xs.subarray(k, k + naCzesc);
-    const liczby = m.forma(wezly, kod, czesc).liczby;
-    if (!liczby)
+    const wynik = m.forma(wezly, kod, czesc);
+    if (!wynik.liczby)
       return null;
-    L.set(liczby.subarray(0, czesc.length), k);
-    przyczyny.set(liczby.subarray(czesc.length), k);
+    L.set(wynik.wartosci, k);
+    przyczyny.set(wynik.przyczyny, k);
     if (k + czesc.length < xs.length)
       yield { etap: 'forma', zrobione: k + czesc.length, wszystkie: xs.length };
   }
@@ -70,32 +72,31 @@ export function* formaStanu(m, wezly, nazwa, n, najY, wiersze, gesta, lebesgue =
     return null;
   const r = wiersze.xs.length;
   const L = w.L.subarray(0, r);
-  const bledy = m.odchylenia(L, wiersze.P).liczby;
-  const bledyRazem = m.odchylenia(L, wiersze.f).liczby;
+  const bledy = m.odchylenia(L, wiersze.P);
+  const bledyRazem = m.odchylenia(L, wiersze.f);
   const wspolneK = obieLiczby(L, wiersze.L);
   const P = wybrane(wiersze.P, wspolneK);
-  const forma = m.odchylenia(wybrane(L, wspolneK), P).liczby;
-  const wprost = m.odchylenia(wybrane(wiersze.L, wspolneK), P).liczby;
-  if (!bledy || !bledyRazem || !forma || !wprost)
+  const forma = m.odchylenia(wybrane(L, wspolneK), P);
+  const wprost = m.odchylenia(wybrane(wiersze.L, wspolneK), P);
+  if (![bledy, bledyRazem, forma, wprost].every((o) => o.liczby))
     return null;
   const granica = n * 2 ** -24 * najY;
   const granicaLebesgue = lebesgue * granica;
-  const najwieksze = { zaokraglenie: bledy[r], razem: bledyRazem[r] };
-  const wydruk = (m.g(Float64Array.of(najwieksze.zaokraglenie, najwieksze.razem, forma[wspolneK.length],
-                                      wprost[wspolneK.length], granica, granicaLebesgue, lebesgue)).tekst ?? '')
-    .split('\n');
+  const najwieksze = { zaokraglenie: bledy.najwieksze, razem: bledyRazem.najwieksze };
+  const wydruk = (m.g(Float64Array.of(najwieksze.zaokraglenie, najwieksze.razem, forma.najwieksze, wprost.najwieksze,
+                                      granica, granicaLebesgue, lebesgue)).tekst ?? '').split('\n');
   return {
     nazwa,
     xs: gesta.xs,
     L: w.L.slice(r),
     wiersze: L.slice(),
-    bledy: bledy.slice(0, r),
-    bledyRazem: bledyRazem.slice(0, r),
+    bledy: bledy.odchylenia.slice(),
+    bledyRazem: bledyRazem.odchylenia.slice(),
     przyczyny: w.przyczyny.slice(0, r),
     nieLiczby: Array.prototype.filter.call(L, (v) => !Number.isFinite(v)).length,
     najwieksze,
     teksty: { zaokraglenie: wydruk[0], razem: wydruk[1] },
-    wspolne: { ile: wspolneK.length, forma: forma[wspolneK.length], wprost: wprost[wspolneK.length],
+    wspolne: { ile: wspolneK.length, forma: forma.najwieksze, wprost: wprost.najwieksze,
                tekstForma: wydruk[2], tekstWprost: wydruk[3] },
     granica,
     tekstGranicy: wydruk[4],
@@ -103,4 +104,29 @@ export function* formaStanu(m, wezly, nazwa, n, najY, wiersze, gesta, lebesgue =
     tekstGranicyLebesgue: wydruk[5],
     tekstLebesgue: wydruk[6],
   };
+}
+
+// What another form needs of a state's result (krokiStanu.js's liczStan),
+// copied: the result's arrays are handed over to the page. Null with a text
+// at fault.
+export function wejscieFormy(wynik) {
+  const d = wynik?.dane;
+  if (!d || d.usterka || !wynik.objasnienia)
+    return null;
+  const najY = Array.prototype.reduce.call(d.wezlyY, (a, y) => (Number.isFinite(y) ? Math.max(a, Math.abs(y)) : a), 0);
+  const { xs, L, P, f } = d.wiersze;
+  return { n: d.wezlyX.length, najY, lebesgue: wynik.objasnienia.lebesgue,
+           wiersze: { xs: xs.slice(), L: L.slice(), P: P.slice(), f: f.slice() }, gesta: { xs: d.krzywa.xs.slice() } };
+}
+
+// The form `forma` (a name of KODY_FORM) for a state whose result gave
+// `wejscie` (wejscieFormy), in parts: formaStanu's, with `czas`, the
+// milliseconds it took; null where the module did not answer.
+export function* liczForme(m, wezly, wejscie, forma) {
+  const od = performance.now();
+  const { n, najY, wiersze, gesta, lebesgue } = wejscie;
+  const wynik = yield* formaStanu(m, wezly, forma, n, najY, wiersze, gesta, lebesgue);
+  if (wynik)
+    wynik.czas = performance.now() - od;
+  return wynik;
 }

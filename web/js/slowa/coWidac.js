@@ -6,9 +6,10 @@
 // numbers, written beside it, and every number in it is a text the module
 // printed. Touches #co-widac.
 
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { najwiekszySkonczony } from './objasnienia.js';
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
-import { el } from '../stan/stan.js';
+import { el, strona } from '../stan/stan.js';
 
 // A part "dominates by far" when it exceeds each other part this many times.
 const DALEKO = 100;
@@ -30,8 +31,7 @@ const ZAPIS_FLOAT = 2 * U_FLOAT;
 // 11 nodes and grow with n, as their products of differences do.
 const DNO = 16;
 
-// The cause codes of web/api.h.
-const PRZEPELNIENIE = 3;
+const PRZEPELNIENIE = PRZYCZYNA.przepelnienie;
 
 // Rule: the node values are float's storage of f when delta (the module's,
 // as printed) is within ZAPIS_FLOAT of the largest |y|; a node moved or
@@ -103,7 +103,7 @@ function zdaniaPrzewagi(dane, o) {
 function zdaniePrzepelnienia(przyczyny) {
   const wszystkie = przyczyny.length;
   const przepelnione = Array.prototype.filter.call(przyczyny, (k) => k === PRZEPELNIENIE).length;
-  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== 0 && k !== PRZEPELNIENIE).length;
+  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== PRZYCZYNA.brak && k !== PRZEPELNIENIE).length;
   let zdanie = '';
   if (przepelnione > 0) {
     zdanie = `W ${przepelnione} z ${wszystkie} wierszy L nie jest liczba: iloczyn w float, ` +
@@ -122,7 +122,7 @@ function zdaniePrzepelnienia(przyczyny) {
 // compared as numbers; they leave out the rows that are not numbers, so
 // with any such row in either family neither is called the more accurate.
 function zdaniePorownania(dane, o) {
-  const p = el('porownaj').checked ? dane.porownanie : null;
+  const p = strona.przelaczniki.porownaj ? dane.porownanie : null;
   if (!p?.teksty)
     return '';
   const [inne, te] = [Number(p.teksty.razem), Number(o.teksty.razem)];

@@ -15,7 +15,7 @@ import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { ustawForme } from './forma.js';
 import { INNA } from './porownanie.js';
-import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
+import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
@@ -98,11 +98,9 @@ function otworz(zdarzenie, nazwa) {
     return;
   const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50',
           forma = 'brak' } = LEKCJE[nazwa];
-  el('pokaz-p').checked = true;
+  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+  pokazPrzelaczniki();
   ustawForme(forma);
-  el('staly-zakres').checked = true;
-  el('pokaz-lebesgue').checked = lambda;
-  el('porownaj').checked = porownaj;
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
   // comparison draws the family they do not show.

@@ -8,15 +8,16 @@
 // module formatted; the page only counts rows and compares. Touches those
 // elements and reads the state (stan.js).
 
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { strona } from '../stan/stan.js';
 
-// The causes of web/api.h, by code.
+// The causes of a row that is not a number, by code.
 export const PRZYCZYNY = {
-  1: 'nieskonczonosc lub nan w danych',
-  2: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
-  3: 'iloczyn przekroczyl zakres float (3.4e38)',
-  4: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
-  5: 'wartosc przekroczyla zakres float (3.4e38)',
+  [PRZYCZYNA.nieskonczone_dane]: 'nieskonczonosc lub nan w danych',
+  [PRZYCZYNA.ta_sama_odcieta]: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
+  [PRZYCZYNA.przepelnienie]: 'iloczyn przekroczyl zakres float (3.4e38)',
+  [PRZYCZYNA.niedomiar]: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
+  [PRZYCZYNA.wartosc_poza_zakresem]: 'wartosc przekroczyla zakres float (3.4e38)',
 };
 
 // The parts are said to cancel where the total stays below this share of

@@ -25,7 +25,7 @@ export const dopelniaczRodziny = (rodzaj) => DOPELNIACZ[rodzaj];
 // and the generator's interval as its fields hold it (the worker reads them
 // as the generator does).
 export function opcjePorownania() {
-  if (!el('porownaj').checked)
+  if (!strona.przelaczniki.porownaj)
     return null;
   const z = strona.druga;
   if (z !== null && z.wezly === strona.stan.wezly)
@@ -43,7 +43,7 @@ function ustaw(id, tekst) {
 // The comparison of the result shown, by the switch: called once a result
 // is shown and when the switch changes.
 export function pokazPorownanie() {
-  const p = el('porownaj').checked ? strona.dane?.porownanie ?? null : null;
+  const p = strona.przelaczniki.porownaj ? strona.dane?.porownanie ?? null : null;
   const t = p?.teksty;
   const rodzina = t ? nazwaRodziny(p.rodzaj) : '';
   // As #bledy: the largest errors over the rows that are numbers, and the

@@ -4,6 +4,7 @@
 // of a long computation and stopping it. Touches the state and the
 // elements that show the programs' words.
 
+import { PLIK } from '../robotnik/kody.js';
 import { zapiszAdres } from '../stan/adres.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
@@ -18,7 +19,7 @@ import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
 
-// The stages of a computation (dane.js), each counted in rows, samples or
+// The stages of a computation (krokiStanu.js), each counted in rows, samples or
 // nodes.
 const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
                 wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan',
@@ -75,10 +76,10 @@ export function pokazWartosc(wartosc, stan, punkt) {
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
   pokazLinie(wartosc);
-  oznacz('argument', s.x, wartosc.plik === 3 ? wartosc : null);
+  oznacz('argument', s.x, wartosc.plik === PLIK.argument ? wartosc : null);
   pokazUwagePrzecinka(s.x);
   // interp_eval reads its nodes from plik.txt, which here is the node field.
-  el('wynik-plik').hidden = wartosc.plik !== 1;
+  el('wynik-plik').hidden = wartosc.plik !== PLIK.wezly;
   strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
   if (punkt !== undefined)
     pokazObok(punkt, stan);
@@ -258,8 +259,8 @@ function przelicz(wynik) {
 
   // A fault in the nodes is named alike by both programs.
   const { wezly, ppodzialu } = strona.stan;
-  oznacz('wezly', wezly, tabela.plik === 1 || wynik.wartosc.plik === 1 ? wynik.wartosc : null);
-  oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
+  oznacz('wezly', wezly, tabela.plik === PLIK.wezly || wynik.wartosc.plik === PLIK.wezly ? wynik.wartosc : null);
+  oznacz('ppodzialu', ppodzialu, tabela.plik === PLIK.punkty ? tabela : null);
   strona.pary = wynik.pary;
   strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
   // A node chosen that an undo, a redo or a new text took away is chosen no

@@ -17,12 +17,12 @@
 // double; absent for none, and an unknown one opens none with a note); `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
-// (stan.js), the location, the picture's switches and the notes on the
-// address.
+// (stan.js) and its switches, rendered into their checkboxes, the location
+// and the notes on the address.
 
 import { formaZLinku, ustawForme } from '../slowa/forma.js';
 import { INNA, opcjePorownania } from '../slowa/porownanie.js';
-import { el, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
+import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
 import { zaplanuj } from './zatwierdzenie.js';
 import { pokazWPolu } from './zmiany.js';
@@ -143,12 +143,9 @@ function czytajDruga(tekst) {
 // The address: the texts, the argument and the switches, unless they make it
 // too long.
 export function zapiszAdres(stan) {
-  const fragment = zapiszFragment(stan, strona.widok, { pokazP: el('pokaz-p').checked,
-                                                        stalaSkala: el('staly-zakres').checked,
-                                                        pokazLambda: el('pokaz-lebesgue').checked,
-                                                        porownaj: opcjePorownania(),
-                                                        funkcja: strona.funkcja,
-                                                        forma: strona.forma });
+  const { pokazP, stalaSkala, pokazLambda } = strona.przelaczniki;
+  const fragment = zapiszFragment(stan, strona.widok, { pokazP, stalaSkala, pokazLambda, porownaj: opcjePorownania(),
+                                                        funkcja: strona.funkcja, forma: strona.forma });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -196,16 +193,15 @@ export function pokazStan() {
   czytajFunkcje(caly.f);
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
-  el('pokaz-p').checked = caly.P !== '0';
-  el('staly-zakres').checked = caly.S === '1';
-  el('pokaz-lebesgue').checked = caly.lambda === '1';
-  el('porownaj').checked = caly.porownaj === '1';
+  Object.assign(strona.przelaczniki, { pokazP: caly.P !== '0', stalaSkala: caly.S === '1',
+                                       pokazLambda: caly.lambda === '1', porownaj: caly.porownaj === '1' });
+  pokazPrzelaczniki();
   const { forma, uwaga } = formaZLinku(caly.forma);
   ustawForme(forma, uwaga);
   // The family compared and its interval are the sender's, for these texts,
   // whatever the generator's fields here show (porownanie.js); the fields
   // show them too until the nodes' own set is known.
-  const druga = el('porownaj').checked ? czytajDruga(caly.druga) : null;
+  const druga = strona.przelaczniki.porownaj ? czytajDruga(caly.druga) : null;
   strona.druga = druga && { ...druga, wezly: strona.stan.wezly };
   if (druga)
     [el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value] = [INNA[druga.rodzaj], druga.a, druga.b];

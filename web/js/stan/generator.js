@@ -18,14 +18,13 @@ export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami, fu
   if (plan.blad)
     return plan;
   const n = plan.xs.length;
-  const liczby = (await zapytaj('f', plan.xs, funkcja)).liczby;
-  if (!liczby)
+  const { f, przyczyny } = await zapytaj('f', plan.xs, funkcja);
+  if (!f)
     return null;
-  const f = liczby.subarray(0, n);
   const k = f.findIndex((v) => !Number.isFinite(v));
   if (k >= 0) {
     const [x, przyczyna] = await Promise.all([zapytaj('g', plan.xs.subarray(k, k + 1)),
-                                              zapytaj('przyczynaF', liczby[n + k])]);
+                                              zapytaj('przyczynaF', przyczyny[k])]);
     const slowa = przyczyna?.tekst ? `: ${przyczyna.tekst}` : '';
     return { blad: `f nie jest liczba skonczona w wezle x = ${x?.tekst?.trim() ?? '?'}${slowa}. ` +
                    'Nie powstal zaden wezel; zmien przedzial, liczbe wezlow albo f.' };

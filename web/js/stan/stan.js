@@ -3,12 +3,26 @@
 // view, the node chosen or dragged, and the display list last painted. Every
 // module of the page's thread reads and writes it here; nothing else holds
 // state of the page but the worker's side (liczenie.js), the undo history
-// (historia.js) and the read-out (odczyt.js). Touches no DOM but `el`.
+// (historia.js) and the read-out (odczyt.js). The switches live here too,
+// and the checkboxes only show them. Touches no DOM but `el` and the
+// switches' checkboxes.
+
+// The switches: each a field of `strona.przelaczniki`, its value when the
+// page opens, and the checkbox that shows it (`id`) and sets it
+// (kontrolki.js). Whatever the page does by a switch reads the field.
+export const PRZELACZNIKI = {
+  pokazP: { id: 'pokaz-p', domyslnie: true },  // the exact polynomial P drawn
+  pokazLambda: { id: 'pokaz-lebesgue', domyslnie: false },  // the Lebesgue function computed and drawn
+  stalaSkala: { id: 'staly-zakres', domyslnie: false },  // the error axis at one range across states
+  porownaj: { id: 'porownaj', domyslnie: false },  // the other node family computed and drawn
+  punkty: { id: 'gen-punkty', domyslnie: true },  // the generator makes division points too
+};
 
 export const strona = {
   // The two texts and the argument, exactly as given: a textarea would turn
   // CR LF into LF, so the texts live here and the textareas only show them.
   stan: { wezly: '', ppodzialu: '', x: '' },
+  przelaczniki: Object.fromEntries(Object.entries(PRZELACZNIKI).map(([pole, p]) => [pole, p.domyslnie])),
   // The formula of f in force, one the module has read (the worker gets it
   // with the state).
   funkcja: '2*exp(-x^2/489)-1',
@@ -68,3 +82,11 @@ export const el = (id) => document.getElementById(id);
 
 // A shipped example's text, embedded in the page.
 export const przyklad = (nazwa) => el('przyklad-' + nazwa).textContent;
+
+// The switches' checkboxes set to the state's switches.
+export function pokazPrzelaczniki() {
+  for (const [pole, { id }] of Object.entries(PRZELACZNIKI)) {
+    if (el(id).checked !== strona.przelaczniki[pole])
+      el(id).checked = strona.przelaczniki[pole];
+  }
+}

@@ -7,7 +7,7 @@ import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
 import { zaznaczNieaktualne } from '../slowa/nieaktualne.js';
 import { narysuj } from '../obraz/plotno.js';
 import { opcjePorownania } from '../slowa/porownanie.js';
-import { el, strona } from './stan.js';
+import { strona } from './stan.js';
 
 // One commit in the next frame, however many changes come before it.
 export function zaplanuj(przeliczyc) {
@@ -33,7 +33,7 @@ export function zatwierdz() {
     const s = strona.stan;
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     const zakres = w && [w.x0, w.x1];
-    const lambda = el('pokaz-lebesgue').checked;
+    const lambda = strona.przelaczniki.pokazLambda;
     const wyslane = strona.wyslane;
     // The other node family, when compared: a state computed with it serves
     // without it too, as one computed with the Lebesgue function does.

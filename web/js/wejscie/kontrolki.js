@@ -1,7 +1,8 @@
 // Wiring the page's controls to the state: the text fields and the
 // argument, the presets, the generator, loading and saving files, stopping,
-// undo and redo, the keys, the canvas's size, and the address changed by
-// hand. Touches the controls' elements; changes go through zmiany.js.
+// undo and redo, the switches (each checkbox sets its field of the state),
+// the keys, the canvas's size, and the address changed by hand. Touches the
+// controls' elements; changes go through zmiany.js.
 
 import { pokazStan, zapiszAdres } from '../stan/adres.js';
 import { pokazCoWidac } from '../slowa/coWidac.js';
@@ -15,7 +16,7 @@ import { podlaczObjasnienia } from '../slowa/objasnienia.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
 import { pokazForme, ustawForme } from '../slowa/forma.js';
-import { el, przyklad, strona } from '../stan/stan.js';
+import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from '../slowa/wynik.js';
@@ -26,7 +27,7 @@ import { cofnijZmiane, pokazWszystko, zmien } from '../stan/zmiany.js';
 async function generuj(zdarzenie) {
   zdarzenie.preventDefault();
   const zmiana = await wygenerowane(el('gen-n').value, el('gen-rodzaj').value, el('gen-a').value,
-                                    el('gen-b').value, el('gen-punkty').checked, strona.funkcja);
+                                    el('gen-b').value, strona.przelaczniki.punkty, strona.funkcja);
   el('gen-komunikat').textContent = zmiana?.blad ?? '';
   if (zmiana && !zmiana.blad)
     zmien(zmiana);
@@ -45,6 +46,30 @@ function zapisz(pole) {
   a.download = pole + '.txt';
   a.click();
   setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+// What follows a switch turned, beyond its field of the state: the picture
+// and the address. P is always computed; the Lebesgue function only while
+// shown. The comparison is computed for the state when turned on, and again
+// when the generator's family or interval changes; turned off, only hidden.
+// The generator's switch for the points changes nothing until it is used.
+const PO_PRZELACZENIU = {
+  pokazP: () => przerysujIZapisz(false),
+  stalaSkala: () => przerysujIZapisz(false),
+  pokazLambda: () => przerysujIZapisz(true),
+  porownaj: () => {
+    pokazPorownanie();
+    pokazCoWidac();
+    if (strona.dane !== null)
+      narysuj();
+    zapiszAdres(strona.stan);
+    zaplanuj(strona.przelaczniki.porownaj);
+  },
+};
+
+function przerysujIZapisz(przeliczyc) {
+  zaplanuj(przeliczyc);
+  zapiszAdres(strona.stan);
 }
 
 // The canvas takes its new size, and the picture is drawn at it.
@@ -82,30 +107,20 @@ export function podlaczKontrolki() {
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
   el('zatrzymaj').addEventListener('click', zatrzymaj);
   el('pokaz-wszystko').addEventListener('click', pokazWszystko);
-  // P is always computed; the Lebesgue function only while shown.
-  for (const [przelacznik, przeliczyc] of [['pokaz-p', false], ['staly-zakres', false], ['pokaz-lebesgue', true]]) {
-    el(przelacznik).addEventListener('change', () => {
-      zaplanuj(przeliczyc);
-      zapiszAdres(strona.stan);
+  // A switch's checkbox sets its field of the state, then the page follows.
+  for (const [pole, { id }] of Object.entries(PRZELACZNIKI)) {
+    el(id).addEventListener('change', () => {
+      strona.przelaczniki[pole] = el(id).checked;
+      PO_PRZELACZENIU[pole]?.();
     });
   }
-  // The comparison is computed for the state when turned on, and again
-  // when the generator's family or interval changes; turned off, only hidden.
-  el('porownaj').addEventListener('change', () => {
-    pokazPorownanie();
-    pokazCoWidac();
-    if (strona.dane !== null)
-      narysuj();
-    zapiszAdres(strona.stan);
-    zaplanuj(el('porownaj').checked);
-  });
   for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b']) {
     el(pole).addEventListener('change', (z) => {
       // Changed by the user (not set to the nodes' own set, zbior.js), the
       // fields give the comparison from now on.
       if (!z.detail?.zbior)
         strona.druga = null;
-      if (el('porownaj').checked)
+      if (strona.przelaczniki.porownaj)
         zaplanuj(true);
     });
   }

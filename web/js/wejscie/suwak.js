@@ -21,7 +21,7 @@ async function krok() {
   const nr = ++suwak.nr;
   const grupa = suwak.grupa;
   const zmiana = await wygenerowane(n, el('gen-rodzaj').value, el('gen-a').value, el('gen-b').value,
-                                    el('gen-punkty').checked, strona.funkcja);
+                                    strona.przelaczniki.punkty, strona.funkcja);
   // A later step has been asked for: this one's texts would only be passed.
   if (nr !== suwak.nr || zmiana === null)
     return;
