@@ -10,7 +10,8 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch, openPage, settled } from './browser.mjs';
+import { launch, openPage, settled, toPrint } from './browser.mjs';
+import { LEGENDA_PNG } from '../js/obraz/druk.js';
 import { accuracyOf, evaluate, formatG, g3, PROMPT, rows, runNative, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -323,6 +324,24 @@ test('the panel against n draws the form past the direct form\'s overflow, as in
   await choose(page, 'brak');
   await page.waitForFunction(() => strona.zbieznosc.panel.formy === null);
   assert.doesNotMatch(await page.textContent('#zbieznosc-opis'), /Forma /);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the form\'s curves and numbers on screen, in print and in the PNG', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await generate(page, 28, 'rownoodlegle');
+  await choose(page, 'barycentryczna');
+  const shows = () => page.evaluate(() => ['forma', 'bladFormy'].map((name) => {
+    const li = document.querySelector(`.legenda li[data-rysunek="${name}"]`);
+    return li.getClientRects().length > 0 && li.textContent.trim().endsWith('barycentryczna (float)');
+  }).concat([document.getElementById('bledy-formy').getClientRects().length > 0]));
+  assert.deepEqual(await shows(), [true, true, true], 'on screen');
+  const png = LEGENDA_PNG.filter((p) => ['forma', 'bladFormy'].includes(p.linia));
+  assert.deepEqual(png.map((p) => p.forma), [true, true], 'in the PNG, named by the form');
+  await toPrint(page);
+  await page.waitForFunction(() => document.getElementById('wykres-druk').src.startsWith('data:image/png'));
+  assert.deepEqual(await shows(), [true, true, true], 'in print');
   assert.deepEqual(errors, []);
   await context.close();
 });
