@@ -189,7 +189,8 @@ test('the address keeps the form; an unknown one opens none with a note; undo ke
 });
 
 // The largest |y_i| of a node text.
-const largestY = (wezly) => Math.max(...wezly.trim().split('\n').map((l) => Math.abs(Number(l.trim().split(/\s+/)[1]))));
+const largestY = (wezly) =>
+  Math.max(...wezly.trim().split('\n').map((l) => Math.abs(Number(l.trim().split(/\s+/)[1]))));
 
 test('each sentence on the form stands where its cause holds', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
@@ -226,7 +227,9 @@ test('each sentence on the form stands where its cause holds', async () => {
       const stabilna = /W wezlach Czebyszewa forma barycentryczna jest stabilna/.test(s.opis);
       assert.equal(stabilna, forma === 'barycentryczna' && rodzaj === 'czebyszew' && blad <= granica, name);
       seen.stabilna += stabilna;
-      const lebesgue = /przekracza n\*2\^-24\*max\|y_i\| = (\S+), ale nie Lambda\*n\*2\^-24\*max\|y_i\| = (\S+): .*Lambda = (\S+),/.exec(s.opis);
+      const lebesgue = new RegExp('przekracza n\\*2\\^-24\\*max\\|y_i\\| = (\\S+), ' +
+                                  'ale nie Lambda\\*n\\*2\\^-24\\*max\\|y_i\\| = (\\S+): .*Lambda = (\\S+),')
+        .exec(s.opis);
       if (lebesgue) {
         const lambda = Number(lebesgue[3]);
         assert.equal(`lebesgue=${lebesgue[3]}`, (await page.textContent('#lebesgue')).match(/^\S+/)[0], name);
@@ -234,7 +237,8 @@ test('each sentence on the form stands where its cause holds', async () => {
         ++seen.lebesgue;
       }
       // The comparison names the smaller of the two numbers it gives.
-      const porownanie = /obie formy daja liczbe \((\d+) z 52 wierszy\).* to (\S+), a formy programow (\S+): (.*?)\./.exec(s.opis);
+      const porownanie =
+        /obie formy daja liczbe \((\d+) z 52 wierszy\).* to (\S+), a formy programow (\S+): (.*?)\./.exec(s.opis);
       if (porownanie) {
         const [a, b] = [Number(porownanie[2]), Number(porownanie[3].replace(/,$/, ''))];
         // The rows both give: at most those of either, at least those lost to neither.
@@ -292,8 +296,8 @@ test('the panel against n draws the form past the direct form\'s overflow, as in
   await shown(page);
   for (const forma of ['barycentryczna', 'double']) {
     await choose(page, forma);
-    await page.waitForFunction((forma) => strona.zbieznosc.panel.forma === forma && strona.zbieznosc.panel.formy !== null,
-                               forma, { timeout: 120000 });
+    await page.waitForFunction((forma) => strona.zbieznosc.panel.forma === forma &&
+                                          strona.zbieznosc.panel.formy !== null, forma, { timeout: 120000 });
     const { formy, liczby, opis, p, legenda } = await page.evaluate(() => ({
       formy: Array.from(strona.zbieznosc.panel.formy),
       liczby: Array.from(strona.zbieznosc.panel.liczby),
@@ -316,9 +320,11 @@ test('the panel against n draws the form past the direct form\'s overflow, as in
     assert.ok(direct(25) > 0 && direct(60) === 52);
     for (let n = 25; n <= 60; ++n) {
       const [, zaokraglenie, razem, nie] = formy.slice(4 * (n - 2), 4 * (n - 1));
-      assert.ok(nie === 0 && Number.isFinite(zaokraglenie) && Number.isFinite(razem) && razem > 0, `${forma}, n = ${n}`);
+      assert.ok(nie === 0 && Number.isFinite(zaokraglenie) && Number.isFinite(razem) && razem > 0,
+                `${forma}, n = ${n}`);
     }
-    assert.match(opis, /wezly rownoodlegle: kazdy wiersz jest liczba przy kazdym n od 2 do 60, wiec jej krzywe ida dalej niz formy programow, ktorej wiersze od n = 25 nie sa liczbami/);
+    assert.match(opis, new RegExp('wezly rownoodlegle: kazdy wiersz jest liczba przy kazdym n od 2 do 60, wiec jej ' +
+                                  'krzywe ida dalej niz formy programow, ktorej wiersze od n = 25 nie sa liczbami'));
     assert.ok(legenda.every(Boolean));
   }
   await choose(page, 'brak');

@@ -287,20 +287,20 @@ function zdanieRungego() {
 function zdaniaFormy() {
   if (panel.formy === null)
     return [];
-  const nazwa = SLOWA_FORMY.mianownik[panel.forma];
+  const S = SLOWA_FORMY;
   return [0, 1].map((r) => {
     let nanFormy = -1;
     for (let i = r * ILE; i < (r + 1) * ILE && nanFormy < 0; ++i)
       if (liczbaFormy(i, 3) > 0)
         nanFormy = i;
     const nan = pierwszyNan(r);
-    const zasieg = nanFormy < 0 ? `kazdy wiersz jest liczba przy kazdym n od ${OD} do ${DO}`
-      : `od n = ${nWezlow(nanFormy)} wiersze nie sa liczbami`;
-    const dalej = nan >= 0 && (nanFormy < 0 || nanFormy > nan)
-      ? `, wiec jej krzywe ida dalej niz formy programow, ktorej wiersze od n = ${nWezlow(nan)} nie sa liczbami` : '';
     const najlepszy = panel.najlepszeFormy[r];
-    return `Forma ${nazwa}, wezly ${NAZWY[r]}: ${zasieg}${dalej}; najmniejszy jej blad calkowity, gdy kazdy ` +
-      `wiersz jest liczba, ${najlepszy ? `${najlepszy.tekst} przy n = ${najlepszy.n}` : 'brak'}.`;
+    return S.panel({
+      forma: S.mianownik[panel.forma], rodzina: NAZWY[r],
+      zasieg: nanFormy < 0 ? S.panelKazdy({ od: OD, do: DO }) : S.panelOdN({ n: nWezlow(nanFormy) }),
+      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? S.panelDalej({ n: nWezlow(nan) }) : '',
+      najlepszy: najlepszy ? S.panelNajlepszy({ blad: najlepszy.tekst, n: najlepszy.n }) : S.panelBrak,
+    });
   });
 }
 
@@ -319,7 +319,8 @@ function pokazOpis() {
       (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
       (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, K.przyczyna)] ?? ''}).` : '.');
   });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()].join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()]
+    .join(' ') +
     (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
 }
 
@@ -445,11 +446,13 @@ async function przeliczFormy(forma) {
     }
     return najlepszy;
   });
-  const wydruk = await zapytajBezPospiechu('g', Float64Array.from(najlepsze, (i) => (i < 0 ? NaN : formy[i * POLE_FORMY + 2])));
+  const razem = Float64Array.from(najlepsze, (i) => (i < 0 ? NaN : formy[i * POLE_FORMY + 2]));
+  const wydruk = await zapytajBezPospiechu('g', razem);
   if (!aktualne())
     return;
   const teksty = (wydruk.tekst ?? '').split('\n');
-  Object.assign(panel, { forma, formy, najlepszeFormy: najlepsze.map((i, r) => (i < 0 ? null : { n: nWezlow(i), tekst: teksty[r] })) });
+  const najlepszeFormy = najlepsze.map((i, r) => (i < 0 ? null : { n: nWezlow(i), tekst: teksty[r] }));
+  Object.assign(panel, { forma, formy, najlepszeFormy });
   formaWToku = null;
   pokazLegendeFormy();
   pokazOpis();

@@ -14,7 +14,8 @@ import { rozpoznajZbior } from '../stan/wezly.js';
 // nothing more.
 export const FORMY = ['brak', 'barycentryczna', 'newton', 'double'];
 
-// The page's words about the forms.
+// The page's words about the forms, each a text or a function of one object
+// of named parameters (every number a text the module printed).
 export const SLOWA_FORMY = {
   nazwa: { barycentryczna: 'barycentryczna (float)', newton: 'Newtona (float)', double: 'wprost w double' },
   // After "forma" and "formy".
@@ -27,8 +28,35 @@ export const SLOWA_FORMY = {
     newton: 'schemat Hornera mnozy przez p - x_j wartosci rzedu wyniku, nie iloczyn wszystkich roznic naraz',
     double: 'double siega 1.8e308, a te iloczyny mieszcza sie w nim',
   },
-  liczenie: (nazwa) => `Forma ${nazwa}: liczenie\u2026`,
-  zLinku: (wartosc) => `W linku: nieznana forma "${wartosc}"; pokazana jest tylko forma programow ` +
+  przepelnienie: ({ forma, przepelnione, wiersze, dlaczego }) =>
+    `Forma ${forma} unika przepelnienia: w formie programow ${przepelnione} z ${wiersze} wierszy nie jest ` +
+    `liczba, bo iloczyn w float przekroczyl 3.4e38, a w niej kazdy wiersz jest liczba: ${dlaczego}.`,
+  bezWspolnych: 'Nie ma wiersza, w ktorym obie formy daja liczbe: ich bledow zaokraglen nie da sie porownac.',
+  porownanie: ({ ile, wiersze, forma, bladFormy, bladWprost, ktory }) =>
+    `Tam, gdzie obie formy daja liczbe (${ile} z ${wiersze} wierszy), najwiekszy blad zaokraglen |L - P| ` +
+    `formy ${forma} to ${bladFormy}, a formy programow ${bladWprost}: ${ktory}.`,
+  mniejszyFormy: ({ forma }) => `mniejszy jest blad formy ${forma}`,
+  mniejszyWprost: 'mniejszy jest blad formy programow',
+  rowne: 'oba sa rowne',
+  stabilna: ({ blad, granica }) => 'W wezlach Czebyszewa forma barycentryczna jest stabilna (Higham 2004): ' +
+    `jej blad zaokraglen ${blad} nie przekracza n*2^-24*max|y_i| = ${granica}.`,
+  przekraczaLebesgue: ({ blad, granica, granicaLebesgue, lebesgue }) =>
+    `Blad zaokraglen formy barycentrycznej ${blad} przekracza n*2^-24*max|y_i| = ${granica}, ale nie ` +
+    `Lambda*n*2^-24*max|y_i| = ${granicaLebesgue}: stala Lebesgue'a tych wezlow, Lambda = ${lebesgue}, ` +
+    'wzmacnia zaokraglenia wartosci (Higham 2004).',
+  przekracza: ({ blad, granica }) => `Blad zaokraglen formy barycentrycznej ${blad} przekracza ` +
+    `n*2^-24*max|y_i| = ${granica}: te wezly wzmacniaja zaokraglenia.`,
+  // The panel against n, for each family.
+  panel: ({ forma, rodzina, zasieg, dalej, najlepszy }) =>
+    `Forma ${forma}, wezly ${rodzina}: ${zasieg}${dalej}; najmniejszy jej blad calkowity, gdy kazdy wiersz ` +
+    `jest liczba, ${najlepszy}.`,
+  panelKazdy: ({ od, do: doo }) => `kazdy wiersz jest liczba przy kazdym n od ${od} do ${doo}`,
+  panelOdN: ({ n }) => `od n = ${n} wiersze nie sa liczbami`,
+  panelDalej: ({ n }) => `, wiec jej krzywe ida dalej niz formy programow, ktorej wiersze od n = ${n} nie sa liczbami`,
+  panelNajlepszy: ({ blad, n }) => `${blad} przy n = ${n}`,
+  panelBrak: 'brak',
+  liczenie: ({ forma }) => `Forma ${forma}: liczenie\u2026`,
+  zLinku: ({ wartosc }) => `W linku: nieznana forma "${wartosc}"; pokazana jest tylko forma programow ` +
     '(forma= przyjmuje barycentryczna, newton albo double).',
 };
 
@@ -36,7 +64,7 @@ export const SLOWA_FORMY = {
 export function formaZLinku(wartosc) {
   if (wartosc === undefined || FORMY.includes(wartosc))
     return { forma: wartosc ?? 'brak', uwaga: '' };
-  return { forma: 'brak', uwaga: SLOWA_FORMY.zLinku(wartosc) };
+  return { forma: 'brak', uwaga: SLOWA_FORMY.zLinku({ wartosc }) };
 }
 
 // The state's form shown in the select, and a link's note about it.
@@ -66,22 +94,21 @@ function zdaniePrzepelnienia(d, f, przyczyny) {
   const przepelnione = ile(przyczyny, (k) => k === PRZEPELNIENIE);
   if (przepelnione === 0 || f.nieLiczby > 0)
     return '';
-  return `Forma ${SLOWA_FORMY.mianownik[f.nazwa]} unika przepelnienia: w formie programow ${przepelnione} ` +
-    `z ${d.punkty.length} wierszy nie jest liczba, bo iloczyn w float przekroczyl 3.4e38, a w niej kazdy ` +
-    `wiersz jest liczba: ${SLOWA_FORMY.bezPrzepelnienia[f.nazwa]}.`;
+  return SLOWA_FORMY.przepelnienie({ forma: SLOWA_FORMY.mianownik[f.nazwa], przepelnione, wiersze: d.punkty.length,
+                                     dlaczego: SLOWA_FORMY.bezPrzepelnienia[f.nazwa] });
 }
 
 // Rule: of the two largest rounding errors over the rows where both forms
 // are numbers, the smaller is named; over no such row nothing is compared.
 function zdaniePorownania(d, f) {
   const w = f.wspolne;
-  const nazwa = SLOWA_FORMY.dopelniacz[f.nazwa];
+  const forma = SLOWA_FORMY.dopelniacz[f.nazwa];
   if (w.ile === 0 || !Number.isFinite(w.forma) || !Number.isFinite(w.wprost))
-    return `Nie ma wiersza, w ktorym obie formy daja liczbe: ich bledow zaokraglen nie da sie porownac.`;
-  const ktory = w.forma < w.wprost ? `mniejszy jest blad formy ${nazwa}`
-    : w.forma > w.wprost ? 'mniejszy jest blad formy programow' : 'oba sa rowne';
-  return `Tam, gdzie obie formy daja liczbe (${w.ile} z ${d.punkty.length} wierszy), najwiekszy blad zaokraglen ` +
-    `|L - P| formy ${nazwa} to ${w.tekstForma}, a formy programow ${w.tekstWprost}: ${ktory}.`;
+    return SLOWA_FORMY.bezWspolnych;
+  const ktory = w.forma < w.wprost ? SLOWA_FORMY.mniejszyFormy({ forma })
+    : w.forma > w.wprost ? SLOWA_FORMY.mniejszyWprost : SLOWA_FORMY.rowne;
+  return SLOWA_FORMY.porownanie({ ile: w.ile, wiersze: d.punkty.length, forma, bladFormy: w.tekstForma,
+                                  bladWprost: w.tekstWprost, ktory });
 }
 
 // Rule: at Chebyshev nodes the barycentric form is forward stable (Higham
@@ -94,18 +121,14 @@ function zdanieStabilnosci(d, f) {
   if (f.nazwa !== 'barycentryczna' || f.nieLiczby > 0 || !Number.isFinite(f.najwieksze.zaokraglenie))
     return '';
   const czebyszew = rozpoznajZbior(d.wezlyX)?.rodzaj === 'czebyszew';
-  const granica = `n*2^-24*max|y_i| = ${f.tekstGranicy}`;
   const blad = f.najwieksze.zaokraglenie;
-  if (blad <= f.granica) {
-    return czebyszew ? 'W wezlach Czebyszewa forma barycentryczna jest stabilna (Higham 2004): jej blad ' +
-      `zaokraglen ${f.teksty.zaokraglenie} nie przekracza ${granica}.` : '';
-  }
-  const przekracza = `Blad zaokraglen formy barycentrycznej ${f.teksty.zaokraglenie} przekracza ${granica}`;
-  if (Number.isFinite(f.granicaLebesgue) && blad <= f.granicaLebesgue) {
-    return `${przekracza}, ale nie Lambda*n*2^-24*max|y_i| = ${f.tekstGranicyLebesgue}: stala Lebesgue'a ` +
-      `tych wezlow, Lambda = ${f.tekstLebesgue}, wzmacnia zaokraglenia wartosci (Higham 2004).`;
-  }
-  return `${przekracza}: te wezly wzmacniaja zaokraglenia.`;
+  const teksty = { blad: f.teksty.zaokraglenie, granica: f.tekstGranicy };
+  if (blad <= f.granica)
+    return czebyszew ? SLOWA_FORMY.stabilna(teksty) : '';
+  if (Number.isFinite(f.granicaLebesgue) && blad <= f.granicaLebesgue)
+    return SLOWA_FORMY.przekraczaLebesgue({ ...teksty, granicaLebesgue: f.tekstGranicyLebesgue,
+                                            lebesgue: f.tekstLebesgue });
+  return SLOWA_FORMY.przekracza(teksty);
 }
 
 // The last result shown, for the elements to follow the select.
@@ -129,7 +152,7 @@ export function pokazForme(wynik = ostatni) {
   // A form chosen whose numbers are still computed, after the result.
   const liczy = !f && strona.forma !== 'brak' && d && !d.usterka;
   const opis = f ? [zdaniePrzepelnienia(d, f, przyczyny), zdaniePorownania(d, f), zdanieStabilnosci(d, f)]
-    .filter(Boolean).join(' ') : liczy ? SLOWA_FORMY.liczenie(SLOWA_FORMY.mianownik[strona.forma]) : '';
+    .filter(Boolean).join(' ') : liczy ? SLOWA_FORMY.liczenie({ forma: SLOWA_FORMY.mianownik[strona.forma] }) : '';
   ustaw('forma-opis', opis);
 }
 
