@@ -12,6 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { launch, openPage, settled, toPrint } from './browser.mjs';
 import { LEGENDA_PNG } from '../js/obraz/druk.js';
+import { nativeLines } from './bits.mjs';
 import { accuracyOf, evaluate, formatG, g3, PROMPT, rows, runNative, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -81,6 +82,12 @@ const state = (page) => page.evaluate(() => ({
   opis: document.getElementById('forma-opis').textContent,
   uwaga: document.getElementById('forma-uwaga').textContent,
   wiersze: Array.from(strona.dane.forma?.wiersze ?? []),
+  // The bits of the form's values at the rows, then at the curve's samples,
+  // read from the page's own arrays (a NaN's bits survive no copy to a
+  // number), and the points of each.
+  bity: strona.dane.forma ? [strona.dane.forma.wiersze, strona.dane.forma.L].flatMap((v) =>
+    Array.from(new BigUint64Array(v.buffer, v.byteOffset, v.length), (b) => b.toString(16).padStart(16, '0'))) : [],
+  punktyBitow: strona.dane.forma ? [...strona.dane.punkty, ...strona.dane.forma.xs] : [],
   krzywa: strona.lista.krzywe.find((k) => k.nazwa === 'forma') ?? null,
   bladFormy: strona.lista.krzywe.find((k) => k.nazwa === 'bladFormy') ?? null,
   legenda: [...document.querySelectorAll('.legenda [data-forma]')].map((li) => !li.hidden),
@@ -97,6 +104,11 @@ test('each form\'s rows, curve and largest errors are interp_accuracy\'s; the ta
       await choose(page, forma);
       const s = await state(page);
       const name = `${n} ${rodzaj}, ${forma}`;
+      // Every value drawn, rows and curve, bit for bit with the native forms.
+      const bits = nativeLines(process.env.INTERP_FORM_BITS, [{ wezly: s.wezly, xs: s.punktyBitow }])
+        [FORMY.indexOf(forma)];
+      assert.equal(bits[0], forma);
+      assert.deepEqual(s.bity, bits.slice(1, 1 + s.punktyBitow.length), name);
       // The rows: the form's L in the table's second column.
       const native = tableOfForm(s.wezly, s.ppodzialu, forma);
       assert.equal(native.status, 0, native.stderr);
