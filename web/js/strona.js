@@ -14,9 +14,12 @@ import { podlaczZbieznosc } from './obraz/zbieznosc.js';
 import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './slowa/wynik.js';
 import { pokazNowaForme } from './slowa/forma.js';
 import { zaplanuj, zatwierdz } from './stan/zatwierdzenie.js';
+import { slowo, wypelnijStrone } from './slowa/slowa.js';
 
 function start() {
   globalThis.strona = strona;
+  // The static texts first, before any module reads or announces them.
+  wypelnijStrone();
   // Whether a state is still being computed, for scripts that wait on it.
   strona.liczySie = liczySie;
   // How many workers share a computation: strona.rdzenie(n) sets it (for
@@ -38,7 +41,7 @@ function start() {
       zaplanuj(true);
     },
     niepowodzenie: (tekst) => {
-      el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + tekst;
+      el('komunikat').textContent = slowo('strona.bezModulu', { tekst });
     },
   });
   setInterval(() => {

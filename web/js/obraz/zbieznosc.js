@@ -13,20 +13,20 @@
 import { wygenerowane } from '../stan/generator.js';
 import { KOLUMNA_BADANIA, KOLUMNY_BADANIA, RODZINA } from '../robotnik/kody.js';
 import { zapytajBezPospiechu } from '../stan/liczenie.js';
-import { SLOWA_FORMY } from '../slowa/forma.js';
-import { PRZYCZYNY } from '../slowa/objasnienia.js';
+import { przyczynaKodu } from '../slowa/objasnienia.js';
 import { KOLOR, KRESKI } from './rysunek.js';
 import { podzialkaLog, skala } from './skale.js';
 import { el, strona } from '../stan/stan.js';
 import { liczba9, planGeneratora, tekstWezlow } from '../stan/wezly.js';
 import { zmien } from '../stan/zmiany.js';
+import { powiedz, slowo } from '../slowa/slowa.js';
 
 const OD = 2;
 const DO = 60;
 const ILE = DO - OD + 1;  // sets of a family; set i is family i / ILE, n = OD + i % ILE
 // By their code, the order of the study's rows.
 const RODZAJE = Object.keys(RODZINA).sort((r, s) => RODZINA[r] - RODZINA[s]);
-const NAZWY = ['rownoodlegle', 'Czebyszewa'];
+const nazwa = (r) => slowo(`rodzina.${RODZAJE[r]}`);
 // The parts drawn, as the lower panel draws them: colour and dash, and their
 // column among the numbers of a set (K.ograniczenie: the bound shown for the
 // interpolation error where its computed value is its rounding, NaN where
@@ -147,7 +147,7 @@ function rysuj() {
   ctx.textBaseline = 'top';
   for (let n = 10; n <= DO; n += W < 500 ? 20 : 10)
     ctx.fillText(String(n), x.naPiksel(n), y.p0 + 4);
-  ctx.fillText('liczba wezlow n', (x.p0 + x.p1) / 2, y.p0 + 19);
+  ctx.fillText(slowo('zbieznosc.osN'), (x.p0 + x.p1) / 2, y.p0 + 19);
   ctx.strokeStyle = KOLOR.osie;
   ctx.strokeRect(x.p0, y.p1, x.p1 - x.p0, y.p0 - y.p1);
   // From the first n whose rows are not all numbers: a dashed line, the
@@ -169,7 +169,7 @@ function rysuj() {
     ctx.fillStyle = KOLOR.tekst;
     r === 0 ? ctx.fill() : ctx.stroke();
     ctx.textBaseline = 'middle';
-    ctx.fillText(`od n = ${nWezlow(i)}: nan`, px + 14, y.p1 + 10 + 16 * r);
+    ctx.fillText(slowo('zbieznosc.odNan', { n: nWezlow(i) }), px + 14, y.p1 + 10 + 16 * r);
   }
   for (let r = 0; r < 2; ++r) {
     for (const [nazwa, k] of CZESCI) {
@@ -239,11 +239,11 @@ function rysuj() {
 function opisZbioru(i, zBiezacym = true) {
   const [, ...v] = panel.linie[i].split(' ');
   const nie = liczba(i, K.nieliczby);
-  return `${NAZWY[rodzina(i)]}, n = ${nWezlow(i)}: interpolacja ${v[0]}, dane ${v[1]}, zaokraglenia ${v[2]}, ` +
-    `calkowity ${v[3]}, stala Lebesgue'a ${v[4]}` +
-    (nie > 0 ? `; ${nie} wierszy nie jest liczba (zaokraglenia i calkowity z pozostalych): ` +
-      `${PRZYCZYNY[liczba(i, K.przyczyna)] ?? ''}` : '') +
-    (zBiezacym && i === panel.biezacy ? ' (biezacy stan)' : '');
+  return slowo('zbieznosc.zbior', { rodzina: nazwa(rodzina(i)), n: nWezlow(i), interpolacja: v[0], dane: v[1],
+                                   zaokraglenie: v[2], razem: v[3], lebesgue: v[4] }) +
+    (nie > 0 ? slowo('zbieznosc.nieLiczby', { ile: nie, przyczyna: przyczynaKodu(liczba(i, K.przyczyna)) ?? '' })
+      : '') +
+    (zBiezacym && i === panel.biezacy ? slowo('zbieznosc.biezacy') : '');
 }
 
 // The sets whose every point lies on a node or next to one (52 equally
@@ -254,9 +254,7 @@ function zdaniaNaWezlach() {
   const szerokosc = Number(panel.b) - Number(panel.a);
   for (let i = 0; i < 2 * ILE; ++i) {
     if (liczba(i, K.od_wezlow) < TUZ_OBOK * szerokosc) {
-      zdania.push(`Przy n = ${nWezlow(i)} (${NAZWY[rodzina(i)]}) kazdy punkt tabeli lezy w wezle albo tuz obok ` +
-        '(blizej niz milionowa czesc przedzialu): tam P_f jest rowny f albo prawie, wiec bledy interpolacji ' +
-        'i danych spadaja, stad dolek krzywych przy tym n.');
+      zdania.push(slowo('zbieznosc.naWezlach', { n: nWezlow(i), rodzina: nazwa(rodzina(i)) }));
     }
   }
   return zdania;
@@ -275,9 +273,8 @@ function zdanieRungego() {
   const [m, n] = RUNGE_N;
   if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
     return [];
-  const t = (r, k) => `n = ${k}: ${panel.linie[zbior(r, k)].split(' ')[1]}`;
-  return [`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n (${t(0, m)}, ` +
-    `${t(0, n)}), a dla wezlow Czebyszewa maleje (${t(1, m)}, ${t(1, n)}).`];
+  const t = (r, k) => slowo('zbieznosc.nRunge', { n: k, blad: panel.linie[zbior(r, k)].split(' ')[1] });
+  return [slowo('zbieznosc.runge', { rownoM: t(0, m), rownoN: t(0, n), czebM: t(1, m), czebN: t(1, n) })];
 }
 
 // The other form, for each family: how far its rows stay numbers, against
@@ -287,7 +284,6 @@ function zdanieRungego() {
 function zdaniaFormy() {
   if (panel.formy === null)
     return [];
-  const S = SLOWA_FORMY;
   return [0, 1].map((r) => {
     let nanFormy = -1;
     for (let i = r * ILE; i < (r + 1) * ILE && nanFormy < 0; ++i)
@@ -295,11 +291,13 @@ function zdaniaFormy() {
         nanFormy = i;
     const nan = pierwszyNan(r);
     const najlepszy = panel.najlepszeFormy[r];
-    return S.panel({
-      forma: S.mianownik[panel.forma], rodzina: NAZWY[r],
-      zasieg: nanFormy < 0 ? S.panelKazdy({ od: OD, do: DO }) : S.panelOdN({ n: nWezlow(nanFormy) }),
-      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? S.panelDalej({ n: nWezlow(nan) }) : '',
-      najlepszy: najlepszy ? S.panelNajlepszy({ blad: najlepszy.tekst, n: najlepszy.n }) : S.panelBrak,
+    return slowo('zbieznosc.forma', {
+      forma: slowo(`forma.mianownik.${panel.forma}`), rodzina: nazwa(r),
+      zasieg: nanFormy < 0 ? slowo('zbieznosc.formaKazdy', { od: OD, doN: DO })
+        : slowo('zbieznosc.formaOdN', { n: nWezlow(nanFormy) }),
+      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? slowo('zbieznosc.formaDalej', { n: nWezlow(nan) }) : '',
+      najlepszy: najlepszy ? slowo('zbieznosc.formaNajlepszy', { blad: najlepszy.tekst, n: najlepszy.n })
+        : slowo('zbieznosc.formaBrak'),
     });
   });
 }
@@ -314,14 +312,16 @@ function pokazOpis() {
           (najlepszy < 0 || liczba(i, K.razem) < liczba(najlepszy, K.razem)))
         najlepszy = i;
     const nan = pierwszyNan(r);
-    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity, gdy kazdy wiersz jest liczba, ` +
-      `${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
-      (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
-      (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, K.przyczyna)] ?? ''}).` : '.');
+    return slowo('zbieznosc.rodzina', {
+      rodzina: nazwa(r), najlepszy: panel.linie[najlepszy]?.split(' ')[4] ?? '',
+      n: najlepszy >= 0 ? nWezlow(najlepszy) : null, nan: nan >= 0 ? nWezlow(nan) : null,
+      przyczyna: nan >= 0 ? przyczynaKodu(liczba(nan, K.przyczyna)) ?? '' : '',
+    });
   });
   el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()]
     .join(' ') +
-    (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
+    (panel.biezacy >= 0 ? slowo('zbieznosc.biezacyStan', { zbior: opisZbioru(panel.biezacy, false) })
+      : slowo('zbieznosc.brakBiezacego'));
 }
 
 function napis(tekst) {
@@ -351,7 +351,7 @@ async function przelicz(a, b, p, f) {
   };
   const plan = planGeneratora(String(OD), RODZAJE[0], a, b, false);
   if (plan.blad)
-    return blad(plan.blad);
+    return blad(powiedz(plan.blad));
   const od = performance.now();
   const liczby = new Float64Array(2 * ILE * POLE);
   for (let n = OD; n <= DO; ++n) {
@@ -415,11 +415,12 @@ let formaWToku = null;
 
 // The legend's entries of the form, while its curves are drawn.
 function pokazLegendeFormy() {
-  for (const li of document.querySelectorAll('[data-forma-zbieznosc]')) {
+  for (const li of document.querySelectorAll('[data-forma-zbieznosc]'))
     li.hidden = panel.formy === null;
-    li.querySelector('span:last-child').textContent = panel.formy ? SLOWA_FORMY.nazwa[panel.forma] : '';
-  }
+  for (const id of ['forma-zbieznosc-razem', 'forma-zbieznosc-zaokraglenie'])
+    el(id).textContent = panel.formy ? slowo(`forma.nazwa.${panel.forma}`) : '';
 }
+
 async function przeliczFormy(forma) {
   const { a, b, p, f } = panel;
   const aktualne = () => panel.a === a && panel.b === b && panel.p === p && panel.f === f && formaWToku === forma;
@@ -482,7 +483,7 @@ function sprawdz() {
 
 function wybierz(i) {
   panel.wybrany = i;
-  el('zbieznosc-wybor').textContent = i < 0 ? '' : opisZbioru(i) + '. Enter ustawia ten zbior wezlow.';
+  el('zbieznosc-wybor').textContent = i < 0 ? '' : slowo('zbieznosc.wybor', { zbior: opisZbioru(i) });
   rysuj();
 }
 

@@ -8,6 +8,7 @@
 
 import { policz } from './krokiStanu.js';
 import { planGeneratora, tekstGeneratora } from '../stan/wezly.js';
+import { powiedzRobotnika, slowoRobotnika } from '../slowa/mowa.js';
 
 // The generator takes 2 to 60 nodes.
 const NAJWIECEJ = 60;
@@ -25,25 +26,24 @@ const NAJWIECEJ = 60;
 export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, obraz, funkcja = undefined) {
   const n = obraz.wezlyX.length;
   if (obraz.usterka)
-    return { uwaga: 'Porownanie: tekst z bledem, nie ma czego porownac.' };
+    return { uwaga: slowoRobotnika('porownanie.zBledem') };
   if (n < 2 || n > NAJWIECEJ) {
-    return { uwaga: `Porownanie: ${n === 0 ? 'nie ma wezlow' : n === 1 ? 'jest 1 wezel' : `jest ${n} wezlow`}, ` +
-                    `a druga rodzine wezlow rysuje sie dla 2 do ${NAJWIECEJ}; nic wiecej nie jest rysowane.` };
+    return { uwaga: slowoRobotnika('porownanie.ileWezlow', { n, najwiecej: NAJWIECEJ }) };
   }
   const plan = planGeneratora(String(n), rodzaj, a, b, false);
   if (plan.blad)
-    return { uwaga: `Porownanie: ${plan.blad}` };
+    return { uwaga: powiedzRobotnika({ klucz: 'porownanie.generator', parametry: { blad: plan.blad } }) };
   const { f } = m.f(plan.xs, funkcja);
   if (!f)
-    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
   if (!f.every(Number.isFinite))
-    return { uwaga: 'Porownanie: f nie jest liczba skonczona w wezle drugiej rodziny.' };
+    return { uwaga: slowoRobotnika('porownanie.fNieskonczona') };
   const wezly = tekstGeneratora(plan.xs, f);
   const xs = obraz.krzywa.xs;
   const wynik = policz(m, { wezly, ppodzialu, x: '', funkcja },
                       { gestosc: xs.length, zakres: [xs[0], xs[xs.length - 1]] });
   if (!wynik?.objasnienia)
-    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
   const { krzywa, wiersze, bledy } = wynik.dane;
   const { interpolacja, dane: bladDanych, zaokraglenie, razem } = wynik.objasnienia.teksty;
   return { rodzaj, wezly, n, xs: krzywa.xs, L: krzywa.L, wiersze, bledy,

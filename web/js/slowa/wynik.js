@@ -18,12 +18,11 @@ import { pokazForme } from './forma.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
+import { slowo } from './slowa.js';
 
 // The stages of a computation (krokiStanu.js), each counted in rows, samples or
 // nodes.
-const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
-                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan',
-                forma: 'inna forma' };
+const ETAPY = ['mianowniki', 'mianownikiP', 'szkic', 'wiersze', 'krzywa', 'przyczyny'];
 
 // A result of the worker for `stan`, shown only while its texts are still
 // the state's; its value at the argument only while the argument is too (an
@@ -138,8 +137,9 @@ export function pokazSzkic(dane, stan) {
 export function pokazPostep(postep) {
   const widoczny = postep !== null;
   const tekst = !widoczny ? ''
-    : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
-    : 'Liczenie trwa';
+    : postep.etap ? slowo('liczenie.postep', { etap: ETAPY.includes(postep.etap) ? slowo(`liczenie.etap.${postep.etap}`)
+      : undefined, zrobione: postep.zrobione, wszystkie: postep.wszystkie })
+    : slowo('liczenie.trwa');
   if (el('postep').textContent !== tekst)
     el('postep').textContent = tekst;
   el('zatrzymaj').hidden = !widoczny;
@@ -175,7 +175,7 @@ function oznacz(pole, tekst, blad) {
     const bajty = new TextEncoder().encode(wiersz);
     const przed = new TextDecoder().decode(bajty.slice(0, blad.kolumna - 1));
     const widoczny = (t) => t.replace(/[\t\r\v\f]/g, ' ');
-    opis = `linia ${blad.linia}, kolumna ${blad.kolumna}:\n${widoczny(wiersz)}\n` +
+    opis = `${slowo('pole.miejsce', { linia: blad.linia, kolumna: blad.kolumna })}\n${widoczny(wiersz)}\n` +
            ' '.repeat(przed.length) + '^';
   }
   el(pole + '-miejsce').textContent = opis;
@@ -185,11 +185,11 @@ function oznacz(pole, tekst, blad) {
 // What a student most likely meant by the character a message names: a
 // decimal comma, or a minus sign or a space that is not the ASCII one.
 const PODPOWIEDZI = {
-  ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
-  '\u2212': 'To znak minus z Unicode (\u2212, U+2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2013': 'To pauza (\u2013, U+2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2014': 'To dluga pauza (\u2014, U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u00A0': 'To twarda spacja (U+00A0), ktorej program nie uznaje za odstep: wpisz zwykla spacje.',
+  ',': 'pole.przecinek',
+  '\u2212': 'pole.minusUnicode',
+  '\u2013': 'pole.pauza',
+  '\u2014': 'pole.dlugaPauza',
+  '\u00A0': 'pole.twardaSpacja',
 };
 // Characters that no text of numbers holds: control characters other than
 // white space, and what the UTF-8 decoder made of bytes that are not UTF-8.
@@ -216,16 +216,14 @@ function podpowiedz(tekst, blad) {
     return '';
   const kod = 'U+' + znak.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
   if (PODPOWIEDZI[znak])
-    return PODPOWIEDZI[znak];
+    return slowo(PODPOWIEDZI[znak]);
   if (STERUJACY.test(znak) && binarny(tekst))
-    return `To nie tekst z liczbami, lecz plik binarny (na przyklad program albo obraz): znak ${kod} ` +
-           'nie nalezy do zadnego tekstu, a komunikat pokazuje bajty pliku jako \\xNN. Wczytaj plik tekstowy.';
+    return slowo('pole.binarny', { kod });
   if (STERUJACY.test(znak))
-    return `To niewidoczny znak sterujacy ${kod}, ktory komunikat pokazuje jako bajt: usun go.`;
+    return slowo('pole.sterujacy', { kod });
   if (znak.codePointAt(0) > 0x7E) {
     const jakBajty = [...new TextEncoder().encode(znak)].map((b) => '\\x' + b.toString(16).padStart(2, '0')).join('');
-    return `To znak "${znak}" (${kod}), ktory komunikat pokazuje jako jego bajty ${jakBajty}: liczba sklada ` +
-           'sie z cyfr, kropki, znaku + lub - i wykladnika e.';
+    return slowo('pole.pozaAscii', { znak, kod, bajty: jakBajty });
   }
   return '';
 }
@@ -245,8 +243,8 @@ function rowneOdcieta(tekst, pary, miejsca) {
     const linia = (k) => tekst.slice(0, miejsca[4 * k]).split('\n').length;
     // Each as written: -0 and +0, 1 and 1.0000000001 are one float.
     const [a, b] = [j, i].map((k) => tekst.slice(miejsca[4 * k], miejsca[4 * k + 1]));
-    return `Wezly ${j + 1} i ${i + 1} (linie ${linia(j)} i ${linia(i)} pliku wezly.txt) maja te sama ` +
-           `odcieta ${a === b ? a : `${a} = ${b} (jako float)`}: zmien albo usun jeden z nich.`;
+    return slowo('pole.rowneOdcieta', { i: j + 1, j: i + 1, liniaI: linia(j), liniaJ: linia(i), a,
+                                        b: a === b ? '' : b });
   }
   return '';
 }
