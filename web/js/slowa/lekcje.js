@@ -16,7 +16,6 @@ import { zapowiedz } from './objasnienia.js';
 import { ustawForme } from './forma.js';
 import { INNA } from './porownanie.js';
 import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
-import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
 import { slowo } from './slowa.js';
@@ -79,7 +78,10 @@ function otworz(zdarzenie, nazwa) {
     return;
   const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50',
           forma = 'brak' } = LEKCJE[nazwa];
-  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+  // Every switch a lesson's link sets or leaves out: its link opens the same
+  // state in a new tab.
+  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, pokazOmega: false,
+                                       porownaj });
   pokazPrzelaczniki();
   ustawForme(forma);
   // The generator's fields show the lesson's set as it becomes the state
@@ -89,8 +91,7 @@ function otworz(zdarzenie, nazwa) {
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;
-  ustawFunkcje(funkcja);
-  zmien(teksty[nazwa]);
+  zmien(teksty[nazwa], true, { funkcja });
   zapowiedz();
 }
 

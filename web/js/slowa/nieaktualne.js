@@ -22,7 +22,8 @@ const OPOZNIENIE = 150;  // ms
 const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since when each has been outdated
 
 // The words derived from a result.
-const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'bledy-formy', 'forma-opis', 'przewaga', 'co-widac'];
+const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'bledy-formy', 'forma-opis', 'przewaga', 'co-widac',
+               'omega-opis'];
 
 const NOTATKA = { obraz: 'nieaktualne.obraz', szkic: 'nieaktualne.szkic' };
 

@@ -13,6 +13,7 @@ import { dopasowanie } from '../obraz/lista.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
+import { pokazOmega } from './omega.js';
 import { narysuj } from '../obraz/plotno.js';
 import { pokazForme } from './forma.js';
 import { pokazPorownanie } from './porownanie.js';
@@ -53,6 +54,7 @@ export function pokazWynik(wynik, stan, opcje) {
   pokazLekcje();
   pokazPorownanie();
   pokazForme(wynik);
+  pokazOmega();
   if (!wynik.dane.usterka)
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may

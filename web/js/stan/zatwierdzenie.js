@@ -34,6 +34,7 @@ export function zatwierdz() {
     const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
     const zakres = w && [w.x0, w.x1];
     const lambda = strona.przelaczniki.pokazLambda;
+    const omega = strona.przelaczniki.pokazOmega;
     const wyslane = strona.wyslane;
     // The other node family, when compared: a state computed with it serves
     // without it too, as one computed with the Lebesgue function does.
@@ -46,8 +47,8 @@ export function zatwierdz() {
     if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
         wyslane.funkcja === strona.funkcja &&
         wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
-        (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj)) &&
-        (forma === 'brak' || wyslane.forma === forma)) {
+        (!lambda || wyslane.lambda) && (!omega || wyslane.omega) &&
+        (porownaj === null || tenSam(wyslane.porownaj, porownaj)) && (forma === 'brak' || wyslane.forma === forma)) {
       if (wyslane.x !== s.x) {
         const { wezly, x } = s;
         liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
@@ -60,11 +61,11 @@ export function zatwierdz() {
       return;
     }
     strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
-                       dopasuj: strona.dopasuj, lambda, porownaj, forma };
+                       dopasuj: strona.dopasuj, lambda, omega, porownaj, forma };
     strona.ostatniPostep = null;
     performance.mark('interp-zmiana');
     liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
-                  dopasuj: strona.dopasuj, lambda, porownaj, forma });
+                  dopasuj: strona.dopasuj, lambda, omega, porownaj, forma });
   } else if (strona.dane !== null) {
     narysuj();
   }

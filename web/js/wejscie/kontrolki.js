@@ -13,6 +13,7 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
+import { pokazOmega } from '../slowa/omega.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
 import { pokazForme, ustawForme } from '../slowa/forma.js';
@@ -49,16 +50,21 @@ function zapisz(pole) {
 }
 
 // What follows a switch turned, beyond its field of the state: the picture
-// and the address. P is always computed; the Lebesgue function only while
-// shown. The comparison is computed for the state when turned on, and again
+// and the address. P is always computed; the Lebesgue function and omega
+// only while shown. The comparison is computed for the state when turned on, and again
 // when the generator's family or interval changes; turned off, only hidden.
 // The generator's switch for the points changes nothing until it is used.
 const PO_PRZELACZENIU = {
   pokazP: () => przerysujIZapisz(false),
   stalaSkala: () => przerysujIZapisz(false),
   pokazLambda: () => przerysujIZapisz(true),
+  pokazOmega: () => {
+    pokazOmega();
+    przerysujIZapisz(true);
+  },
   porownaj: () => {
     pokazPorownanie();
+    pokazOmega();
     pokazCoWidac();
     if (strona.dane !== null)
       narysuj();
@@ -151,5 +157,5 @@ export function podlaczKontrolki() {
   podlaczDruk();
   podlaczSuwak();
   podlaczLekcje();
-  podlaczFunkcje();
+  podlaczFunkcje(zmien);
 }
