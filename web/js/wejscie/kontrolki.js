@@ -13,6 +13,7 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
+import { odswiezOdczyt } from '../slowa/odczyt.js';
 import { pokazOmega } from '../slowa/omega.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
@@ -138,6 +139,7 @@ export function podlaczKontrolki() {
       narysuj();
     zapiszAdres(strona.stan);
     zaplanuj(strona.forma !== 'brak');
+    odswiezOdczyt();
   });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
