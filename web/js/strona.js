@@ -12,6 +12,7 @@ import { el, strona } from './stan/stan.js';
 import { zaznaczNieaktualne } from './slowa/nieaktualne.js';
 import { podlaczZbieznosc } from './obraz/zbieznosc.js';
 import { pokazArgument, pokazPostep, pokazSzkic, pokazWartosc, pokazWynik } from './slowa/wynik.js';
+import { pokazNowaForme } from './slowa/forma.js';
 import { zaplanuj, zatwierdz } from './stan/zatwierdzenie.js';
 import { slowo, wypelnijStrone } from './slowa/slowa.js';
 
@@ -33,6 +34,7 @@ function start() {
     wartosc: pokazWartosc,
     argument: pokazArgument,
     szkic: pokazSzkic,
+    forma: pokazNowaForme,
     postep: (postep) => (strona.ostatniPostep = postep),
     odnowiony: () => {
       strona.wyslane = null;

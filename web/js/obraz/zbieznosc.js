@@ -5,8 +5,10 @@
 // a log axis, with their text as interp_accuracy --dane prints it. The state
 // is marked when it is one of the sets; a set clicked, or chosen from the
 // keyboard, becomes the state. Recomputed when the points or the interval
-// change, never while a node moves. Touches its own elements, and the state
-// through generator.js and zmiany.js.
+// change, never while a node moves. With another form chosen (#forma), that
+// form's total and rounding errors against n too (the module's study with
+// the form), so that its curves go on where the direct form's rows overflow.
+// Touches its own elements, and the state through generator.js and zmiany.js.
 
 import { wygenerowane } from '../stan/generator.js';
 import { KOLUMNA_BADANIA, KOLUMNY_BADANIA, RODZINA } from '../robotnik/kody.js';
@@ -36,13 +38,25 @@ const POLE = KOLUMNY_BADANIA;
 // Points this close to the nodes, against the interval's width, make the
 // curves dip: there P_f is f, or nearly.
 const TUZ_OBOK = 1e-6;
+// The module's codes of the other forms (interp_forma), and what the study
+// with one gives of a set: n, its rounding error, its total, its rows that
+// are not numbers; drawn as the picture draws that form, the total in the
+// form's curve's dashes and the rounding in its error's.
+const KODY_FORM = { barycentryczna: 1, newton: 2, double: 3 };
+const POLE_FORMY = 4;
+const CZESCI_FORMY = [['bladFormy', 1], ['forma', 2]];
 
 const panel = {
   a: null, b: null, p: null, f: null,  // what the numbers stand for (f: its formula)
   liczby: null, linie: null,  // 11 numbers and the text's line of each set
   teksty: null,  // the generator's node text of each set -> its index
   wezly: null, biezacy: -1, wybrany: -1, rzut: null,
+  // The form whose numbers `formy` holds (POLE_FORMY a set, as `liczby`), and
+  // its smallest total over the sets whose rows are all numbers, as printed,
+  // for each family; 'brak' and null for none.
+  forma: 'brak', formy: null, najlepszeFormy: null,
 };
+const liczbaFormy = (i, kolumna) => panel.formy[i * POLE_FORMY + kolumna];
 
 const rodzina = (i) => Math.floor(i / ILE);
 const nWezlow = (i) => OD + (i % ILE);
@@ -102,6 +116,11 @@ function rysuj() {
   for (let i = 0; i < 2 * ILE; ++i) {
     for (const [, k] of CZESCI) {
       const v = rysowana(i, k);
+      if (v > 0 && Number.isFinite(v))
+        [min, max] = [Math.min(min, v), Math.max(max, v)];
+    }
+    for (const [, k] of panel.formy ? CZESCI_FORMY : []) {
+      const v = liczbaFormy(i, k);
       if (v > 0 && Number.isFinite(v))
         [min, max] = [Math.min(min, v), Math.max(max, v)];
     }
@@ -180,6 +199,31 @@ function rysuj() {
       }
     }
   }
+  for (let r = 0; r < 2 && panel.formy; ++r) {
+    for (const [nazwa, k] of CZESCI_FORMY) {
+      ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
+      ctx.lineWidth = 1.5;
+      ctx.setLineDash(KRESKI[nazwa]);
+      ctx.beginPath();
+      let dalej = false;
+      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
+        const v = liczbaFormy(i, k);
+        const ok = v > 0 && Number.isFinite(v);
+        if (ok)
+          dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
+        dalej = ok;
+      }
+      ctx.stroke();
+      ctx.setLineDash([]);
+      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
+        const v = liczbaFormy(i, k);
+        if (v > 0 && Number.isFinite(v)) {
+          znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
+          r === 0 ? ctx.fill() : ctx.stroke();
+        }
+      }
+    }
+  }
   for (const [i, kolor, w] of [[panel.biezacy, KOLOR.f, 14], [panel.wybrany, KOLOR.wybrany, 20]]) {
     if (i >= 0) {
       ctx.strokeStyle = kolor;
@@ -233,6 +277,31 @@ function zdanieRungego() {
   return [slowo('zbieznosc.runge', { rownoM: t(0, m), rownoN: t(0, n), czebM: t(1, m), czebN: t(1, n) })];
 }
 
+// The other form, for each family: how far its rows stay numbers, against
+// the direct form's first n with rows that are not (rule: the curves are
+// said to go on only where that form's first such n is later, or none), and
+// its smallest total over the sets whose every row is a number.
+function zdaniaFormy() {
+  if (panel.formy === null)
+    return [];
+  return [0, 1].map((r) => {
+    let nanFormy = -1;
+    for (let i = r * ILE; i < (r + 1) * ILE && nanFormy < 0; ++i)
+      if (liczbaFormy(i, 3) > 0)
+        nanFormy = i;
+    const nan = pierwszyNan(r);
+    const najlepszy = panel.najlepszeFormy[r];
+    return slowo('zbieznosc.forma', {
+      forma: slowo(`forma.mianownik.${panel.forma}`), rodzina: nazwa(r),
+      zasieg: nanFormy < 0 ? slowo('zbieznosc.formaKazdy', { od: OD, doN: DO })
+        : slowo('zbieznosc.formaOdN', { n: nWezlow(nanFormy) }),
+      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? slowo('zbieznosc.formaDalej', { n: nWezlow(nan) }) : '',
+      najlepszy: najlepszy ? slowo('zbieznosc.formaNajlepszy', { blad: najlepszy.tekst, n: najlepszy.n })
+        : slowo('zbieznosc.formaBrak'),
+    });
+  });
+}
+
 function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
@@ -249,7 +318,8 @@ function pokazOpis() {
       przyczyna: nan >= 0 ? przyczynaKodu(liczba(nan, K.przyczyna)) ?? '' : '',
     });
   });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach()].join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()]
+    .join(' ') +
     (panel.biezacy >= 0 ? slowo('zbieznosc.biezacyStan', { zbior: opisZbioru(panel.biezacy, false) })
       : slowo('zbieznosc.brakBiezacego'));
 }
@@ -262,7 +332,10 @@ function napis(tekst) {
 // then the generator's text of every set, for marking the state.
 async function przelicz(a, b, p, f) {
   // The old picture stays, dimmed, until the new one is drawn.
-  Object.assign(panel, { a, b, p, f, liczby: null, linie: null, teksty: null, wezly: null, biezacy: -1, wybrany: -1 });
+  Object.assign(panel, { a, b, p, f, liczby: null, linie: null, teksty: null, wezly: null, biezacy: -1, wybrany: -1,
+                         forma: 'brak', formy: null, najlepszeFormy: null });
+  formaWToku = null;
+  pokazLegendeFormy();
   el('zbieznosc-wybor').textContent = '';
   const sekcja = el('zbieznosc').closest('section');
   sekcja.setAttribute('aria-busy', 'true');
@@ -336,12 +409,76 @@ function sprawdzStan() {
   }
 }
 
+// The study with the form chosen, for the numbers the panel shows, one n a
+// call; its curves drawn once all are in.
+let formaWToku = null;
+
+// The legend's entries of the form, while its curves are drawn.
+function pokazLegendeFormy() {
+  for (const li of document.querySelectorAll('[data-forma-zbieznosc]'))
+    li.hidden = panel.formy === null;
+  for (const id of ['forma-zbieznosc-razem', 'forma-zbieznosc-zaokraglenie'])
+    el(id).textContent = panel.formy ? slowo(`forma.nazwa.${panel.forma}`) : '';
+}
+
+async function przeliczFormy(forma) {
+  const { a, b, p, f } = panel;
+  const aktualne = () => panel.a === a && panel.b === b && panel.p === p && panel.f === f && formaWToku === forma;
+  formaWToku = forma;
+  const formy = new Float64Array(2 * ILE * POLE_FORMY);
+  for (let n = OD; n <= DO; ++n) {
+    const w = await zapytajBezPospiechu('zbieznoscFormy', p, Number(a), Number(b), n, n, 1, KODY_FORM[forma], f);
+    if (!aktualne())
+      return;
+    if (!w.liczby) {
+      formaWToku = null;
+      return napis(w.komunikat ?? '');
+    }
+    formy.set(w.liczby.subarray(0, POLE_FORMY), (n - OD) * POLE_FORMY);
+    formy.set(w.liczby.subarray(POLE_FORMY), (ILE + n - OD) * POLE_FORMY);
+  }
+  // Each family's smallest total among the sets whose rows are all numbers.
+  const najlepsze = [0, 1].map((r) => {
+    let najlepszy = -1;
+    for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
+      const v = formy[i * POLE_FORMY + 2];
+      if (formy[i * POLE_FORMY + 3] === 0 && v > 0 && (najlepszy < 0 || v < formy[najlepszy * POLE_FORMY + 2]))
+        najlepszy = i;
+    }
+    return najlepszy;
+  });
+  const razem = Float64Array.from(najlepsze, (i) => (i < 0 ? NaN : formy[i * POLE_FORMY + 2]));
+  const wydruk = await zapytajBezPospiechu('g', razem);
+  if (!aktualne())
+    return;
+  const teksty = (wydruk.tekst ?? '').split('\n');
+  const najlepszeFormy = najlepsze.map((i, r) => (i < 0 ? null : { n: nWezlow(i), tekst: teksty[r] }));
+  Object.assign(panel, { forma, formy, najlepszeFormy });
+  formaWToku = null;
+  pokazLegendeFormy();
+  pokazOpis();
+  rysuj();
+}
+
 function sprawdz() {
   const [a, b, p, f] = [el('gen-a').value, el('gen-b').value, strona.stan.ppodzialu, strona.funkcja];
-  if (a !== panel.a || b !== panel.b || p !== panel.p || f !== panel.f)
+  if (a !== panel.a || b !== panel.b || p !== panel.p || f !== panel.f) {
     przelicz(a, b, p, f);
-  else
-    sprawdzStan();
+    return;
+  }
+  sprawdzStan();
+  // The form's curves follow the select once the panel's own numbers are in.
+  if (panel.liczby === null || strona.forma === panel.forma || strona.forma === formaWToku)
+    return;
+  if (strona.forma === 'brak') {
+    Object.assign(panel, { forma: 'brak', formy: null, najlepszeFormy: null });
+    formaWToku = null;
+    pokazLegendeFormy();
+    pokazOpis();
+    rysuj();
+  } else {
+    przeliczFormy(strona.forma);
+  }
 }
 
 function wybierz(i) {

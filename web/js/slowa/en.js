@@ -73,6 +73,7 @@ export const strona = {
     'Largest |omega(x)| on the smallest interval that holds the nodes and the table points (omega(x) = ' +
     '(x - x_1)...(x - x_n), the factor of the interpolation error f - P_f = f^(n)(xi)/n! omega(x) that depends ' +
     'on the nodes alone): {#omega}',
+  'bledyFormy.tytul': 'Form {#forma-nazwa-bledy}: {#bledy-formy}',
   'druk.funkcja': 'Function: {#druk-funkcja}',
   'druk.zbior': 'Nodes: {#druk-zbior}',
   'druk.wynik': 'Value at a point (<code>interp_eval</code>, argument {#druk-argument}): {#druk-wynik}',
@@ -92,6 +93,7 @@ export const strona = {
   'przelacznik.lebesgue': '{#pokaz-lebesgue} show the Lebesgue function lambda(x)',
   'przelacznik.stalyZakres': '{#staly-zakres} fixed error scale (1e-10 to 1e2)',
   'przelacznik.omega': '{#pokaz-omega} show the node polynomial |omega(x)|',
+  'przelacznik.forma': 'another form of the polynomial {#forma}',
   'przelacznik.porownaj': '{#porownaj} compare with the other node family',
   'druk.zapiszPng': 'save picture (PNG)',
   'sterowanie.sekcja': 'Nodes',
@@ -102,6 +104,7 @@ export const strona = {
   'lekcja.dno21.przycisk': 'float floor: 21 Chebyshev',
   'lekcja.dane31.przycisk': 'amplified data: 31 equally spaced',
   'lekcja.przepelnienie28.przycisk': 'overflow: 28 nodes',
+  'lekcja.barycentryczna40.przycisk': 'barycentric form: 40 Chebyshev',
   'lekcja.runge11.przycisk': 'Runge: 11 equally spaced',
   'lekcja.runge21.przycisk': 'Runge: 21 equally spaced',
   'lekcja.modul21.przycisk': '1-|x|: 21 Chebyshev',
@@ -157,6 +160,8 @@ export const strona = {
   'zbieznosc.legenda.interpolacja': 'interpolation |P<sub>f</sub> - f|',
   'zbieznosc.legenda.dane': 'data |P - P<sub>f</sub>|',
   'zbieznosc.legenda.zaokraglenie': 'rounding |L - P|',
+  'zbieznosc.legenda.forma': 'total error, form {#forma-zbieznosc-razem}',
+  'zbieznosc.legenda.bladFormy': 'rounding, form {#forma-zbieznosc-zaokraglenie}',
   'zbieznosc.legenda.rownoodlegle': 'equally spaced',
   'zbieznosc.legenda.czebyszew': 'Chebyshev',
   'zbieznosc.legenda.biezacy': 'current state',
@@ -183,6 +188,8 @@ export const strona = {
     'below what the arithmetic resolves',
   'legenda.dane': 'data error |P - P_f|',
   'legenda.zaokraglenie': 'rounding error |L - P|',
+  'legenda.forma': 'polynomial L, form {#forma-legenda-forma}',
+  'legenda.bladFormy': 'rounding error |L - P|, form {#forma-legenda-bladFormy}',
   'legenda.lebesgue': 'Lebesgue function lambda(x), right axis',
   'legenda.omega': 'node polynomial |omega(x)| = |(x - x_1)...(x - x_n)|, right axis',
   'legenda.porownanie': 'polynomial L, {#rodzina-porownanie} nodes',
@@ -209,6 +216,8 @@ export const strona = {
   'legenda.obrazRodziny.porownanie': ({ rodzina }) => `L, ${rodzina} nodes`,
   'legenda.obrazRodziny.bladPorownania': ({ rodzina }) => `total error |L - f|, ${rodzina} nodes`,
   'legenda.obrazRodziny.omegaPorownania': ({ rodzina }) => `|omega(x)|, ${rodzina} nodes`,
+  'legenda.obrazFormy.forma': ({ forma }) => `L, form ${forma}`,
+  'legenda.obrazFormy.bladFormy': ({ forma }) => `rounding |L - P|, form ${forma}`,
   'legenda.obraz.zero': 'error 0',
   'legenda.obraz.nieskonczony': 'not a number',
 
@@ -223,6 +232,58 @@ export const strona = {
     `For ${{ rownoodlegle: 'equally spaced nodes', czebyszew: 'Chebyshev nodes' }[mniejsze] ?? 'these nodes'} ` +
     `it is ${razy} times smaller.`,
   'omega.rowne': 'Both node families have the same value (to six digits).',
+
+  // Another form of the polynomial beside the programs' (#forma): its names
+  // in the select and in a sentence ("the barycentric form").
+  'forma.opcja.brak': 'none (the programs\' form only)',
+  'forma.nazwa.barycentryczna': 'barycentric (float)',
+  'forma.nazwa.newton': 'Newton (float)',
+  'forma.nazwa.double': 'direct in double',
+  'forma.mianownik.barycentryczna': 'barycentric',
+  'forma.mianownik.newton': 'Newton',
+  'forma.mianownik.double': 'direct (double)',
+  'forma.dopelniacz.barycentryczna': 'barycentric',
+  'forma.dopelniacz.newton': 'Newton',
+  'forma.dopelniacz.double': 'direct (double)',
+  // Why a form whose rows are all numbers avoids the direct form's overflow.
+  'forma.bezPrzepelnienia.barycentryczna': 'its weights are divided by a common factor that cancels in the ' +
+    'quotient, so no product of differences leaves the range of float',
+  'forma.bezPrzepelnienia.newton': 'Horner\'s scheme multiplies values of the order of the result by p - x_j, ' +
+    'not the product of all the differences at once',
+  'forma.bezPrzepelnienia.double': 'double reaches 1.8e308, and these products fit in it',
+  'forma.przepelnienie': ({ forma, przepelnione, wiersze, dlaczego }) =>
+    `The ${forma} form avoids the overflow: in the programs' form ${przepelnione} of ${liczba(wiersze, 'row')} ` +
+    `are not a number, because a product in float exceeded 3.4e38, and in this one every row is a number: ` +
+    `${dlaczego}.`,
+  'forma.bezWspolnych': 'There is no row where both forms give a number: their rounding errors cannot be ' +
+    'compared.',
+  'forma.porownanie': ({ ile, wiersze, forma, bladFormy, bladWprost, ktory }) =>
+    `Where both forms give a number (${ile} of ${liczba(wiersze, 'row')}), the largest rounding error |L - P| ` +
+    `of the ${forma} form is ${bladFormy}, and of the programs' form ${bladWprost}: ${ktory}.`,
+  'forma.mniejszyFormy': ({ forma }) => `the error of the ${forma} form is smaller`,
+  'forma.mniejszyWprost': 'the error of the programs\' form is smaller',
+  'forma.rowne': 'both are equal',
+  'forma.stabilna': ({ blad, granica }) => 'At Chebyshev nodes the barycentric form is stable ' +
+    `(Higham 2004): its rounding error ${blad} does not exceed n*2^-24*max|y_i| = ${granica}.`,
+  'forma.przekraczaLebesgue': ({ blad, granica, granicaLebesgue, lebesgue }) =>
+    `The rounding error of the barycentric form ${blad} exceeds n*2^-24*max|y_i| = ${granica}, but not ` +
+    `Lambda*n*2^-24*max|y_i| = ${granicaLebesgue}: the Lebesgue constant of these nodes, Lambda = ${lebesgue}, ` +
+    'amplifies the rounding of the values (Higham 2004).',
+  'forma.przekracza': ({ blad, granica }) => `The rounding error of the barycentric form ${blad} exceeds ` +
+    `n*2^-24*max|y_i| = ${granica}: these nodes amplify the rounding.`,
+  'forma.liczenie': ({ forma }) => `The ${forma} form: computing\u2026`,
+  'forma.zLinku': ({ wartosc }) => `In the link: unknown form "${wartosc}"; only the programs' form is ` +
+    'shown (forma= takes barycentryczna, newton or double).',
+  // The panel against n, for each family.
+  'zbieznosc.forma': ({ forma, rodzina, zasieg, dalej, najlepszy }) =>
+    `The ${forma} form, ${rodzina} nodes: ${zasieg}${dalej}; its smallest total error with every row a ` +
+    `number, ${najlepszy}.`,
+  'zbieznosc.formaKazdy': ({ od, doN }) => `every row is a number at every n from ${od} to ${doN}`,
+  'zbieznosc.formaOdN': ({ n }) => `from n = ${n} on, rows are not numbers`,
+  'zbieznosc.formaDalej': ({ n }) =>
+    `, so its curves go further than the programs' form, whose rows from n = ${n} on are not numbers`,
+  'zbieznosc.formaNajlepszy': ({ blad, n }) => `${blad} at n = ${n}`,
+  'zbieznosc.formaBrak': 'none',
 
   // The start.
   'strona.bezModulu': ({ tekst }) => `The WebAssembly module could not be started: ${tekst}`,
@@ -433,6 +494,10 @@ export const strona = {
   'lekcja.runge21.opis':
     'Runge\u2019s function 1/(1+25x^2): 21 equally spaced nodes on [-1, 1], and beside them L of 21 Chebyshev ' +
     'nodes. Compare the errors near the ends of the interval with those for 11 nodes.',
+  'lekcja.barycentryczna40.opis':
+    '40 Chebyshev nodes on [-50, 50]: in the programs\' form the products exceed float at every row, ' +
+    'and the barycentric form (chosen under the picture) gives a number at every one. Compare its rounding ' +
+    'error with the interpolation and data errors in the lower panel.',
   'lekcja.modul21.opis':
     'The function 1-|x|, with no derivative at 0: 21 Chebyshev nodes on [-1, 1], and beside them 21 equally ' +
     'spaced. The panel of the error against n shows how fast the interpolation error falls for this function.',

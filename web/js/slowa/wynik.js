@@ -17,6 +17,7 @@ import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasni
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { pokazOmega } from './omega.js';
 import { narysuj } from '../obraz/plotno.js';
+import { pokazForme } from './forma.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
@@ -54,6 +55,7 @@ export function pokazWynik(wynik, stan, opcje) {
   pokazCoWidac(wynik);
   pokazLekcje();
   pokazPorownanie();
+  pokazForme(wynik);
   pokazOmega();
   if (!wynik.dane.usterka)
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);

@@ -46,7 +46,8 @@ const liczenie = {
   wstrzymany: null,  // { stan, opcje }
   zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
   // What the page does with what comes back.
-  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {}, niepowodzenie() {} },
+  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {}, niepowodzenie() {}, forma() {} },
+  ostatniWynik: 0,  // the number of the last result shown, which another form follows
 };
 
 // A worker of the page's script; a fault in its own code is the page's to
@@ -207,9 +208,15 @@ function odebrano(w) {
       if (biezacy) {
         const { stan, opcje } = l.policz;
         l.policz = null;
+        l.ostatniWynik = w.nr;
         l.na.wynik(w.wynik, stan, opcje);
         wyslijWstrzymany();
       }
+      break;
+    case 'forma':
+      // Another form follows its state's result, unless a newer one came.
+      if (w.nr === l.ostatniWynik && l.policz === null)
+        l.na.forma(w.forma);
       break;
   }
 }

@@ -58,6 +58,9 @@ export const strona = {
   // The comparison a link gave ({ rodzaj, a, b, wezly }: the family compared,
   // its interval and the node text it was for), or null.
   druga: null,
+  // Another form of the same polynomial shown beside the programs' direct
+  // form in float (slowa/forma.js's FORMY): 'brak' for none.
+  forma: 'brak',
   ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   // The last result's node text, its nodes and where its values stand

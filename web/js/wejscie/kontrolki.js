@@ -13,9 +13,11 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
+import { odswiezOdczyt } from '../slowa/odczyt.js';
 import { pokazOmega } from '../slowa/omega.js';
 import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { pokazPorownanie } from '../slowa/porownanie.js';
+import { pokazForme, ustawForme } from '../slowa/forma.js';
 import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
@@ -135,6 +137,16 @@ export function podlaczKontrolki() {
     ustawJezykStrony(el('jezyk').value);
     zapiszAdres(strona.stan);
     zaplanuj(false);
+  });
+  // Another form: computed for the state when chosen; 'brak' only hides it.
+  el('forma').addEventListener('change', () => {
+    ustawForme(el('forma').value);
+    pokazForme();
+    if (strona.dane !== null)
+      narysuj();
+    zapiszAdres(strona.stan);
+    zaplanuj(strona.forma !== 'brak');
+    odswiezOdczyt();
   });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
