@@ -43,13 +43,14 @@ function slowaTabeli(tabela) {
   });
   return new Set(teksty.join(' ').toLowerCase().match(/[a-z]{4,}/g));
 }
-// Words both tables say: names (of programs, files, functions, keys,
+// Words both tables say: names (of programs, files, functions, forms, keys,
 // people), the switch's own label, the study's options, and the values a
 // function chooses by (`reszta === 'wszystkie'`). Any other word of the
 // English table that the Polish one has is a Polish word left in it.
 const WSPOLNE = new Set(('accuracy argument atan code cosh ctrl dane delete double english enter eval float insert ' +
   'interp jezyk krok lagrange lambda language lebesgue liczby link minus omega panel plik polski ppodzialu program ' +
-  'przedzial runge shift sinh sqrt table tanh unicode webassembly wezly wszystkie').split(' '));
+  'przedzial runge shift sinh sqrt table tanh unicode webassembly wezly wszystkie newton higham forma ' +
+  'barycentryczna').split(' '));
 const polskaTabela = slowaTabeli(JEZYKI.pl);
 const POLSKIE = new Set([...polskaTabela].filter((w) => !WSPOLNE.has(w)));
 
@@ -165,7 +166,7 @@ const STANY = [
   { nazwa: 'a text at fault', hash: fragment({ wezly: '0 1\n1 3 x\n', ppodzialu: points }) },
   { nazwa: 'a bad formula in the link', hash: fragment({ wezly: nodes, ppodzialu: points, x: '1', f: '2x' }) },
   { nazwa: 'every switch on', hash: fragment({ wezly: nodes, ppodzialu: points, x: '12.5', P: '1', S: '1',
-                                                lambda: '1', omega: '1', porownaj: '1' }) },
+                                                lambda: '1', omega: '1', porownaj: '1', forma: 'barycentryczna' }) },
   { nazwa: 'a link cut short', hash: '#dlugosci=400,300,4,10&wezly=0%201' },
 ];
 
@@ -212,14 +213,17 @@ test('in English, each lesson: no Polish word of the page\'s own, on screen and 
   await context.close();
 });
 
-// Settled, with the panel of the error against n described too.
+// Settled, with the panel of the error against n described too, and its
+// other form's study in when a form is chosen.
 const opisane = async (page) => {
   await settled(page);
-  await page.waitForFunction(() => document.getElementById('zbieznosc-opis').textContent !== '');
+  await page.waitForFunction(() => document.getElementById('zbieznosc-opis').textContent !== '' &&
+    (strona.forma === 'brak' || strona.zbieznosc.panel.formy !== null));
 };
 
 test('a change of language says every word again as a page opened in it does, computing nothing', async () => {
-  const hash = fragment({ wezly: '0 1\n0 2\n5 1\n', ppodzialu: points, x: '1', porownaj: '1', lambda: '1' });
+  const hash = fragment({ wezly: '0 1\n0 2\n5 1\n', ppodzialu: points, x: '1', porownaj: '1', lambda: '1',
+                         forma: 'newton' });
   const en = await openPage(browser, pageUrl + hash, EN);
   await opisane(en.page);
   const angielski = await widoczne(en.page);

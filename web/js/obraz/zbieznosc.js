@@ -546,6 +546,7 @@ export function powtorzZbieznosc() {
   if (panel.teksty === null)
     return;
   pokazOpis();
+  pokazLegendeFormy();
   wybierz(panel.wybrany);
 }
 
