@@ -39,7 +39,7 @@ function chebyshev(n, seed) {
 
 // A page whose engine reports `cores` cores, opened on `wezly`.
 async function openWith(cores, wezly) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, locale: 'pl-PL' });
   await context.addInitScript((cores) =>
     Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => cores }), cores);
   const page = await context.newPage();

@@ -285,10 +285,12 @@ test('in English, the table is interp_table\'s, byte for byte', async () => {
   await context.close();
 });
 
-for (const { nazwa, hash, width } of [{ nazwa: 'the default state', hash: '', width: 1280 },
-                                       { nazwa: 'a fault showing', hash: fragment({ wezly: '0 1\n1 3 x\n' }), width: 1280 },
-                                       { nazwa: 'the phone layout, every switch on',
-                                         hash: '#porownaj=1&lambda=1&omega=1', width: 360 }]) {
+const STANY_AXE = [
+  { nazwa: 'the default state', hash: '', width: 1280 },
+  { nazwa: 'a fault showing', hash: fragment({ wezly: '0 1\n1 3 x\n' }), width: 1280 },
+  { nazwa: 'the phone layout, every switch on', hash: '#porownaj=1&lambda=1&omega=1&forma=newton', width: 360 },
+];
+for (const { nazwa, hash, width } of STANY_AXE) {
   test(`axe-core finds nothing in English, ${nazwa}`, async () => {
     const { page, errors, context } = await openPage(browser, pageUrl + hash, { ...EN, width, height: 800 });
     await settled(page);

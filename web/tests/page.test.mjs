@@ -921,7 +921,7 @@ test('the cursor over a node and away from the nodes', async () => {
 // request for it), and the document's resource timing. A worker made from
 // the page's own text (blob:) stays within the file.
 test('no request leaves the file', async () => {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ locale: 'pl-PL' });
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   await context.addInitScript(() => {

@@ -83,7 +83,8 @@ export const strona = {
     'arrows move it (further with Shift), Insert adds, Delete removes, = and - zoom, 0 shows ' +
     'all; Ctrl+Z undoes, Ctrl+Shift+Z redoes.',
   'liczenie.zatrzymaj': 'stop computing',
-  'liczenie.przerwano': 'Computing stopped: the table, the picture and the notes show the previous texts, not the present ones.',
+  'liczenie.przerwano':
+    'Computing stopped: the table, the picture and the notes show the previous texts, not the present ones.',
   'adres.zaDlugie':
     'The texts are too long to fit in the page address (over 32 KiB): the link does not restore this ' +
     'picture. Save the files to keep it.',
@@ -318,9 +319,11 @@ export const strona = {
   'funkcja.rada.pustyWzor': 'Type a formula in the variable x, for example 1/(1+25*x^2).',
   'funkcja.rada.niepoprawnyZnak':
     'A formula may hold numbers, x, pi, e, the operations + - * / ^, parentheses and names of functions.',
-  'funkcja.rada.nieznanaNazwa': 'Known names: x, pi, e and the functions exp log sqrt sin cos tan atan sinh cosh tanh abs.',
+  'funkcja.rada.nieznanaNazwa':
+    'Known names: x, pi, e and the functions exp log sqrt sin cos tan atan sinh cosh tanh abs.',
   'funkcja.rada.brakNawiasuPoNazwie': 'A function\u2019s argument is written in parentheses: sin(x).',
-  'funkcja.rada.brakArgumentu': 'After an operation and after an opening parenthesis a number, x or a parenthesis is needed.',
+  'funkcja.rada.brakArgumentu':
+    'After an operation and after an opening parenthesis a number, x or a parenthesis is needed.',
   'funkcja.rada.brakOperatora': 'Multiplication is written out: 2*x, not 2x.',
   'funkcja.rada.brakZamykajacego': 'Every opening parenthesis needs a closing one.',
   'funkcja.rada.zamykajacyBezOtwierajacego': 'Remove this parenthesis or add an opening one before it.',
@@ -370,11 +373,13 @@ export const strona = {
     'This is the Unicode minus sign (\u2212, U+2212), not the minus the program reads: type a plain minus -.',
   'pole.pauza': 'This is an en dash (\u2013, U+2013), not the minus the program reads: type a plain minus -.',
   'pole.dlugaPauza': 'This is an em dash (\u2014, U+2014), not the minus the program reads: type a plain minus -.',
-  'pole.twardaSpacja': 'This is a no-break space (U+00A0), which the program does not take as a space: type a plain space.',
+  'pole.twardaSpacja':
+    'This is a no-break space (U+00A0), which the program does not take as a space: type a plain space.',
   'pole.binarny': ({ kod }) =>
     `This is no text of numbers but a binary file (a program or a picture, for example): the character ${kod} ` +
     'belongs to no text, and the message shows the file\u2019s bytes as \\xNN. Load a text file.',
-  'pole.sterujacy': ({ kod }) => `This is an invisible control character ${kod}, which the message shows as a byte: remove it.`,
+  'pole.sterujacy': ({ kod }) =>
+    `This is an invisible control character ${kod}, which the message shows as a byte: remove it.`,
   'pole.pozaAscii': ({ znak, kod, bajty }) =>
     `This is the character "${znak}" (${kod}), which the message shows as its bytes ${bajty}: a number is made ` +
     'of digits, a point, a sign + or - and an exponent e.',
@@ -384,7 +389,9 @@ export const strona = {
     `abscissa ${b ? `${a} = ${b} (as float)` : a}: change or remove one of them.`,
 
   // What is outdated.
-  'nieaktualne.szkic': 'computing\u2026: the picture is a sketch of the present texts; the table and the notes show the previous texts',
+  'nieaktualne.szkic':
+    'computing\u2026: the picture is a sketch of the present texts; the table and the notes show the previous ' +
+    'texts',
   'nieaktualne.opisSzkicu': ({ wezly, probki }) =>
     `Sketch of the picture of the present texts: ${liczba(wezly, 'node')}, curves from ${liczba(probki, 'sample')}; ` +
     'the table and the errors at the rows are still being computed.',
@@ -437,7 +444,8 @@ export const strona = {
   'wykres.stan': ({ wezly, bledy }) => `${liczba(wezly, 'node')}; largest errors: ${bledy}`,
   'wykres.opis': ({ wezly, wiersze, bledy, nieLiczby, przyczyna }) =>
     `Picture: ${liczba(wezly, 'node')}, ${liczba(wiersze, 'table row')}. Top: the function f, the polynomial L, ` +
-    `the polynomial P and the nodes. Bottom: the errors at the rows on a logarithmic scale. Largest errors: ${bledy}. ` +
+    'the polynomial P and the nodes. Bottom: the errors at the rows on a logarithmic scale. ' +
+    `Largest errors: ${bledy}. ` +
     `Rows that are not a number: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : ''),
   // `komunikat` is the program's message.
   'wykres.opisBezTabeli': ({ komunikat }) => `Picture: the function f only, no table. ${komunikat}`,
