@@ -89,8 +89,8 @@ const PROGRAMOW = ['#tabela', '#kolumna-bledu', '#wynik', '#druk-wynik', '#komun
 
 // What the page shows and says itself: the visible text outside the
 // programs' output, the options of its selects, its aria labels, alts and
-// title.
-const widoczne = (page) => page.evaluate((programow) => {
+// title. `bez`: elements left out besides.
+const widoczne = (page, bez = '') => page.evaluate((programow) => {
   const teksty = [document.title];
   const chodzik = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let w = chodzik.nextNode(); w; w = chodzik.nextNode()) {
@@ -101,7 +101,11 @@ const widoczne = (page) => page.evaluate((programow) => {
   for (const e of document.querySelectorAll('[aria-label], [alt], [title]'))
     teksty.push(...['aria-label', 'alt', 'title'].map((a) => e.getAttribute(a) ?? ''));
   return teksty.join('\n');
-}, PROGRAMOW);
+}, PROGRAMOW + bez);
+
+// The same, but for the announcement, made once the page has been quiet a
+// while: two pages compared may be at either side of it.
+const BEZ_OGLOSZENIA = ', #ogloszenie';
 
 // Every text drawn on a canvas since the page opened or was last asked:
 // the picture's axis titles and notes, the panel of the error against n.
@@ -214,11 +218,12 @@ test('in English, each lesson: no Polish word of the page\'s own, on screen and 
 });
 
 // Settled, with the panel of the error against n described too, and its
-// other form's study in when a form is chosen.
+// other form's study in when a form is chosen (one message of the worker
+// for each n: long on a slow machine, so no time limit).
 const opisane = async (page) => {
   await settled(page);
   await page.waitForFunction(() => document.getElementById('zbieznosc-opis').textContent !== '' &&
-    (strona.forma === 'brak' || strona.zbieznosc.panel.formy !== null));
+    (strona.forma === 'brak' || strona.zbieznosc.panel.formy !== null), null, { timeout: 0 });
 };
 
 test('a change of language says every word again as a page opened in it does, computing nothing', async () => {
@@ -226,23 +231,23 @@ test('a change of language says every word again as a page opened in it does, co
                          forma: 'newton' });
   const en = await openPage(browser, pageUrl + hash, EN);
   await opisane(en.page);
-  const angielski = await widoczne(en.page);
+  const angielski = await widoczne(en.page, BEZ_OGLOSZENIA);
   await en.context.close();
   const { page, errors, context } = await openPage(browser, pageUrl + hash);
   await opisane(page);
-  const polski = await widoczne(page);
+  const polski = await widoczne(page, BEZ_OGLOSZENIA);
   const programow = await wynikiProgramow(page);
   await page.evaluate(() => (window.wyslane = strona.wyslane));
   await page.selectOption('#jezyk', 'en');
   await page.waitForFunction(() => document.documentElement.lang === 'en' && !strona.zaplanowane);
   assert.ok(await page.evaluate(() => strona.wyslane === window.wyslane && strona.liczySie() === null),
             'nothing computed anew');
-  assert.equal(await widoczne(page), angielski);
+  assert.equal(await widoczne(page, BEZ_OGLOSZENIA), angielski);
   assert.deepEqual(await wynikiProgramow(page), programow);
   assert.match(page.url(), /&jezyk=en$/);
   await page.selectOption('#jezyk', 'pl');
   await page.waitForFunction(() => document.documentElement.lang === 'pl' && !strona.zaplanowane);
-  assert.equal(await widoczne(page), polski);
+  assert.equal(await widoczne(page, BEZ_OGLOSZENIA), polski);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -250,17 +255,17 @@ test('a change of language says every word again as a page opened in it does, co
 test('the language in the link, a round trip, and the browser\'s when the link gives none', async () => {
   // A Polish browser opens a link in English, and the address keeps it.
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes, jezyk: 'en' }));
-  await settled(page);
+  await opisane(page);
   assert.equal(await page.getAttribute('html', 'lang'), 'en');
   assert.equal(await page.inputValue('#jezyk'), 'en');
   const link = page.url();
   assert.match(link, /#dlugosci=[^&]*&.*&jezyk=en$/);
-  const tekst = await widoczne(page);
+  const tekst = await widoczne(page, BEZ_OGLOSZENIA);
   await context.close();
   const znowu = await openPage(browser, link);
-  await settled(znowu.page);
+  await opisane(znowu.page);
   assert.equal(znowu.page.url(), link);
-  assert.equal(await widoczne(znowu.page), tekst);
+  assert.equal(await widoczne(znowu.page, BEZ_OGLOSZENIA), tekst);
   assert.deepEqual([...errors, ...znowu.errors], []);
   await znowu.context.close();
   // The browser's language when no link gives one; a language the page does
