@@ -14,7 +14,7 @@ import { wygenerowane } from '../stan/generator.js';
 import { KOLUMNA_BADANIA, KOLUMNY_BADANIA, RODZINA } from '../robotnik/kody.js';
 import { zapytajBezPospiechu } from '../stan/liczenie.js';
 import { przyczynaKodu } from '../slowa/objasnienia.js';
-import { KOLOR, KRESKI } from './rysunek.js';
+import { KOLOR, KRESKI } from './wyglad.js';
 import { podzialkaLog, skala } from './skale.js';
 import { el, strona } from '../stan/stan.js';
 import { liczba9, planGeneratora, tekstWezlow } from '../stan/wezly.js';

@@ -9,7 +9,7 @@ import { zapiszAdres } from '../stan/adres.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
-import { dopasowanie } from '../obraz/lista.js';
+import { dopasowanie } from '../obraz/uklad.js';
 import { powtorzZbieznosc } from '../obraz/zbieznosc.js';
 import { zaznaczNieaktualne } from './nieaktualne.js';
 import { powtorzFunkcje } from '../wejscie/funkcja.js';
