@@ -252,6 +252,23 @@ test('a change of language says every word again as a page opened in it does, co
   await context.close();
 });
 
+test('a change of language says a cut link\'s note again', async () => {
+  const hash = '#dlugosci=400,300,4,10&wezly=0%201';
+  const en = await openPage(browser, pageUrl + hash, EN);
+  await settled(en.page);
+  const angielska = await en.page.textContent('#link-uciety');
+  await en.context.close();
+  const { page, errors, context } = await openPage(browser, pageUrl + hash);
+  await settled(page);
+  assert.match(await page.textContent('#link-uciety'), /^Ten link zostal uciety/);
+  await page.selectOption('#jezyk', 'en');
+  await page.waitForFunction(() => document.documentElement.lang === 'en' && !strona.zaplanowane);
+  assert.match(angielska, /^This link was cut short/);
+  assert.equal(await page.textContent('#link-uciety'), angielska);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the language in the link, a round trip, and the browser\'s when the link gives none', async () => {
   // A Polish browser opens a link in English, and the address keeps it.
   const { page, errors, context } = await openPage(browser, pageUrl + fragment({ wezly: nodes, jezyk: 'en' }));

@@ -45,8 +45,8 @@ export const strona = {
     'interpolacja = interpolation, dane = data, zaokraglenie = rounding, razem = total, ' +
     'nie_liczby = rows that are not numbers.',
   'glosa.wynik':
-    'The line above is interp_eval\'s own: "W podanym punkcie wartosc funkcji wynosi: y" = at the point given, ' +
-    'the value of the function is y.',
+    'The line above is interp_eval\'s own, in Polish: "W podanym punkcie wartosc funkcji wynosi: y" means ' +
+    '"at the point given, the value of the function is y"; any other line is its message.',
   'glosa.tabela': 'The table as interp_table prints it: each row p, L(p) and f(p); "nan" where L is not a number.',
   // The page's static texts, rendered into the elements marked with their key.
   'strona.tytul': 'Lagrange interpolation',

@@ -5,7 +5,7 @@
 // elements that show the programs' words.
 
 import { PLIK } from '../robotnik/kody.js';
-import { zapiszAdres } from '../stan/adres.js';
+import { powtorzUwageLinku, zapiszAdres } from '../stan/adres.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
@@ -85,6 +85,7 @@ export function powtorzSlowa() {
     pokazWartosc(v.wartosc, v.stan, v.punkt);
   powtorzFunkcje();
   powtorzZbieznosc();
+  powtorzUwageLinku();
 }
 
 // interp_eval's result line for the node text and argument of `stan`, shown

@@ -186,10 +186,19 @@ function czytajFunkcje(wzor, proby = 3) {
   });
 }
 
+// The fragment last read, whose note on a cut link a change of language
+// says again.
+let ostatniFragment = {};
+
+export function powtorzUwageLinku() {
+  el('link-uciety').textContent = opisUciecia(ostatniFragment);
+}
+
 // The state from the address; what it does not give, or all of it when the
 // link was cut, from the shipped example.
 export function pokazStan() {
   const z = czytajFragment(location.hash);
+  ostatniFragment = z;
   // The language first, which the notes below are said in: a link's, else
   // the one chosen before (a lesson's link holds none), else the browser's.
   const jezyk = jezykZLinku(z.jezyk);
