@@ -5,7 +5,8 @@
 // a log axis, with their text as interp_accuracy --dane prints it. The state
 // is marked when it is one of the sets; a set clicked, or chosen from the
 // keyboard, becomes the state. Recomputed when the points or the interval
-// change, never while a node moves. Touches its own elements, and the state
+// change (each commit tells it, and the interval's fields as they are
+// typed), never while a node moves. Touches its own elements, and the state
 // through generator.js and zmiany.js.
 
 import { wygenerowane } from '../stan/generator.js';
@@ -334,7 +335,9 @@ function sprawdzStan() {
   }
 }
 
-function sprawdz() {
+// Told of every commit and of the generator's interval typed: the study
+// again when what it stands for changed, else the state's mark.
+export function zbieznoscPoZmianie() {
   const [a, b, p, f] = [el('gen-a').value, el('gen-b').value, strona.stan.ppodzialu, strona.funkcja];
   if (a !== panel.a || b !== panel.b || p !== panel.p || f !== panel.f)
     przelicz(a, b, p, f);
@@ -361,8 +364,8 @@ function klawisz(e) {
   if (panel.liczby === null)
     return;
   // Keys move from the set chosen, else from the state's as it is now (the
-  // mark follows the state a tenth of a second behind: an undo just made
-  // may not show yet).
+  // mark follows the state at its commit: an undo just made may not show
+  // yet).
   sprawdzStan();
   const i = panel.wybrany >= 0 ? panel.wybrany : Math.max(panel.biezacy, 0);
   const r = rodzina(i);
@@ -410,7 +413,8 @@ export function podlaczZbieznosc() {
   c.addEventListener('click', klik);
   c.addEventListener('blur', () => wybierz(-1));
   new ResizeObserver(rysuj).observe(c);
-  setInterval(sprawdz, 100);
+  for (const pole of ['gen-a', 'gen-b'])
+    el(pole).addEventListener('input', zbieznoscPoZmianie);
   // The text behind a button and a hidden block, not in a details element:
   // in Chromium a closed details element anywhere in the document makes each
   // edit of a long node text cost time in proportion to its lines squared

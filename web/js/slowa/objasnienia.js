@@ -8,6 +8,7 @@
 // module formatted; the page only counts rows and compares. Touches those
 // elements and reads the state (stan.js).
 
+import { zaplanuj } from '../stan/plan.js';
 import { strona } from '../stan/stan.js';
 
 // The causes of web/api.h, by code.
@@ -187,9 +188,11 @@ export function oglosJesliCzeka() {
                        tekst('przyczyna')].filter(Boolean).join('. '));
 }
 
-// What the change just made leads to is to be announced, once.
+// What the change just made leads to is to be announced, once, by a commit
+// once what is shown is the state's.
 export function zapowiedz() {
   objasnienia.czeka = true;
+  zaplanuj({ slowa: true });
 }
 
 // The same once typing, or keys pressed one after another, pause.

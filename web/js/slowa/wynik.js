@@ -4,15 +4,13 @@
 // of a long computation and stopping it. Touches the state and the
 // elements that show the programs' words.
 
-import { zapiszAdres } from '../stan/adres.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
 import { dopasowanie } from '../obraz/lista.js';
-import { zaznaczNieaktualne } from './nieaktualne.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
-import { narysuj } from '../obraz/plotno.js';
+import { zaplanuj } from '../stan/plan.js';
 import { pokazPorownanie } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
@@ -22,52 +20,104 @@ import { opiszOdczytany } from '../stan/zbior.js';
 const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
                 wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
 
+// A result or a coarse picture of the worker, taken up by the next commit
+// (przyjmijPrzyszle), in the order they came.
+export function pokazWynik(wynik, stan, opcje) {
+  strona.plan.przyszle.push({ wynik, stan, opcje });
+  zaplanuj({ przerysuj: true, slowa: true, adres: true });
+}
+
+export function pokazSzkic(dane, stan) {
+  strona.plan.przyszle.push({ dane, stan });
+  zaplanuj({ przerysuj: true });
+}
+
+// What came from the worker since the last commit, the state's data now,
+// for the commit to paint; the last result of the state's texts taken up is
+// returned, for the commit's words (pokazSlowa), or null.
+export function przyjmijPrzyszle() {
+  let wynik = null;
+  for (const { wynik: w, dane, stan, opcje } of strona.plan.przyszle.splice(0))
+    wynik = w === undefined ? (przyjmijSzkic(dane, stan), wynik) : przyjmijWynik(w, stan, opcje) ?? wynik;
+  return wynik;
+}
+
 // A result of the worker for `stan`, shown only while its texts are still
 // the state's; its value at the argument only while the argument is too (an
 // argument changed meanwhile has its own answer, pokazArgument). During a
 // drag, one of the drag's earlier states is drawn as a coarse picture is.
-export function pokazWynik(wynik, stan, opcje) {
+function przyjmijWynik(wynik, stan, opcje) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu) {
-    pokazSzkic(wynik.dane, stan);
-    return;
+    przyjmijSzkic(wynik.dane, stan);
+    return null;
   }
   const argument = stan.x === s.x;
-  pokazPostep(null);
-  el('przerwano').hidden = true;
+  strona.przerwano = false;
   if (!argument)
     wynik.dane.argument = strona.dane?.argument ?? null;
   przelicz(wynik);
-  if (argument)
-    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
   if (opcje.dopasuj) {
     strona.widokDopasowany = dopasowanie(wynik.dane);
     strona.dopasuj = false;
   }
-  zapiszAdres(s);
-  narysuj();
+  return { wynik, stan, argument };
+}
+
+// The words of a result, once its picture is painted.
+function pokazSlowaWyniku({ wynik, stan, argument }) {
+  pokazTabele(wynik, stan);
+  if (argument)
+    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
   pokazObjasnienia(wynik);
   pokazCoWidac(wynik);
   pokazLekcje();
-  pokazPorownanie();
   if (!wynik.dane.usterka)
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may
   // be made.
   strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu, funkcja: stan.funkcja };
   odswiezOdczyt();
-  zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   document.documentElement.dataset.gotowe = 'tak';
 }
 
+// The commit's words: what waits to be shown (a value, what stands beside
+// it, the result taken up, przyjmijPrzyszle), then the comparison, what
+// follows from the result, the progress and the note on stopping, by the
+// state.
+export function pokazSlowa(wynik) {
+  const plan = strona.plan;
+  const { wartosc, obok } = plan;
+  Object.assign(plan, { wartosc: null, obok: null });
+  if (wartosc !== null)
+    pokazWartosc(wartosc.wartosc, wartosc.stan, wartosc.punkt);
+  if (obok !== null)
+    pokazObok(obok.punkt, obok.stan);
+  if (wynik !== null)
+    pokazSlowaWyniku(wynik);
+  else
+    pokazCoWidac();
+  pokazPorownanie();
+  pokazPostep(strona.postep);
+  el('przerwano').hidden = !strona.przerwano;
+}
+
+// interp_eval's result line for the node text and argument of `stan`, and
+// f, P and the errors there beside it (`punkt`, null when there are none;
+// left out, what stands there stays, marked outdated, until they come),
+// shown by the next commit. The value is computed before the table, which
+// may take long.
+export function wartoscDoPokazania(wartosc, stan, punkt) {
+  strona.plan.wartosc = { wartosc, stan, punkt };
+  zaplanuj({ slowa: true });
+}
+
 // interp_eval's result line for the node text and argument of `stan`, shown
-// while they are the state's; with f, P and the errors there beside it
-// (`punkt`, null when there are none) when they are known, else what stands
-// beside it stays, marked outdated, until they come (pokazArgument). The
-// value is computed before the table, which may take long.
-export function pokazWartosc(wartosc, stan, punkt) {
+// while they are the state's, with what stands beside it when `punkt` is
+// given.
+function pokazWartosc(wartosc, stan, punkt) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
@@ -79,7 +129,6 @@ export function pokazWartosc(wartosc, stan, punkt) {
   strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
   if (punkt !== undefined)
     pokazObok(punkt, stan);
-  zaznaczNieaktualne();
 }
 
 // interp_eval's line as its text, the value at its end kept whole on one
@@ -97,6 +146,9 @@ function pokazLinie({ tekst, komunikat }) {
 }
 
 function pokazObok(punkt, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
   pokazWynikObok(punkt);
   strona.obokDla = { wezly: stan.wezly, x: stan.x };
 }
@@ -108,30 +160,26 @@ export function pokazArgument({ punkt, argument }, stan) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
-  pokazObok(punkt, stan);
-  if (strona.dane !== null && strona.pokazane?.wezly === s.wezly) {
+  strona.plan.obok = { punkt, stan };
+  const zObrazem = strona.dane !== null && strona.pokazane?.wezly === s.wezly;
+  if (zObrazem)
     strona.dane.argument = argument;
-    narysuj();
-    zapiszAdres(s);
-  }
-  zaznaczNieaktualne();
+  zaplanuj({ slowa: true, przerysuj: zObrazem, adres: zObrazem });
 }
 
 // A coarse picture of the state being computed, or while a node is dragged,
 // of the drag's state before it: the picture follows the pointer a step
 // behind rather than not at all.
-export function pokazSzkic(dane, stan) {
+function przyjmijSzkic(dane, stan) {
   const s = strona.stan;
   if ((stan.wezly === s.wezly || strona.ciagniety) && stan.ppodzialu === s.ppodzialu) {
     strona.dane = dane;
     strona.szkicDla = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
-    narysuj();
-    zaznaczNieaktualne();
   }
 }
 
 // The progress of a long computation under the picture, or nothing.
-export function pokazPostep(postep) {
+function pokazPostep(postep) {
   const widoczny = postep !== null;
   const tekst = !widoczny ? ''
     : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
@@ -139,6 +187,12 @@ export function pokazPostep(postep) {
   if (el('postep').textContent !== tekst)
     el('postep').textContent = tekst;
   el('zatrzymaj').hidden = !widoczny;
+}
+
+// The progress as the worker's side tells it (null: none shown).
+export function postepDoPokazania(postep) {
+  strona.postep = postep;
+  zaplanuj({ slowa: true });
 }
 
 // Stopped, the page shows the last complete picture, as it does the table,
@@ -150,13 +204,10 @@ export function zatrzymaj() {
   zatrzymajLiczenie();
   if (strona.wyslane !== null)
     strona.wyslane.zatrzymane = true;
-  pokazPostep(null);
-  el('przerwano').hidden = false;
-  if (strona.dane !== strona.daneWyniku) {
-    strona.dane = strona.daneWyniku;
-    narysuj();
-  }
-  zaznaczNieaktualne();
+  strona.przerwano = true;
+  const inny = strona.dane !== strona.daneWyniku;
+  strona.dane = strona.daneWyniku;
+  zaplanuj({ slowa: true, przerysuj: inny });
 }
 
 // Under the field: the line a message names, with a caret at its column
@@ -247,27 +298,32 @@ function rowneOdcieta(tekst, pary, miejsca) {
   return '';
 }
 
-// The programs' words and the picture's data from a result of the worker.
+// The picture's data and the nodes as read, from a result of the worker.
 function przelicz(wynik) {
+  // A node chosen that an undo, a redo or a new text took away is chosen no
+  // more, and no longer described.
+  wynik.bezWybranego = strona.wybrany >= wynik.pary.length / 2;
+  if (wynik.bezWybranego)
+    strona.wybrany = -1;
+  strona.pary = wynik.pary;
+  strona.wynikWezly = { tekst: strona.stan.wezly, pary: wynik.pary, miejsca: wynik.miejsca };
+  strona.dane = wynik.dane;
+  strona.daneWyniku = wynik.dane;
+  odczyt.wiersz = -1;
+}
+
+// The programs' words from a result of the worker: the table, the message,
+// the marked lines and the hints.
+function pokazTabele(wynik, { wezly, ppodzialu }) {
   const { tabela } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
 
   // A fault in the nodes is named alike by both programs.
-  const { wezly, ppodzialu } = strona.stan;
   oznacz('wezly', wezly, tabela.plik === 1 || wynik.wartosc.plik === 1 ? wynik.wartosc : null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
-  strona.pary = wynik.pary;
-  strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
-  // A node chosen that an undo, a redo or a new text took away is chosen no
-  // more, and no longer described.
-  if (strona.wybrany >= wynik.pary.length / 2) {
-    strona.wybrany = -1;
+  if (wynik.bezWybranego)
     el('wybrany-opis').textContent = '';
-  }
   if (!el('wezly-uwaga').textContent && wynik.pary)
     el('wezly-uwaga').textContent = rowneOdcieta(wezly, wynik.pary, wynik.miejsca);
-  strona.dane = wynik.dane;
-  strona.daneWyniku = wynik.dane;
-  odczyt.wiersz = -1;
 }

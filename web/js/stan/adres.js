@@ -21,7 +21,7 @@
 import { INNA, opcjePorownania } from '../slowa/porownanie.js';
 import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
-import { zaplanuj } from './zatwierdzenie.js';
+import { zaplanuj } from './plan.js';
 import { pokazWPolu } from './zmiany.js';
 
 // Above this many characters of fragment the address stops holding the
@@ -167,7 +167,7 @@ function czytajFunkcje(wzor, proby = 3) {
       el('funkcja').value = wzor;
       pokazFunkcje(blad, 'W linku: ');
     }
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   });
 }
 
@@ -200,5 +200,5 @@ export function pokazStan() {
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;
-  zaplanuj(true);
+  zaplanuj({ przelicz: true });
 }

@@ -2,14 +2,15 @@
 // page sends states and calls, and gets back results, progress and coarse
 // pictures. The newest state wins: the worker drops an older one between its
 // parts, and a worker that leaves a message unanswered for longer than
-// CIERPLIWOSC (deep in one long part) is ended and a fresh one started, so
+// CIERPLIWOSC (deep in one long part) is ended and a fresh one started (one
+// timeout, armed while a message waits), so
 // the page never waits on a computation that no longer matters. Touches only
 // its own state below and the workers; what comes back goes to the page's
 // callbacks (`na`).
 
 const CIERPLIWOSC = 500;  // ms
 // A computation shows its progress once it has run this long.
-export const PROG_POSTEPU = 200;  // ms
+const PROG_POSTEPU = 200;  // ms
 
 // The most workers that share a computation: past 4, on the machines the
 // page is used on, each one's instance (up to 256 MiB) costs more than its
@@ -40,6 +41,10 @@ const liczenie = {
   pilny: 0,        // the number of the last one the page waits on
   potwierdzone: 0, // every message up to this one has been taken up
   dlug: 0,         // since when a message has waited to be taken up, or 0
+  straz: 0,        // the timeout that ends a worker past CIERPLIWOSC
+  postep: null,    // what the worker last said of the state's progress
+  zegarPostepu: 0, // the timeout that shows the progress at PROG_POSTEPU
+  pokazanyPostep: false,
   policz: null,    // the newest state sent, until its result: { nr, stan, opcje, od, obraz }
   // A state of a drag held back while the one before it has shown no picture
   // yet: sent at once, each would stop the one before, and none would show.
@@ -85,7 +90,7 @@ function uruchomRobotnika() {
   l.gotowy = false;
   l.robotnik.onmessage = ({ data }) => odebrano(data);
   uruchomPomocnikow();
-  l.dlug = 0;
+  ustawDlug(0);
   // What the ended worker had not finished, the fresh one does: the calls
   // the page waits on, the state, then the calls that may wait, still
   // unhurried, behind the state's first part. A long one of those (an
@@ -137,13 +142,56 @@ function doRobotnika(wiadomosc) {
 function wyslijRobotnikowi(wiadomosc) {
   doRobotnika(wiadomosc);
   liczenie.pilny = Math.max(liczenie.pilny, wiadomosc.nr);
-  liczenie.dlug ||= performance.now();
+  if (!liczenie.dlug)
+    ustawDlug(performance.now());
 }
 
 function potwierdz(nr) {
   const l = liczenie;
   l.potwierdzone = Math.max(l.potwierdzone, nr);
-  l.dlug = l.potwierdzone >= l.pilny ? 0 : performance.now();
+  ustawDlug(l.potwierdzone >= l.pilny ? 0 : performance.now());
+}
+
+// Since when a message the page waits on has waited (0: none waits): one
+// timeout ends the worker once that passes CIERPLIWOSC, counted from when its
+// module runs.
+function ustawDlug(od) {
+  const l = liczenie;
+  l.dlug = od;
+  clearTimeout(l.straz);
+  if (l.gotowy && l.dlug)
+    l.straz = setTimeout(sprawdzDlug, CIERPLIWOSC + 1 - (performance.now() - l.dlug));
+}
+
+function sprawdzDlug() {
+  const l = liczenie;
+  if (l.gotowy && l.dlug && performance.now() - l.dlug > CIERPLIWOSC)
+    uruchomRobotnika();
+  else
+    ustawDlug(l.dlug);
+}
+
+// The progress of the state being computed is shown once it has run for
+// PROG_POSTEPU: one timeout armed when it starts (or the worker takes it
+// up), and none once it ends.
+function zacznijPostep() {
+  const l = liczenie;
+  clearTimeout(l.zegarPostepu);
+  l.postep = null;
+  pokazPostep(false);
+  l.zegarPostepu = setTimeout(() => pokazPostep(true), PROG_POSTEPU - (performance.now() - l.policz.od));
+}
+
+function koniecPostepu() {
+  clearTimeout(liczenie.zegarPostepu);
+  pokazPostep(false);
+}
+
+function pokazPostep(widoczny) {
+  const l = liczenie;
+  if (widoczny || l.pokazanyPostep)
+    l.na.postep(widoczny ? l.postep ?? {} : null);
+  l.pokazanyPostep = widoczny;
 }
 
 function odebrano(w) {
@@ -153,7 +201,7 @@ function odebrano(w) {
     case 'gotowy':
       l.modul ??= w.modul ?? null;
       l.gotowy = true;
-      l.dlug &&= performance.now();
+      ustawDlug(l.dlug && performance.now());
       performance.mark('interp-modul');
       uruchomPomocnikow();
       break;
@@ -170,8 +218,10 @@ function odebrano(w) {
       break;
     case 'przyjete':
       potwierdz(w.nr);
-      if (biezacy)
+      if (biezacy) {
         l.policz.od = performance.now();
+        zacznijPostep();
+      }
       break;
     case 'odpowiedz': {
       potwierdz(w.nr);
@@ -187,8 +237,11 @@ function odebrano(w) {
         l.na.wartosc(w.wartosc, l.policz.stan, null);
       break;
     case 'postep':
-      if (biezacy)
-        l.na.postep(w);
+      if (biezacy) {
+        l.postep = w;
+        if (l.pokazanyPostep)
+          pokazPostep(true);
+      }
       break;
     case 'szkic':
       // A coarse picture first means a costly state: the helpers are wanted
@@ -207,6 +260,7 @@ function odebrano(w) {
       if (biezacy) {
         const { stan, opcje } = l.policz;
         l.policz = null;
+        koniecPostepu();
         l.na.wynik(w.wynik, stan, opcje);
         wyslijWstrzymany();
       }
@@ -240,6 +294,7 @@ export function wyslijWstrzymany() {
   l.wstrzymany = null;
   const nr = ++l.nr;
   l.policz = { nr, stan, opcje, od: performance.now(), obraz: false };
+  zacznijPostep();
   wyslijRobotnikowi({ typ: 'policz', nr, stan, opcje });
 }
 
@@ -297,6 +352,7 @@ export function liczySie() {
 // one takes the calls still waiting.
 export function zatrzymajLiczenie() {
   liczenie.policz = null;
+  koniecPostepu();
   liczenie.wstrzymany = null;
   uruchomRobotnika();
 }
@@ -316,16 +372,10 @@ export function ustawRdzenie(ile) {
 
 // The worker's script and the module as the page holds it, gzipped in
 // base64: the worker starts at once and readies the module (decoded,
-// inflated, compiled) while this thread lays out the page. Checks the worker
-// every tenth of a second.
+// inflated, compiled) while this thread lays out the page.
 export function przygotujLiczenie(zrodlo, spakowany, na) {
   liczenie.zrodlo = URL.createObjectURL(new Blob([zrodlo], { type: 'text/javascript' }));
   liczenie.spakowany = spakowany;
   liczenie.na = na;
   uruchomRobotnika();
-  setInterval(() => {
-    const l = liczenie;
-    if (l.gotowy && l.dlug && performance.now() - l.dlug > CIERPLIWOSC)
-      uruchomRobotnika();
-  }, 100);
 }

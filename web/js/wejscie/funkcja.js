@@ -7,7 +7,7 @@
 
 import { zapytaj } from '../stan/liczenie.js';
 import { el, strona } from '../stan/stan.js';
-import { zaplanuj } from '../stan/zatwierdzenie.js';
+import { zaplanuj } from '../stan/plan.js';
 
 // What to do about each fault the module names (core/function/function_parse.h).
 const WSKAZOWKI = {
@@ -49,7 +49,7 @@ export function ustawFunkcje(tekst) {
   if (tekst !== strona.funkcja) {
     strona.funkcja = tekst;
     strona.dopasuj = true;
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   }
   pokazFunkcje();
 }

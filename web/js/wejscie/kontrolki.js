@@ -4,8 +4,7 @@
 // the keys, the canvas's size, and the address changed by hand. Touches the
 // controls' elements; changes go through zmiany.js.
 
-import { pokazStan, zapiszAdres } from '../stan/adres.js';
-import { pokazCoWidac } from '../slowa/coWidac.js';
+import { pokazStan } from '../stan/adres.js';
 import { podlaczDruk } from '../obraz/druk.js';
 import { wygenerowane } from '../stan/generator.js';
 import { koniecRuchu } from './edycja.js';
@@ -13,13 +12,12 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
-import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
-import { pokazPorownanie } from '../slowa/porownanie.js';
+import { dopasujPlotno, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from '../slowa/wynik.js';
-import { zaplanuj } from '../stan/zatwierdzenie.js';
+import { zaplanuj, zatwierdzTeraz } from '../stan/plan.js';
 import { pokazZbiorStanu } from '../stan/zbior.js';
 import { cofnijZmiane, pokazWszystko, zmien } from '../stan/zmiany.js';
 
@@ -52,29 +50,18 @@ function zapisz(pole) {
 // shown. The comparison is computed for the state when turned on, and again
 // when the generator's family or interval changes; turned off, only hidden.
 // The generator's switch for the points changes nothing until it is used.
+// Each gives the commit's flags (plan.js), which it makes at once.
 const PO_PRZELACZENIU = {
-  pokazP: () => przerysujIZapisz(false),
-  stalaSkala: () => przerysujIZapisz(false),
-  pokazLambda: () => przerysujIZapisz(true),
-  porownaj: () => {
-    pokazPorownanie();
-    pokazCoWidac();
-    if (strona.dane !== null)
-      narysuj();
-    zapiszAdres(strona.stan);
-    zaplanuj(strona.przelaczniki.porownaj);
-  },
+  pokazP: () => ({ przerysuj: true, adres: true }),
+  stalaSkala: () => ({ przerysuj: true, adres: true }),
+  pokazLambda: () => ({ przelicz: true, adres: true }),
+  porownaj: (tak) => ({ przelicz: tak, przerysuj: true, slowa: true, adres: true }),
 };
-
-function przerysujIZapisz(przeliczyc) {
-  zaplanuj(przeliczyc);
-  zapiszAdres(strona.stan);
-}
 
 // The canvas takes its new size, and the picture is drawn at it.
 function zmienRozmiar() {
   dopasujPlotno();
-  zaplanuj(false);
+  zaplanuj({ przerysuj: true });
 }
 
 export function podlaczKontrolki() {
@@ -84,12 +71,12 @@ export function podlaczKontrolki() {
       // typed far off comes into view (a view the user set stays).
       strona.stan[pole] = el(pole).value;
       strona.dopasuj = true;
-      zaplanuj(true);
+      zaplanuj({ przelicz: true });
     });
   }
   el('argument').addEventListener('input', () => {
     strona.stan.x = el('argument').value;
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   });
   for (const przycisk of document.querySelectorAll('[data-przyklad]')) {
     przycisk.addEventListener('click', () =>
@@ -110,7 +97,8 @@ export function podlaczKontrolki() {
   for (const [pole, { id }] of Object.entries(PRZELACZNIKI)) {
     el(id).addEventListener('change', () => {
       strona.przelaczniki[pole] = el(id).checked;
-      PO_PRZELACZENIU[pole]?.();
+      if (PO_PRZELACZENIU[pole])
+        zatwierdzTeraz(PO_PRZELACZENIU[pole](el(id).checked));
     });
   }
   for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b']) {
@@ -120,7 +108,7 @@ export function podlaczKontrolki() {
       if (!z.detail?.zbior)
         strona.druga = null;
       if (strona.przelaczniki.porownaj)
-        zaplanuj(true);
+        zaplanuj({ przelicz: true });
     });
   }
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
@@ -135,7 +123,7 @@ export function podlaczKontrolki() {
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(zmienRozmiar).observe(el('wykres'));
   sledzGestosc(zmienRozmiar);
-  sledzOdczyt(() => zaplanuj(false));
+  sledzOdczyt(() => zaplanuj({ przerysuj: true }));
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();
