@@ -5,7 +5,8 @@
 // for scripts.
 
 import { pokazStan } from './stan/adres.js';
-import { liczySie, przygotujLiczenie, ustawRdzenie } from './stan/liczenie.js';
+import { liczySie, przygotujLiczenie } from './stan/liczenie.js';
+import { ustawRdzenie } from './stan/robotnicy.js';
 import { podlaczKontrolki } from './wejscie/kontrolki.js';
 import { dopasujPlotno } from './obraz/plotno.js';
 import { el, strona } from './stan/stan.js';

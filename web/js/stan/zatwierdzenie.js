@@ -8,9 +8,10 @@
 // and the worker's side (liczenie.js).
 
 import { zapiszAdres } from './adres.js';
-import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
+import { liczArgumentWTle, liczWTle } from './liczenie.js';
 import { zaznaczNieaktualne } from '../slowa/nieaktualne.js';
 import { podlaczZatwierdzenie } from './plan.js';
+import { maRobotnika } from './robotnicy.js';
 import { narysuj } from '../obraz/plotno.js';
 import { opcjePorownania } from '../slowa/porownanie.js';
 import { strona } from './stan.js';
