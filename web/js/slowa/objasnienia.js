@@ -9,6 +9,7 @@
 // elements and reads the state (stan.js).
 
 import { zaplanuj } from '../stan/plan.js';
+import { najwiekszySkonczony } from './przewaga.js';
 import { strona } from '../stan/stan.js';
 
 // The causes of web/api.h, by code.
@@ -47,25 +48,11 @@ function zdaniePrzyczyny(przyczyny) {
       (kod) => `${ile.get(kod)} z ${przyczyny.length} wierszy: ${PRZYCZYNY[kod] ?? 'kod ' + kod}`).join('; ');
 }
 
-// The largest of the finite values, or -1 when there is none.
-export function najwiekszySkonczony(wartosci) {
-  let m = -1;
-  for (const v of wartosci)
-    if (Number.isFinite(v) && v > m)
-      m = v;
-  return m;
-}
-
 // Which of the three parts of the error dominates, compared over the rows
 // where L is a number, and why in numbers (each a text the module printed);
 // then, where the parts cancel so that the total stays below one of them, a
-// sentence saying so.
-function zdaniePrzewagi(dane, o) {
-  const czesci = {
-    interpolacja: najwiekszySkonczony(dane.bledyInterpolacji),
-    dane: najwiekszySkonczony(dane.bledyDanych),
-    zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
-  };
+// sentence saying so. `czesci` and `przewaga` are the result's (przewaga.js).
+function zdaniePrzewagi(dane, o, { czesci, przewaga }) {
   // No nodes: L is the empty sum, 0 in every row, and the error is |f|.
   if (dane.wezlyX.length === 0 && !dane.usterka)
     return `Nie ma wezlow: L jest rowny 0 w kazdym wierszu, a blad to |f(p)|, najwyzej ${o.teksty.razem}.`;
@@ -77,7 +64,6 @@ function zdaniePrzewagi(dane, o) {
     : Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
     ? ' (w wierszach, gdzie L jest liczba)' : '';
   const t = o.teksty;
-  const przewaga = Object.keys(czesci).reduce((a, b) => (czesci[b] > czesci[a] ? b : a));
   const dlaczego = {
     interpolacja: `Przewaza blad interpolacji${czesc}: nawet wielomian przez dokladne wartosci f w wezlach ` +
       `odbiega od f do ${t.interpolacja}, wiecej niz daje blad danych (${t.dane}) i zaokraglen (${t.zaokraglenie}).`,
@@ -156,7 +142,7 @@ export function pokazObjasnienia(wynik) {
     linia.hidden = !bledy;
   ustaw('lebesgue', !o ? '' : o.zeStala ? `lebesgue=${o.teksty.lebesgue}`
     : `stala Lebesgue'a liczona do ${o.najwiecejDlaStalej} wezlow`);
-  ustaw('przewaga', o ? zdaniePrzewagi(dane, o) : '');
+  ustaw('przewaga', o ? zdaniePrzewagi(dane, o, wynik.przewaga) : '');
   const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
   ustaw('przyczyna', przyczyna);
   ulozTabele(document.getElementById('tabela'), tabela.tekst ?? '');

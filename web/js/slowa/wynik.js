@@ -12,6 +12,7 @@ import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasni
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { zaplanuj } from '../stan/plan.js';
 import { pokazPorownanie } from './porownanie.js';
+import { przewagaBledu } from './przewaga.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
 
@@ -57,6 +58,7 @@ function przyjmijWynik(wynik, stan, opcje) {
   if (!argument)
     wynik.dane.argument = strona.dane?.argument ?? null;
   przelicz(wynik);
+  wynik.przewaga = przewagaBledu(wynik.dane);
   if (opcje.dopasuj) {
     strona.widokDopasowany = dopasowanie(wynik.dane);
     strona.dopasuj = false;
