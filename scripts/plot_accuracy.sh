@@ -63,7 +63,7 @@ set title "wezly rownoodlegle"
 eval overflow(przepelnienie_rownoodlegle)
 eval do_plot(0)
 set title "wezly Czebyszewa"
-eval overflow(przepelnienie_czebyszewa)
+eval overflow(przepelnienie_czebyszew)
 eval do_plot(1)
 unset multiplot
 GNUPLOT

@@ -62,7 +62,7 @@ overflow_counts() {
   LC_ALL=C awk '
     /^#/ { kind++; first[kind] = 0; next }
     NF == 7 && $7 > 0 && first[kind] == 0 { first[kind] = $1 }
-    END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszewa = %d\n", first[1], first[2] }
+    END { printf "przepelnienie_rownoodlegle = %d\nprzepelnienie_czebyszew = %d\n", first[1], first[2] }
   ' "$1"
 }
 

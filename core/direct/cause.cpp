@@ -13,7 +13,7 @@ void dodaj_zdarzenia(const wezel* wartxy, int ilosc, int od, int do_, zdarzenia_
   const std::size_t n = ilosc > 0 ? static_cast<std::size_t>(ilosc) : 0;
   for (auto i = static_cast<std::size_t>(od); i < static_cast<std::size_t>(do_); ++i) {
     const float xi = wartxy[i][0];
-    z.dane |= !std::isfinite(xi) || !std::isfinite(wartxy[i][1]);
+    z.nieskonczone_dane |= !std::isfinite(xi) || !std::isfinite(wartxy[i][1]);
     float mianownik = 1.0f;
     for (std::size_t j = 0; j < n; ++j) {
       if (j == i)
@@ -72,8 +72,8 @@ void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const 
   for (std::size_t p = 0; p < ile; ++p) {
     if (std::isfinite(wartosc[p]))
       wyniki[p] = przyczyna::brak;
-    else if (z.dane || !std::isfinite(punkty[p]))
-      wyniki[p] = przyczyna::dane;
+    else if (z.nieskonczone_dane || !std::isfinite(punkty[p]))
+      wyniki[p] = przyczyna::nieskonczone_dane;
     else if (z.ta_sama_odcieta)
       wyniki[p] = przyczyna::ta_sama_odcieta;
     else if (z.przepelnienie || licznik_przepelniony(wartxy, n, punkty[p]))

@@ -30,7 +30,7 @@ enum class przyczyna : std::uint8_t {
   brak = 0,  // lagrange at the point is finite
   // an infinity or NaN already in the data: a node's abscissa or ordinate, or
   // the point itself
-  dane = 1,
+  nieskonczone_dane = 1,
   // two nodes with the same abscissa (zeros of both signs are one): a
   // denominator is zero, at every point
   ta_sama_odcieta = 2,
@@ -62,10 +62,10 @@ void przyczyny_wiele(const wezel* wartxy, int ilosc, const float* punkty, const 
 // What the denominators went through, formed as lagrange forms them: they do
 // not depend on the point, so this holds for every point of the table.
 struct zdarzenia_mianownikow {
-  bool dane = false;             // a node not finite
-  bool ta_sama_odcieta = false;  // a difference of two abscissae zero
-  bool przepelnienie = false;    // a product beyond float
-  bool niedomiar = false;        // a product underflowed to zero
+  bool nieskonczone_dane = false;  // a node not finite
+  bool ta_sama_odcieta = false;    // a difference of two abscissae zero
+  bool przepelnienie = false;      // a product beyond float
+  bool niedomiar = false;          // a product underflowed to zero
 };
 
 // Those of the denominators of nodes od .. do_-1, added to z: a caller that

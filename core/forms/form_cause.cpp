@@ -13,7 +13,7 @@ przyczyna_formy przyczyna_tabeli(const wezel* wartxy, int ilosc) {
   std::vector<float> x(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (!std::isfinite(wartxy[i][0]) || !std::isfinite(wartxy[i][1]))
-      return przyczyna_formy::dane;
+      return przyczyna_formy::nieskonczone_dane;
     x[i] = wartxy[i][0];
   }
   std::sort(x.begin(), x.end());
@@ -26,7 +26,7 @@ przyczyna_formy przyczyna_formy_w_punkcie(przyczyna_formy tabeli, float x, doubl
   if (tabeli != przyczyna_formy::brak)
     return tabeli;
   if (!std::isfinite(x))
-    return przyczyna_formy::dane;
+    return przyczyna_formy::nieskonczone_dane;
   return std::isfinite(wartosc) ? przyczyna_formy::brak : przyczyna_formy::poza_zakresem;
 }
 

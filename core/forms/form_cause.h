@@ -18,7 +18,7 @@ namespace interp {
 enum class przyczyna_formy : std::uint8_t {
   brak = 0,  // the value is finite
   // an abscissa or an ordinate of a node, or the point, is an infinity or NaN
-  dane = 1,
+  nieskonczone_dane = 1,
   // two nodes share an abscissa (zeros of both signs are one): the
   // polynomial does not exist; the value is NaN at every point
   ta_sama_odcieta = 2,
@@ -28,15 +28,16 @@ enum class przyczyna_formy : std::uint8_t {
   poza_zakresem = 3,
 };
 
-// The table's cause: dane when a node is not finite, else ta_sama_odcieta
-// when two abscissae are equal, else brak. ilosc <= 0 gives brak.
+// The table's cause: nieskonczone_dane when a node is not finite, else
+// ta_sama_odcieta when two abscissae are equal, else brak. ilosc <= 0 gives
+// brak.
 // Cost: a sorted copy of the abscissae, O(n log n).
 przyczyna_formy przyczyna_tabeli(const wezel* wartxy, int ilosc);
 
 // The cause of a value `wartosc` that a form gave at the point x on a table
-// whose cause is `tabeli`: that cause if there is one, else dane for a point
-// that is not finite, else poza_zakresem if the value is not finite, else
-// brak.
+// whose cause is `tabeli`: that cause if there is one, else
+// nieskonczone_dane for a point that is not finite, else poza_zakresem if
+// the value is not finite, else brak.
 przyczyna_formy przyczyna_formy_w_punkcie(przyczyna_formy tabeli, float x, double wartosc);
 
 }  // namespace interp

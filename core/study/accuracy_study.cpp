@@ -27,7 +27,7 @@ scan::conversion float_of_9_digits(double v, float& out) {
 
 double abscissa(rodzina r, int k, int n, double a, double b) {
   double x =
-      r == rodzina::czebyszewa
+      r == rodzina::czebyszew
           ? (a + b) / 2 - ((b - a) / 2) * std::cos(((2 * k + 1) * std::numbers::pi) / (2 * n))
           : a + ((b - a) * k) / (n - 1);
   if (std::fabs(x) < std::fabs(b - a) * 1e-12)
@@ -153,7 +153,7 @@ std::string interpolation(const wiersz_badania& e) {
 }
 
 const char* nazwa(rodzina r) {
-  return r == rodzina::czebyszewa ? "Czebyszewa" : "rownoodlegle";
+  return r == rodzina::czebyszew ? "Czebyszewa" : "rownoodlegle";
 }
 
 }  // namespace
@@ -192,8 +192,8 @@ badanie zbadaj(const zakres_badania& z, const std::vector<double>& punkty,
                const funkcja_odniesienia& f) {
   badanie wynik;
   wynik.druga_forma = z.druga_forma;
-  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
-    auto& rows = r == rodzina::czebyszewa ? wynik.czebyszewa : wynik.rownoodlegle;
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszew}) {
+    auto& rows = r == rodzina::czebyszew ? wynik.czebyszew : wynik.rownoodlegle;
     for (int n = z.od; n <= z.do_; n += z.krok) {
       std::vector<wezel> w;
       if (const odmowa o = wezly_generatora(r, n, z.a, z.b, w, f); o != odmowa::brak) {
@@ -223,13 +223,13 @@ std::string tekst_danych(const badanie& b) {
   const bool druga = b.druga_forma != forma::brak;
   const std::string name = nazwa_formy(b.druga_forma);
   std::string out;
-  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa}) {
-    out += std::string(r == rodzina::czebyszewa ? "\n\n" : "") + "# wezly " + nazwa(r) +
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszew}) {
+    out += std::string(r == rodzina::czebyszew ? "\n\n" : "") + "# wezly " + nazwa(r) +
            ": n interpolacja dane zaokraglenia calkowity lebesgue nie_liczby";
     if (druga)
       out.append(" zaokraglenia_").append(name).append(" nie_liczby_").append(name);
     out += "\n";
-    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle) {
+    for (const auto& e : r == rodzina::czebyszew ? b.czebyszew : b.rownoodlegle) {
       out += std::to_string(e.n) + " " + interpolation(e) + " " + g3(e.dane) + " " +
              g3(e.zaokraglenia) + " " + g3(e.calkowity) + " " + g3(e.lebesgue) + " " +
              std::to_string(e.nieliczby);
@@ -258,8 +258,8 @@ std::string tabela_markdown(const badanie& b) {
         .append(" |");
   out += "\n|---|---|---|---|---|---|---|---|";
   out += druga ? "---|---|\n" : "\n";
-  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszewa})
-    for (const auto& e : r == rodzina::czebyszewa ? b.czebyszewa : b.rownoodlegle) {
+  for (const rodzina r : {rodzina::rownoodlegle, rodzina::czebyszew})
+    for (const auto& e : r == rodzina::czebyszew ? b.czebyszew : b.rownoodlegle) {
       out += std::string("| ") + nazwa(r) + " | " + std::to_string(e.n) + " | " + interpolation(e) +
              " | " + g3(e.dane) + " | " + g3(e.zaokraglenia) + " | " + g3(e.calkowity) + " | " +
              g3(e.lebesgue) + " | " + std::to_string(e.nieliczby) + " |";

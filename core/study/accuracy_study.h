@@ -52,7 +52,7 @@ namespace interp {
 inline constexpr int najmniej_wezlow = 2;
 inline constexpr int najwiecej_wezlow = 200;
 
-enum class rodzina : std::uint8_t { rownoodlegle = 0, czebyszewa = 1 };
+enum class rodzina : std::uint8_t { rownoodlegle = 0, czebyszew = 1 };
 
 // Why a node set is refused.
 enum class odmowa : std::uint8_t {
@@ -92,7 +92,7 @@ struct zakres_badania {
 };
 
 struct badanie {
-  std::vector<wiersz_badania> rownoodlegle, czebyszewa;
+  std::vector<wiersz_badania> rownoodlegle, czebyszew;
   // When a set is refused: which, and why (the rows are then empty).
   odmowa blad = odmowa::brak;
   rodzina blad_rodzina = rodzina::rownoodlegle;

@@ -74,17 +74,17 @@ TEST(przyczyna, worked_cases) {
       {"equal abscissae", with(parabola, {1, 5}), 0.5f, przyczyna::ta_sama_odcieta},
       {"equal abscissae, at them", with(parabola, {1, 5}), 1.0f, przyczyna::ta_sama_odcieta},
       {"zeros of both signs", with(parabola, {-0.0f, 5}), 0.5f, przyczyna::ta_sama_odcieta},
-      {"an infinite ordinate", with(parabola, {3, inf}), 0.5f, przyczyna::dane},
-      {"a NaN abscissa", with(parabola, {nan, 1}), 0.5f, przyczyna::dane},
-      {"an infinite point", parabola, -inf, przyczyna::dane},
-      {"a NaN point", parabola, nan, przyczyna::dane},
+      {"an infinite ordinate", with(parabola, {3, inf}), 0.5f, przyczyna::nieskonczone_dane},
+      {"a NaN abscissa", with(parabola, {nan, 1}), 0.5f, przyczyna::nieskonczone_dane},
+      {"an infinite point", parabola, -inf, przyczyna::nieskonczone_dane},
+      {"a NaN point", parabola, nan, przyczyna::nieskonczone_dane},
       // One node: no products, L is the ordinate wherever it is taken.
       {"an infinite point, one node", {{0, 1}}, inf, przyczyna::brak},
       // -6e38 - 9e38: every product finite, the terms beyond float.
       {"a value beyond float", {{0, 3e38f}, {1, -3e38f}}, 3.0f, przyczyna::wartosc_poza_zakresem},
       // Priorities: the data first, then equal abscissae, then overflow.
       {"equal abscissae and an infinity", with(with(parabola, {1, 5}), {3, -inf}), 0.5f,
-       przyczyna::dane},
+       przyczyna::nieskonczone_dane},
       {"overflow and underflow", close_and_far, 1.0f, przyczyna::przepelnienie},
       {"overflow and equal abscissae", with(nodes25, {0, 1}), 50.0f, przyczyna::ta_sama_odcieta},
       {"no nodes", {}, 1.0f, przyczyna::brak},
@@ -140,7 +140,7 @@ TEST(przyczyna, at_many_points) {
   interp::przyczyny_wiele(nodes25.data(), 25, points, causes, std::size(points));
   for (std::size_t p = 0; p < std::size(points); ++p)
     EXPECT_EQ(causes[p], interp::przyczyna_w_punkcie(nodes25.data(), 25, points[p])) << points[p];
-  EXPECT_EQ(causes[2], przyczyna::dane);
+  EXPECT_EQ(causes[2], przyczyna::nieskonczone_dane);
   const wezel same[] = {{0, 1}, {0, 2}};
   interp::przyczyny_wiele(same, 2, points, causes, 2);
   EXPECT_EQ(causes[0], przyczyna::ta_sama_odcieta);

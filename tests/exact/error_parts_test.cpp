@@ -290,7 +290,7 @@ TEST(stala_lebesgue, against_mpfr) {
 // (2/pi)(ln n + gamma + ln(8/pi)) (2.90 for 21 nodes); equally spaced nodes
 // on the interval end on it, and their Lambda lies between nodes.
 TEST(stala_lebesgue, over_the_interval_against_mpfr) {
-  for (const auto r : {interp::rodzina::rownoodlegle, interp::rodzina::czebyszewa}) {
+  for (const auto r : {interp::rodzina::rownoodlegle, interp::rodzina::czebyszew}) {
     for (const int n : {2, 5, 10, 20, 21, 40, 60}) {
       std::vector<wezel> w;
       ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
@@ -303,7 +303,7 @@ TEST(stala_lebesgue, over_the_interval_against_mpfr) {
     }
   }
   std::vector<wezel> w;
-  ASSERT_EQ(interp::wezly_generatora(interp::rodzina::czebyszewa, 21, -50, 50, w),
+  ASSERT_EQ(interp::wezly_generatora(interp::rodzina::czebyszew, 21, -50, 50, w),
             interp::odmowa::brak);
   const double asymptote = 2 / std::numbers::pi *
                            (std::log(21.0) + std::numbers::egamma + std::log(8 / std::numbers::pi));
@@ -498,7 +498,7 @@ TEST(czesci_bledu, interpolation_within_its_bound_at_the_rows) {
   const std::string path = std::string(INTERP_SOURCE_DIR) + "/examples/ppodzialu.txt";
   ASSERT_EQ(interp::read_points(path.c_str(), rows).ec, interp::read_errc::ok);
   for (const auto& [r, n] :
-       {std::pair{interp::rodzina::rownoodlegle, 59}, std::pair{interp::rodzina::czebyszewa, 41}}) {
+       {std::pair{interp::rodzina::rownoodlegle, 59}, std::pair{interp::rodzina::czebyszew, 41}}) {
     std::vector<wezel> w;
     ASSERT_EQ(interp::wezly_generatora(r, n, -50, 50, w), interp::odmowa::brak);
     std::vector<double> x(rows.size());
@@ -518,9 +518,9 @@ TEST(czesci_bledu, interpolation_within_its_bound_at_the_rows) {
     const interp::badanie b =
         interp::zbadaj({.a = -50, .b = 50, .od = n, .do_ = n, .krok = 1}, rows);
     const interp::wiersz_badania& e =
-        r == interp::rodzina::czebyszewa ? b.czebyszewa.at(0) : b.rownoodlegle.at(0);
+        r == interp::rodzina::czebyszew ? b.czebyszew.at(0) : b.rownoodlegle.at(0);
     const std::string shown =
-        shown_interpolation(interp::tekst_danych(b), r == interp::rodzina::czebyszewa, n);
+        shown_interpolation(interp::tekst_danych(b), r == interp::rodzina::czebyszew, n);
     const std::string line = std::to_string(n) + ": " + shown;
     if (r == interp::rodzina::rownoodlegle) {
       EXPECT_NEAR(truth, 3.8e-23, 0.05e-23);

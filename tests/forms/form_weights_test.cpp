@@ -179,8 +179,8 @@ TEST(form_weights, tables_without_a_polynomial) {
       {"two equal", {{1, 2}, {1, 3}}, przyczyna_formy::ta_sama_odcieta},
       {"signed zeros", {{0, 1}, {-0.0f, 1}, {2, 5}}, przyczyna_formy::ta_sama_odcieta},
       {"equal ordinates too", {{-3, 1}, {4, 2}, {7, 0}, {4, 2}}, przyczyna_formy::ta_sama_odcieta},
-      {"an infinite abscissa", {{0, 1}, {inf, 1}}, przyczyna_formy::dane},
-      {"a NaN ordinate", {{0, 1}, {1, nan}, {2, 3}}, przyczyna_formy::dane},
+      {"an infinite abscissa", {{0, 1}, {inf, 1}}, przyczyna_formy::nieskonczone_dane},
+      {"a NaN ordinate", {{0, 1}, {1, nan}, {2, 3}}, przyczyna_formy::nieskonczone_dane},
   };
   for (const bad_table& t : tables) {
     SCOPED_TRACE(t.what);
@@ -205,7 +205,7 @@ TEST(form_weights, points_that_are_not_finite) {
     EXPECT_TRUE(std::isnan(interp::newton(w.data(), p, 3))) << p;
     EXPECT_TRUE(std::isnan(interp::lagrange_double(w.data(), p, 3))) << p;
     EXPECT_EQ(interp::przyczyna_formy_w_punkcie(przyczyna_formy::brak, p, nan),
-              przyczyna_formy::dane);
+              przyczyna_formy::nieskonczone_dane);
   }
   EXPECT_EQ(interp::przyczyna_formy_w_punkcie(przyczyna_formy::brak, 1.0f, inf),
             przyczyna_formy::poza_zakresem);

@@ -138,7 +138,7 @@ name=plot_test
 # shellcheck source=../../scripts/plot_common.sh
 source "$source_dir/scripts/plot_common.sh"
 "$accuracy" --dane "$source_dir/examples/ppodzialu.txt" >"$work/dokladnosc.txt"
-check "the float products overflow from 25 equally spaced and 27 Chebyshev nodes" '[ "$(overflow_counts "$work/dokladnosc.txt")" = "$(printf "przepelnienie_rownoodlegle = 25\nprzepelnienie_czebyszewa = 27")" ]'
+check "the float products overflow from 25 equally spaced and 27 Chebyshev nodes" '[ "$(overflow_counts "$work/dokladnosc.txt")" = "$(printf "przepelnienie_rownoodlegle = 25\nprzepelnienie_czebyszew = 27")" ]'
 mkdir "$work/split"
 printf '%s\n' '1 -nan 0.5 ' '2 0.5 0.5 ' '3 0.25 0.5 ' '4 inf -1 ' '5 -0.5 -0.502 ' >"$work/split/tabela.txt"
 split_errors "$work/split/tabela.txt" "$work/split"

@@ -25,12 +25,13 @@
 // is a helper: it computes the slices of parts sent on that port (rdzenie.js).
 // The worker's entry point: it touches only its own messages and the module.
 
-import { liczArgument, liczOdczyt, liczStan } from './robotnik/dane.js';
+import { liczArgument, liczOdczyt } from './robotnik/jedenPunkt.js';
+import { liczStan } from './robotnik/krokiStanu.js';
 import { drugaRodzina } from './robotnik/drugaRodzina.js';
 import { utworzModul } from './robotnik/modul.js';
 import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';
 
-let modul = null;  // a promise of the module's boundary (modul.js)
+let modul = null;  // a promise of the module's boundary (modul.js, eksporty.js)
 // Calls that compute more than one export of the module: by name, beside the
 // boundary's own.
 const OBLICZENIA = { argument: liczArgument, odczyt: liczOdczyt };

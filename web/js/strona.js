@@ -14,9 +14,12 @@ import { podlaczZbieznosc } from './obraz/zbieznosc.js';
 import { zaplanuj } from './stan/plan.js';
 import { pokazArgument, pokazSzkic, pokazWynik, postepDoPokazania, wartoscDoPokazania } from './slowa/wynik.js';
 import { zatwierdz } from './stan/zatwierdzenie.js';
+import { slowo, wypelnijStrone } from './slowa/slowa.js';
 
 function start() {
   globalThis.strona = strona;
+  // The static texts first, before any module reads or announces them.
+  wypelnijStrone();
   // Whether a state is still being computed, for scripts that wait on it:
   // one whose result waits for its commit still is.
   strona.liczySie = () => (strona.plan.przyszle.length > 0 ? 0 : liczySie());
@@ -38,7 +41,7 @@ function start() {
       zaplanuj({ przelicz: true });
     },
     niepowodzenie: (tekst) => {
-      el('komunikat').textContent = 'Nie udalo sie uruchomic modulu WebAssembly: ' + tekst;
+      el('komunikat').textContent = slowo('strona.bezModulu', { tekst });
     },
   });
   podlaczKontrolki();

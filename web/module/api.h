@@ -1,5 +1,10 @@
-// The page's WebAssembly module: the C interface that web/js/modul.js, and
-// nothing else, calls. Every text crosses as UTF-8 bytes given as (pointer,
+// The page's WebAssembly module: the C interface that
+// web/js/robotnik/modul.js, and nothing else, calls (its calls by name in
+// eksporty.js). This header: the conventions, the result block, the kept
+// tables and functions, and the exports of the programs' outputs, the
+// picture and f; api_analysis.h: the causes, the error's parts, the Lebesgue
+// function, the other forms and the study. The codes that cross as numbers
+// are kody.h's. Every text crosses as UTF-8 bytes given as (pointer,
 // byte length) in the module's memory; the texts are read by the project's
 // own reader, exactly as the programs read their files.
 // Implemented by concern: api_programs.cpp (the programs' outputs and the
@@ -30,33 +35,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kody.h"
+
 extern "C" {
-
-// What a wynik block holds.
-enum wynik_rodzaj : std::uint32_t {
-  wynik_tekst = 0,      // what the program prints on standard output
-  wynik_komunikat = 1,  // the line it prints on standard error, without the line feed
-  wynik_liczby = 2,     // doubles
-};
-
-// Which input a message is about, for marking its line.
-enum wynik_plik : std::uint32_t {
-  plik_zaden = 0,
-  plik_wezly = 1,     // the node text
-  plik_punkty = 2,    // the division-point text
-  plik_argument = 3,  // the argument text
-  plik_funkcja = 4,   // the formula of f
-};
 
 // A result: a 24-byte header, then `bajty` bytes of data (text, or doubles
 // aligned to 8 bytes).
 struct wynik {
-  std::uint32_t rodzaj;   // wynik_rodzaj
-  std::uint32_t bajty;    // length of the data in bytes
-  std::uint32_t plik;     // wynik_plik: the input a message is about
-  std::uint32_t linia;    // 1-based line of the fault a message names, else 0
-  std::uint32_t kolumna;  // 1-based column in bytes, else 0
-  std::uint32_t zapas;    // padding: the data starts 8-aligned
+  std::uint32_t zawartosc;  // wynik_zawartosc
+  std::uint32_t bajty;      // length of the data in bytes
+  std::uint32_t plik;       // wynik_plik: the input a message is about
+  std::uint32_t linia;      // 1-based line of the fault a message names, else 0
+  std::uint32_t kolumna;    // 1-based column in bytes, else 0
+  std::uint32_t zapas;      // padding: the data starts 8-aligned
 };
 
 // A node table kept in the module, for the exports below that compute from
@@ -110,14 +101,15 @@ wynik* interp_tablica(const char* wezly, std::size_t wezly_bajty);
 void interp_tablica_zwolnij(interp_tablica_wezlow* tablica);
 
 // Forms the denominators of up to `ile` more nodes of the table, in node
-// order: the direct form's (rodzaj 0: ile (n - 1) float updates), the
-// barycentric ones (rodzaj 1: ile (n - 1) double-double products, some 30
-// times as costly) or what the direct form's went through, for the causes
-// (rodzaj 2: the float updates again, each checked). Returns how many nodes
+// order, `ktore` an interp_mianowniki (kody.h): the direct form's
+// (mianowniki_wprost: ile (n - 1) float updates), the barycentric ones
+// (mianowniki_dokladne: ile (n - 1) double-double products, some 30 times
+// as costly) or what the direct form's went through, for the causes
+// (mianowniki_sprawdzone: the float updates again, each checked). Returns how many nodes
 // still lack them (0 also once the barycentric ones are found not to exist:
 // an abscissa not finite, or two equal). Lets the caller spread a large
 // table's n^2 work over parts of its own; nothing else depends on it.
-std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* tablica, std::uint32_t rodzaj,
+std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* tablica, std::uint32_t ktore,
                                        std::uint32_t ile);
 
 // The 52 division points of the text as doubles, or interp_table's message.
@@ -157,101 +149,6 @@ wynik* interp_krzywa(interp_tablica_wezlow* tablica, const double* xs, std::size
 // when no polynomial passes through the nodes (an infinity or NaN among them,
 // or two equal abscissae).
 wynik* interp_dokladny(interp_tablica_wezlow* tablica, const double* xs, std::size_t n);
-
-// At each of the n doubles xs[k], rounded to float: why the interpolated value
-// there (interp_krzywa's) is not finite. The data is n doubles, each a code of
-// core/cause.h:
-//   0  the value is finite
-//   1  an infinity or NaN in the data: a node, or the point beyond float
-//   2  two nodes with the same abscissa
-//   3  a numerator or denominator product overflowed float (3.4e38)
-//   4  a denominator product underflowed to zero
-//   5  the products finite, the value itself beyond float
-// When several apply, the smallest code but 0 is given. L: the interpolated
-// values at xs as interp_krzywa gave them (L_n = n), or none (L_n = 0), and
-// then they are computed here. Cost: interp_krzywa's without L, and where a
-// value is not finite the table's denominators checked once (rodzaj 2 of
-// interp_tablica_przygotuj), then at most the numerators of each such point
-// (core/cause.h).
-wynik* interp_przyczyny(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
-                        const double* L, std::size_t L_n);
-
-// |a[k] - b[k]| for k < min(a_n, b_n), in double, then one more: the largest
-// of the finite ones, NaN when none is finite (or when there are none). For the
-// errors the page shows, which are computed here so that the page does no
-// arithmetic of its own.
-wynik* interp_odchylenia(const double* a, std::size_t a_n, const double* b, std::size_t b_n);
-
-// At each of the n doubles xs[k], rounded to float as interp_table rounds a
-// point, the magnitudes of two parts of the error (core/error_parts.h):
-// the interpolation error |P_f - f| (P_f the polynomial through f's exact
-// values at the float abscissae), then the largest of them; then the data
-// error |P - P_f| (the node values differ from f), then the largest of those.
-// Then the bound shown in place of the largest interpolation error where
-// its computation leaves no digit of it, NaN where its value is known
-// (ograniczenie_interpolacji, core/error_parts.h). The data is 2n + 3
-// doubles; a largest is that of the finite values, NaN when none is finite,
-// or n is 0. Every part is NaN when no polynomial passes through the
-// nodes. Cost: f at each node and 3 divisions a node, then about 4 ilosc
-// operations a point, once the barycentric denominators are formed.
-wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
-                     const interp_funkcja_wzoru* funkcja);
-
-// The Lebesgue function of the nodes' abscissae, lambda(x) = sum_i |l_i(x)|,
-// at each of the n doubles xs[k] rounded to float; then the Lebesgue
-// constant Lambda (lambda's largest on the smallest interval holding the
-// nodes and the points xs as rounded, core/lebesgue.h);
-// then delta, the largest |y_i - f(x_i)| over the nodes (NaN when any node is
-// not finite); then Lambda * delta, how far such node values may move P. The
-// data is n + 3 doubles. With `ze_stala` 0, Lambda and Lambda * delta are
-// NaN and not computed: Lambda costs about 22 n^2 divisions (4 s at 1000
-// nodes), lambda n a point once the barycentric denominators are formed, and
-// delta n evaluations of f. NaN where no polynomial passes through the nodes.
-wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
-                       std::uint32_t ze_stala, const interp_funkcja_wzoru* funkcja);
-
-// The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
-// for the node counts od, od + krok, ... up to do_, at every number of the
-// point text (read as interp_accuracy reads its file): 11 doubles for each
-// node set, equally spaced sets first, then Chebyshev, each by ascending n:
-// n, the largest interpolation, data, rounding and total errors (the last
-// two over the rows that are numbers, NaN when none is), the Lebesgue
-// constant (on the smallest interval holding [a, b] and the points), how
-// many rows are not finite, the first cause among them (a code of
-// interp_przyczyny, 0 when every row is finite), how far the computed
-// interpolation error may stand from the true one, the bound shown in its
-// place where that leaves no digit of it (NaN where its value is shown;
-// core/accuracy_study.h), and the largest distance of a point from its
-// nearest abscissa. Or the message interp_accuracy gives for the same
-// arguments and points (about the points, a range it refuses, or a node set
-// the generator refuses). Cost: about 0.1 s natively for 2 to 60 nodes in
-// steps of 1 and 52 points; it grows as do_ cubed.
-wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, double b,
-                        std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
-                        const interp_funkcja_wzoru* funkcja);
-
-// At each of the n doubles xs[k], rounded to float as interp_table rounds a
-// point, another form of the interpolating polynomial through the table's
-// nodes (core/forms/forma.h), `forma` its code: 1 the barycentric form of the
-// second kind in float, 2 Newton's form in float, 3 the direct form in
-// double. The data is 2n doubles: the n values (a float form's floats
-// widened, the double form's doubles), the bits interp_accuracy --tabela
-// --forma prints; then for each, why it is not finite, a code of
-// core/forms/form_cause.h:
-//   0  the value is finite
-//   1  an infinity or NaN in the data: a node, or the point beyond float
-//   2  two nodes with the same abscissa: NaN at every point
-//   3  a product, a divided difference, a sum or the value itself beyond
-//      the form's precision
-// Another code gives a message. Cost: the form's work on the table (n^2:
-// its weights, divided differences or denominators) each call, then O(n) a
-// point (barycentric, Newton) or O(n^2) (direct in double).
-wynik* interp_forma(interp_tablica_wezlow* tablica, std::uint32_t forma, const double* xs,
-                    std::size_t n);
-
-// The text that `interp_accuracy --dane` prints for the study whose numbers
-// interp_zbieznosc gave (n of them), byte for byte.
-wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n);
 
 // The formula of f (UTF-8, as typed) read by the core (function_parse.h):
 // one double, the kept function's address (what the exports take as

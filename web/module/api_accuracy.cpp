@@ -1,9 +1,11 @@
 // The accuracy study (core/accuracy_study.h) for the page: interp_accuracy's
 // text and the numbers behind it.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "programs/table.h"
 #include "study/accuracy_study.h"
@@ -12,8 +14,23 @@ namespace interp::web {
 namespace {
 
 constexpr const char* accuracy_program = "interp_accuracy";
-// The doubles of a node set in interp_zbieznosc's numbers.
-constexpr std::size_t liczby_wiersza = 11;
+
+// A node set's row of interp_zbieznosc's numbers, in kolumna_badania's order.
+std::array<double, kolumny_badania> wiersz_liczb(const wiersz_badania& e) {
+  std::array<double, kolumny_badania> v{};
+  v[kolumna_n] = e.n;
+  v[kolumna_interpolacja] = e.interpolacja;
+  v[kolumna_dane] = e.dane;
+  v[kolumna_zaokraglenie] = e.zaokraglenia;
+  v[kolumna_razem] = e.calkowity;
+  v[kolumna_lebesgue] = e.lebesgue;
+  v[kolumna_nieliczby] = e.nieliczby;
+  v[kolumna_przyczyna] = static_cast<int>(e.pierwsza);
+  v[kolumna_dno_interpolacji] = e.dno_interpolacji;
+  v[kolumna_ograniczenie] = ograniczenie_interpolacji(e);
+  v[kolumna_od_wezlow] = e.od_wezlow;
+  return v;
+}
 
 wynik* message(const std::string& tekst) {
   const std::string line = std::string(accuracy_program) + ": " + tekst;
@@ -66,30 +83,29 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
           study(punkty, punkty_bajty, a, b, od, do_, krok, funkcja_z(funkcja), wynik_badania))
     return blad;
   std::vector<double> liczby;
-  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszewa})
-    for (const wiersz_badania& e : *rows)
-      liczby.insert(liczby.end(), {static_cast<double>(e.n), e.interpolacja, e.dane, e.zaokraglenia,
-                                   e.calkowity, e.lebesgue, static_cast<double>(e.nieliczby),
-                                   static_cast<double>(static_cast<int>(e.pierwsza)),
-                                   e.dno_interpolacji, ograniczenie_interpolacji(e), e.od_wezlow});
+  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszew})
+    for (const wiersz_badania& e : *rows) {
+      const auto v = wiersz_liczb(e);
+      liczby.insert(liczby.end(), v.begin(), v.end());
+    }
   return numbers_result(liczby);
 }
 
 INTERP_EXPORT(interp_zbieznosc_tekst)
 wynik* interp_zbieznosc_tekst(const double* liczby, std::size_t n) {
   badanie wynik_badania;
-  const std::size_t rows = n / liczby_wiersza;
+  const std::size_t rows = n / kolumny_badania;
   for (std::size_t k = 0; k < rows; ++k) {
-    const double* v = liczby + k * liczby_wiersza;
-    const wiersz_badania e{.n = static_cast<int>(v[0]),
-                           .interpolacja = v[1],
-                           .dane = v[2],
-                           .zaokraglenia = v[3],
-                           .calkowity = v[4],
-                           .lebesgue = v[5],
-                           .dno_interpolacji = v[8],
-                           .nieliczby = static_cast<int>(v[6])};
-    (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszewa).push_back(e);
+    const double* v = liczby + k * kolumny_badania;
+    const wiersz_badania e{.n = static_cast<int>(v[kolumna_n]),
+                           .interpolacja = v[kolumna_interpolacja],
+                           .dane = v[kolumna_dane],
+                           .zaokraglenia = v[kolumna_zaokraglenie],
+                           .calkowity = v[kolumna_razem],
+                           .lebesgue = v[kolumna_lebesgue],
+                           .dno_interpolacji = v[kolumna_dno_interpolacji],
+                           .nieliczby = static_cast<int>(v[kolumna_nieliczby])};
+    (k < rows / 2 ? wynik_badania.rownoodlegle : wynik_badania.czebyszew).push_back(e);
   }
   return text_result(tekst_danych(wynik_badania));
 }

@@ -1,7 +1,7 @@
 // The module's exports behind what the page says of the errors: why values
 // are not finite, the differences the page shows, the error's parts and the
 // Lebesgue function, and numbers printed as the programs print them
-// (web/api.h).
+// (api_analysis.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "api_tables.h"
 #include "direct/cause.h"

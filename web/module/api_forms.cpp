@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api_analysis.h"
 #include "api_support.h"
 #include "api_tables.h"
 #include "forms/forma.h"

@@ -1,5 +1,5 @@
 // The reference function f read from its formula by the core, kept for the
-// exports that take it, and f alone at points (web/api.h).
+// exports that take it, and f alone at points (api.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

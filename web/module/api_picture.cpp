@@ -1,6 +1,6 @@
 // The module's exports that the picture and the read-out draw on: L and f
 // at many points, P (the exact polynomial) at many points, and the read-out
-// line at one, with the error's parts there (web/api.h).
+// line at one, with the error's parts there (api.h).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The module's exports that give the programs' own outputs: interp_table's
 // rows and messages, interp_eval's result line, and the texts as the programs
-// read them (web/api.h). Also the module's allocator.
+// read them (api.h). Also the module's allocator.
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>

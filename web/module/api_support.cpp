@@ -68,13 +68,13 @@ void set_file(const char* program, const char* plik) {
   komunikat_brak_pamieci = line;
 }
 
-wynik* make_result(wynik_rodzaj rodzaj, const void* dane, std::size_t bajty) {
+wynik* make_result(wynik_zawartosc zawartosc, const void* bajty_danych, std::size_t bajty) {
   auto* w = static_cast<wynik*>(std::malloc(sizeof(wynik) + bajty));
   if (w == nullptr)
     out_of_memory();
-  *w = wynik{rodzaj, static_cast<std::uint32_t>(bajty), plik_zaden, 0, 0, 0};
+  *w = wynik{zawartosc, static_cast<std::uint32_t>(bajty), plik_zaden, 0, 0, 0};
   if (bajty != 0)
-    std::memcpy(w + 1, dane, bajty);
+    std::memcpy(w + 1, bajty_danych, bajty);
   return w;
 }
 

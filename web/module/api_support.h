@@ -23,7 +23,7 @@ namespace interp::web {
 void set_file(const char* program, const char* plik);
 
 // A result block holding the bytes, the text or the doubles (api.h).
-wynik* make_result(wynik_rodzaj rodzaj, const void* dane, std::size_t bajty);
+wynik* make_result(wynik_zawartosc zawartosc, const void* bajty_danych, std::size_t bajty);
 wynik* text_result(const std::string& tekst);
 wynik* numbers_result(const std::vector<double>& liczby);
 

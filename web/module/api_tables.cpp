@@ -1,4 +1,4 @@
-// The node table the module keeps (api_tables.h) and its exports (web/api.h).
+// The node table the module keeps (api_tables.h) and its exports (api.h).
 #include "api_tables.h"
 
 #include <algorithm>
@@ -103,11 +103,11 @@ void interp_tablica_zwolnij(interp_tablica_wezlow* t) {
 }
 
 INTERP_EXPORT(interp_tablica_przygotuj)
-std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* t, std::uint32_t rodzaj,
+std::uint32_t interp_tablica_przygotuj(interp_tablica_wezlow* t, std::uint32_t ktore,
                                        std::uint32_t ile) {
-  const std::size_t zostalo = rodzaj == 0   ? przygotuj_mianowniki(*t, ile)
-                              : rodzaj == 1 ? przygotuj_dokladne(*t, ile)
-                                            : przygotuj_zdarzenia(*t, ile);
+  const std::size_t zostalo = ktore == mianowniki_wprost     ? przygotuj_mianowniki(*t, ile)
+                              : ktore == mianowniki_dokladne ? przygotuj_dokladne(*t, ile)
+                                                             : przygotuj_zdarzenia(*t, ile);
   return static_cast<std::uint32_t>(zostalo);
 }
 }

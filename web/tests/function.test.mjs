@@ -62,13 +62,13 @@ test('a preset sets f and its interval; the table is the native programs\'', asy
   assert.equal(panel, study.stdout);
   // Runge's phenomenon named, with interp_accuracy's numbers: the
   // interpolation error of 11 and 21 nodes, equally spaced and Chebyshev's.
-  const [rownoodlegle, czebyszewa] = study.stdout.split('# wezly').slice(1).map((blok) =>
+  const [rownoodlegle, czebyszew] = study.stdout.split('# wezly').slice(1).map((blok) =>
     Object.fromEntries(blok.split('\n').filter((l) => /^\d/.test(l)).map((l) => l.split(' ')).map((c) => [c[0], c[1]])));
-  assert.ok(Number(rownoodlegle[21]) > Number(rownoodlegle[11]) && Number(czebyszewa[21]) < Number(czebyszewa[11]));
+  assert.ok(Number(rownoodlegle[21]) > Number(rownoodlegle[11]) && Number(czebyszew[21]) < Number(czebyszew[11]));
   assert.match(await page.textContent('#zbieznosc-opis'),
                new RegExp(`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n ` +
                           `\\(n = 11: ${rownoodlegle[11]}, n = 21: ${rownoodlegle[21]}\\), a dla wezlow Czebyszewa ` +
-                          `maleje \\(n = 11: ${czebyszewa[11]}, n = 21: ${czebyszewa[21]}\\)\\.`.replace(/\+/g, '\\+')));
+                          `maleje \\(n = 11: ${czebyszew[11]}, n = 21: ${czebyszew[21]}\\)\\.`.replace(/\+/g, '\\+')));
   // Nodes on [-0.5, 0.5], points still on [-1, 1]: extrapolated, the error
   // grows at both families, and the words do not name Runge.
   for (const [pole, v] of [['#gen-a', '-0.5'], ['#gen-b', '0.5']]) {

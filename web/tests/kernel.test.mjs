@@ -4,16 +4,19 @@
 // generator's tables and tables of random and ill-scaled nodes at every size
 // around the blocks, their denominators formed whole or in parts. The module
 // runs under node, or, with INTERP_BROWSER, in that engine: the page's
-// boundary script (which imports nothing) as a module script of a blank page.
+// boundary script, bundled with what it imports, as a module script of a
+// blank page.
 //
 // No point is a NaN: when two NaNs with different signs meet in a product,
 // the one kept depends on the order of the operands, which a compiler may
 // choose either way; the NaNs that arise from the arithmetic share one
 // pattern, and the comparison holds for them.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { utworzModul } from '../js/robotnik/modul.js';
 import { nativeLines, nodeText, spread } from './bits.mjs';
 import { generator, randomValues } from './random.mjs';
@@ -45,8 +48,10 @@ const inModule = await (async () => {
   browser = await launch();
   const page = await browser.newPage();
   await page.goto('about:blank');
-  const boundary = readFileSync(new URL('../js/robotnik/modul.js', import.meta.url), 'utf8');
-  await page.addScriptTag({ type: 'module', content: `${boundary}\nwindow.utworzModul = utworzModul;` });
+  // The boundary and the modules it imports, bundled as the page bundles them.
+  const boundary = execFileSync('esbuild', [fileURLToPath(new URL('../js/robotnik/modul.js', import.meta.url)),
+                                            '--bundle', '--format=iife', '--global-name=granica'], { encoding: 'utf8' });
+  await page.addScriptTag({ type: 'module', content: `${boundary}\nwindow.utworzModul = granica.utworzModul;` });
   await page.waitForFunction(() => window.utworzModul !== undefined);
   await page.evaluate(async (base64) => {
     window.modul = await utworzModul(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));

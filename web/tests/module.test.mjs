@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { policz } from '../js/robotnik/dane.js';
+import { policz } from '../js/robotnik/krokiStanu.js';
 import { utworzModul, WASI_ZASLEPKI } from '../js/robotnik/modul.js';
 import { planGeneratora, tekstGeneratora } from '../js/stan/wezly.js';
 import { PROMPT, accuracyOf, evaluate, formatG, table, tableOf } from './native.mjs';

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { policz } from '../js/robotnik/dane.js';
+import { policz } from '../js/robotnik/krokiStanu.js';
 import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
 import { lista, uklad } from '../js/obraz/lista.js';
 import { utworzModul } from '../js/robotnik/modul.js';

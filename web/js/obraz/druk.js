@@ -14,6 +14,7 @@ import { GRUBOSC, KOLOR, KRESKI, TLO_PASA, maluj, znacznik } from './rysunek.js'
 import { podlaczKursor } from '../wejscie/kursor.js';
 import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
+import { slowo } from '../slowa/slowa.js';
 
 const SKALA_PNG = 2;
 // The printed picture, in CSS pixels (print scales it to the page's width)
@@ -25,9 +26,13 @@ const DRUK = { w: 900, h: 630, skala: 2 };
 // curve and marker of the display list has its entry; a saved picture lists
 // those it draws.
 export const LEGENDA_PNG = KRZYWE.map((k) => ({
-  [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa, tekst: k.obraz,
+  [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa,
   ...(k.rodzina ? { rodzina: true } : {}),
 }));
+
+// An entry's words, with the other family's name where it has one.
+const slowaWpisu = (p, rodzina) => (p.rodzina ? slowo(`legenda.obrazRodziny.${p.linia}`, { rodzina })
+  : slowo(`legenda.obraz.${p.linia ?? p.znak ?? p.pas}`));
 const WIERSZ_LEGENDY = 18;  // CSS pixels
 
 async function kopiujTabele() {
@@ -39,12 +44,12 @@ async function kopiujTabele() {
     ok = false;
   }
   document.getElementById('skopiowano').textContent =
-      ok ? 'Skopiowano tabele.' : 'Nie udalo sie skopiowac: zaznacz tabele i skopiuj ja.';
+      slowo(ok ? 'tabela.skopiowano' : 'tabela.nieSkopiowano');
 }
 
 // The title band of a saved picture: what it is, then f's formula and the
 // node set, on one line where they fit in the width, else on two.
-const TYTUL = { tytul: "Wielomian interpolacyjny Lagrange'a", wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
+const TYTUL = { wzor: 'f(p) = 2 exp(\u2212p\u00B2/489) \u2212 1' };
 
 // f's formula as the title gives it: the built-in f typeset, another as typed.
 const wzorF = () => (strona.funkcja === WZOR_WBUDOWANY ? TYTUL.wzor : `f(x) = ${strona.funkcja}`);
@@ -71,7 +76,7 @@ function ukladLegendy(ctx, w, linie, l) {
   // The other family's entries name it, as the legend on the page does.
   const rodzina = document.querySelector('.porownanie-rodzina')?.textContent ?? '';
   const wpisy = LEGENDA_PNG.filter((p) => jest.has(p.linia ?? p.znak ?? p.pas))
-    .map((p) => (p.rodzina ? { ...p, tekst: p.tekst + rodzina } : p));
+    .map((p) => ({ ...p, tekst: slowaWpisu(p, rodzina) }));
   const miejsca = wpisy.map((p) => {
     const szerokosc = 34 + ctx.measureText(p.tekst).width;
     if (x + szerokosc > w - 10 && x > 10) {
@@ -157,7 +162,7 @@ function obrazDoZapisu() {
   ctx.textAlign = 'left';
   ctx.textBaseline = 'middle';
   ctx.font = 'bold 14px system-ui, sans-serif';
-  ctx.fillText(TYTUL.tytul, 10, 12);
+  ctx.fillText(slowo('strona.naglowek'), 10, 12);
   ctx.font = '12px system-ui, sans-serif';
   podtytul.forEach((linia, k) => ctx.fillText(linia, 10, 30 + WIERSZ_LEGENDY * k));
   ctx.setTransform(SKALA_PNG, 0, 0, SKALA_PNG, 0, SKALA_PNG * tytul);
@@ -188,12 +193,13 @@ function obrazDruku({ w, h, skala }) {
 // What the node abscissae are, if the page can tell: equally spaced, or
 // Chebyshev's (wezly.js).
 function rodzajWezlow(xs) {
-  return { rownoodlegle: ', rownoodlegle', czebyszew: ', Czebyszewa' }[rozpoznajZbior(xs)?.rodzaj] ?? '';
+  const rodzaj = rozpoznajZbior(xs)?.rodzaj;
+  return rodzaj ? slowo(`druk.rodzina.${rodzaj}`) : '';
 }
 
 // The node set: its count and family, or that its text is at fault.
 function opisZbioru(d) {
-  return d === null || d.usterka ? 'tekst wezly.txt z bledem (komunikat wyzej)'
+  return d === null || d.usterka ? slowo('druk.zbiorZBledem')
     : `${d.wezlyX.length}${rodzajWezlow(d.wezlyX)}`;
 }
 

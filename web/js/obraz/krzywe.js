@@ -11,8 +11,11 @@
 // lowest first; `przelacznik` the state's switch (strona.przelaczniki) that
 // hides it when off; `rodzaj` 'pas' for a band under each row's value rather
 // than a line, and `samotne` for a line whose lone samples are drawn as dots.
-// `obraz` is the saved picture's legend words, `rodzina` that they end with
-// the other family's name. A marker (`znak`) is painted by rysunek.js.
+// `rodzina` says that the legends' words name the other family. The words
+// of each entry are in the table of the page's words (slowa/pl.js): the
+// page's legend under `legenda.NAME`, the saved picture's under
+// `legenda.obraz.NAME` (with the family, `legenda.obrazRodziny.NAME`). A
+// marker (`znak`) is painted by rysunek.js.
 //
 // Every colour that carries meaning stands at 3:1 or more against the white
 // canvas, and the three curves of the upper panel differ in brightness and
@@ -21,33 +24,27 @@
 // colour for one node set.
 
 export const KRZYWE = [
-  { nazwa: 'f', panel: 'gora', warstwa: 0, kolor: '#0b3d91', kreski: [12, 4, 2, 4], grubosc: 2.5,
-    obraz: 'funkcja f' },
-  { nazwa: 'L', panel: 'gora', warstwa: 3, kolor: '#cc3311', kreski: [], grubosc: 1.5, obraz: 'wielomian L (float)' },
-  { nazwa: 'P', panel: 'gora', warstwa: 1, kolor: '#7b2d8e', kreski: [7, 5], grubosc: 2, przelacznik: 'pokazP',
-    obraz: 'wielomian P (dokladny)' },
-  { znak: 'wezel', obraz: 'wezly' },
-  { znak: 'wybrany', obraz: 'wezel wybrany' },
-  { znak: 'wiersz', obraz: 'wiersze tabeli' },
-  { znak: 'argument', obraz: 'argument x i L(x)' },
-  { znak: 'odczyt', obraz: 'punkt odczytu i L tam' },
-  { nazwa: 'blad', panel: 'dol', warstwa: 4, kolor: '#222', kreski: [], grubosc: 1.5, obraz: 'blad razem |L - f|' },
-  { nazwa: 'interpolacja', panel: 'dol', warstwa: 5, kolor: '#117733', kreski: [7, 5], grubosc: 1.5, samotne: true,
-    obraz: 'interpolacja |P_f - f|' },
-  { nazwa: 'dnoInterpolacji', panel: 'dol', warstwa: 6, kolor: '#117733', kreski: [], grubosc: 1.5, rodzaj: 'pas',
-    obraz: 'interpolacja ponizej kreski (dokladnosc rachunku)' },
-  { nazwa: 'dane', panel: 'dol', warstwa: 7, kolor: '#8c510a', kreski: [10, 3, 2, 3, 2, 3], grubosc: 1.5,
-    obraz: 'dane |P - P_f|' },
-  { nazwa: 'zaokraglenie', panel: 'dol', warstwa: 8, kolor: '#cc3311', kreski: [2, 3], grubosc: 1.5,
-    obraz: 'zaokraglenia |L - P|' },
+  { nazwa: 'f', panel: 'gora', warstwa: 0, kolor: '#0b3d91', kreski: [12, 4, 2, 4], grubosc: 2.5 },
+  { nazwa: 'L', panel: 'gora', warstwa: 3, kolor: '#cc3311', kreski: [], grubosc: 1.5 },
+  { nazwa: 'P', panel: 'gora', warstwa: 1, kolor: '#7b2d8e', kreski: [7, 5], grubosc: 2, przelacznik: 'pokazP' },
+  { znak: 'wezel' },
+  { znak: 'wybrany' },
+  { znak: 'wiersz' },
+  { znak: 'argument' },
+  { znak: 'odczyt' },
+  { nazwa: 'blad', panel: 'dol', warstwa: 4, kolor: '#222', kreski: [], grubosc: 1.5 },
+  { nazwa: 'interpolacja', panel: 'dol', warstwa: 5, kolor: '#117733', kreski: [7, 5], grubosc: 1.5, samotne: true },
+  { nazwa: 'dnoInterpolacji', panel: 'dol', warstwa: 6, kolor: '#117733', kreski: [], grubosc: 1.5, rodzaj: 'pas' },
+  { nazwa: 'dane', panel: 'dol', warstwa: 7, kolor: '#8c510a', kreski: [10, 3, 2, 3, 2, 3], grubosc: 1.5 },
+  { nazwa: 'zaokraglenie', panel: 'dol', warstwa: 8, kolor: '#cc3311', kreski: [2, 3], grubosc: 1.5 },
   { nazwa: 'lebesgue', panel: 'lambda', warstwa: 9, kolor: '#4527a0', kreski: [14, 4], grubosc: 2,
-    przelacznik: 'pokazLambda', obraz: "funkcja Lebesgue'a lambda(x), os po prawej" },
+    przelacznik: 'pokazLambda' },
   { nazwa: 'porownanie', panel: 'gora', warstwa: 2, kolor: '#b8006b', kreski: [4, 2], grubosc: 2,
-    przelacznik: 'porownaj', obraz: 'L, wezly ', rodzina: true },
+    przelacznik: 'porownaj', rodzina: true },
   { nazwa: 'bladPorownania', panel: 'dol', warstwa: 10, kolor: '#b8006b', kreski: [4, 2], grubosc: 2,
-    przelacznik: 'porownaj', obraz: 'blad razem |L - f|, wezly ', rodzina: true },
-  { znak: 'zero', obraz: 'blad 0' },
-  { znak: 'nieskonczony', obraz: 'nie liczba' },
+    przelacznik: 'porownaj', rodzina: true },
+  { znak: 'zero' },
+  { znak: 'nieskonczony' },
 ];
 
 // The curves alone, in the order they are drawn.

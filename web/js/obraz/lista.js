@@ -16,6 +16,7 @@
 
 import { RYSOWANE } from './krzywe.js';
 import { etykieta, podzialka, podzialkaLog, poszerz, skala, zakres, zakresOsiX } from './skale.js';
+import { slowo } from '../slowa/slowa.js';
 
 // Height of the strip under the log axis, in CSS pixels.
 const PASEK = 24;
@@ -200,10 +201,9 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false, pr
   const napisy = [];
   const jestBlad = bledyDodatnie(dane).some((b) => b.length > 0);
   if (usterka)
-    napisy.push({ panel: 'dol', tekst: 'Brak tabeli: blad w pliku, komunikat nad wykresem' });
+    napisy.push({ panel: 'dol', tekst: slowo('wykres.brakTabeli') });
   else if (!jestBlad)
-    napisy.push({ panel: 'dol', tekst: punkty.length === 0 ? 'Brak wierszy tabeli'
-                                     : 'Zaden blad nie jest skonczona liczba wieksza od 0' });
+    napisy.push({ panel: 'dol', tekst: slowo(punkty.length === 0 ? 'wykres.brakWierszy' : 'wykres.zadenBlad') });
 
   return {
     szerokosc: u.w, wysokosc: u.h,

@@ -4,6 +4,7 @@
 // context it is given.
 
 import { KRZYWA, RYSOWANE } from './krzywe.js';
+import { slowo } from '../slowa/slowa.js';
 
 // The markers' and the frame's colours, and the curves' from their table
 // (krzywe.js). Every colour that carries meaning stands at 3:1 or more
@@ -152,9 +153,9 @@ function podpisy(ctx, l) {
   ctx.textBaseline = 'top';
   for (const t of l.osie.x.ticks)
     ctx.fillText(t.etykieta, t.piksel, dol.y1 + 5);
-  ctx.fillText('punkt podzialu p', srodek, dol.y1 + 19);
+  ctx.fillText(slowo('wykres.osP'), srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
-  ctx.fillText('bledy w wierszach, skala logarytmiczna', srodek, dol.y0 - 3);
+  ctx.fillText(slowo('wykres.osBledow'), srodek, dol.y0 - 3);
   const lambda = l.osie.lebesgue;
   if (!lambda)
     return;

@@ -11,7 +11,9 @@
 // generator.js and zmiany.js.
 
 import { wygenerowane } from '../stan/generator.js';
+import { RODZINA } from '../robotnik/kody.js';
 import { zapytajBezPospiechu } from '../stan/liczenie.js';
+import { powiedz, slowo } from '../slowa/slowa.js';
 import { el, strona } from '../stan/stan.js';
 import { liczba9, planGeneratora, tekstWezlow } from '../stan/wezly.js';
 import { CZESCI, DO, ILE, nWezlow, OD, panel, POLE, punkt, RODZAJE, rodzina, rysowana } from './zbieznoscDane.js';
@@ -43,7 +45,7 @@ async function przelicz(a, b, p, f) {
   };
   const plan = planGeneratora(String(OD), RODZAJE[0], a, b, false);
   if (plan.blad)
-    return blad(plan.blad);
+    return blad(powiedz(plan.blad));
   const od = performance.now();
   const liczby = new Float64Array(2 * ILE * POLE);
   for (let n = OD; n <= DO; ++n) {
@@ -52,8 +54,8 @@ async function przelicz(a, b, p, f) {
       return;
     if (!w.liczby)
       return blad(w.komunikat ?? '');
-    liczby.set(w.liczby.subarray(0, POLE), (n - OD) * POLE);
-    liczby.set(w.liczby.subarray(POLE), (ILE + n - OD) * POLE);
+    liczby.set(w.rownoodlegle, (RODZINA.rownoodlegle * ILE + n - OD) * POLE);
+    liczby.set(w.czebyszew, (RODZINA.czebyszew * ILE + n - OD) * POLE);
   }
   const plany = [];
   for (let i = 0; i < 2 * ILE; ++i)
@@ -65,7 +67,7 @@ async function przelicz(a, b, p, f) {
     return;
   if (tekst.tekst === undefined || krzywa.liczby === undefined)
     return blad(tekst.komunikat ?? krzywa.komunikat ?? '');
-  const wartosciF = krzywa.liczby.subarray(0, xs.length);
+  const wartosciF = krzywa.f;
   const teksty = new Map();
   let k = 0;
   plany.forEach((xi, i) => {
@@ -113,7 +115,7 @@ export function zbieznoscPoZmianie() {
 
 function wybierz(i) {
   panel.wybrany = i;
-  el('zbieznosc-wybor').textContent = i < 0 ? '' : opisZbioru(i) + '. Enter ustawia ten zbior wezlow.';
+  el('zbieznosc-wybor').textContent = i < 0 ? '' : slowo('zbieznosc.wybor', { zbior: opisZbioru(i) });
   rysujZbieznosc();
 }
 

@@ -8,9 +8,10 @@
 
 import { KOLOR, KRESKI } from './rysunek.js';
 import { podzialkaLog, skala } from './skale.js';
+import { slowo } from '../slowa/slowa.js';
 import { el } from '../stan/stan.js';
 import {
-  CZESCI, DO, ILE, liczba, nWezlow, OD, ograniczenie, panel, pierwszyNan, punkt, rysowana,
+  CZESCI, DO, ILE, K, liczba, nWezlow, OD, ograniczenie, panel, pierwszyNan, punkt, rysowana,
 } from './zbieznoscDane.js';
 
 function znacznik(ctx, r, x, y, w) {
@@ -70,7 +71,7 @@ function osie(ctx, { x, y }, W, H) {
   ctx.textBaseline = 'top';
   for (let n = 10; n <= DO; n += W < 500 ? 20 : 10)
     ctx.fillText(String(n), x.naPiksel(n), y.p0 + 4);
-  ctx.fillText('liczba wezlow n', (x.p0 + x.p1) / 2, y.p0 + 19);
+  ctx.fillText(slowo('zbieznosc.osN'), (x.p0 + x.p1) / 2, y.p0 + 19);
   ctx.strokeStyle = KOLOR.osie;
   ctx.strokeRect(x.p0, y.p1, x.p1 - x.p0, y.p0 - y.p1);
 }
@@ -95,7 +96,7 @@ function odNan(ctx, { x, y }) {
     ctx.fillStyle = KOLOR.tekst;
     r === 0 ? ctx.fill() : ctx.stroke();
     ctx.textBaseline = 'middle';
-    ctx.fillText(`od n = ${nWezlow(i)}: nan`, px + 14, y.p1 + 10 + 16 * r);
+    ctx.fillText(slowo('zbieznosc.odNan', { n: nWezlow(i) }), px + 14, y.p1 + 10 + 16 * r);
   }
 }
 
@@ -110,7 +111,7 @@ function czesc(ctx, { x, y }, r, nazwa, k) {
   let dalej = false;
   for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
     const v = liczba(i, k);
-    const ok = v > 0 && Number.isFinite(v) && !(k === 1 && ograniczenie(i));
+    const ok = v > 0 && Number.isFinite(v) && !(k === K.interpolacja && ograniczenie(i));
     if (ok)
       dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
     dalej = ok;
@@ -119,7 +120,7 @@ function czesc(ctx, { x, y }, r, nazwa, k) {
   ctx.setLineDash([]);
   for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
     const v = rysowana(i, k);
-    if (k === 1 && ograniczenie(i)) {
+    if (k === K.interpolacja && ograniczenie(i)) {
       ograniczenieZGory(ctx, x.naPiksel(nWezlow(i)), y.naPiksel(v));
     } else if (v > 0 && Number.isFinite(v)) {
       znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);

@@ -1,18 +1,20 @@
 // The other node family beside the state's, for the picture's comparison:
 // the generator's node set of that family (equally spaced or Chebyshev) with
 // as many nodes as the state has, on the interval the page gives, computed
-// as a state of its own on the state's division points (dane.js), so that
+// as a state of its own on the state's division points (krokiStanu.js), so that
 // its L at the same dense samples, its rows' errors and its largest errors
 // as printed are what the page would show for that set. Runs in the worker;
 // touches only the module's boundary it is given.
 
-import { policz } from './dane.js';
+import { policz } from './krokiStanu.js';
 import { planGeneratora, tekstGeneratora } from '../stan/wezly.js';
+import { powiedzRobotnika, slowoRobotnika } from '../slowa/mowa.js';
 
 // The generator takes 2 to 60 nodes.
 const NAJWIECEJ = 60;
 
-// For the state's result `dane` (dane.js) and its division points'
+// For the picture's data of the state's result, `obraz` (its `dane`,
+// krokiStanu.js), and its division points'
 // text: { rodzaj, wezly, n, xs, L, wiersze, bledy, teksty } (the other
 // set's text and node count, L at the state's dense samples (xs, computed
 // anew over the same span), the rows' L and f,
@@ -21,30 +23,29 @@ const NAJWIECEJ = 60;
 // to compare. `porownaj` is { rodzaj, a, b }: the family to draw and the
 // generator's interval as its fields hold it. Cost: one state of at most 60
 // nodes, a few milliseconds.
-export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, dane, funkcja = undefined) {
-  const n = dane.wezlyX.length;
-  if (dane.usterka)
-    return { uwaga: 'Porownanie: tekst z bledem, nie ma czego porownac.' };
+export function drugaRodzina(m, { rodzaj, a, b }, ppodzialu, obraz, funkcja = undefined) {
+  const n = obraz.wezlyX.length;
+  if (obraz.usterka)
+    return { uwaga: slowoRobotnika('porownanie.zBledem') };
   if (n < 2 || n > NAJWIECEJ) {
-    return { uwaga: `Porownanie: ${n === 0 ? 'nie ma wezlow' : n === 1 ? 'jest 1 wezel' : `jest ${n} wezlow`}, ` +
-                    `a druga rodzine wezlow rysuje sie dla 2 do ${NAJWIECEJ}; nic wiecej nie jest rysowane.` };
+    return { uwaga: slowoRobotnika('porownanie.ileWezlow', { n, najwiecej: NAJWIECEJ }) };
   }
   const plan = planGeneratora(String(n), rodzaj, a, b, false);
   if (plan.blad)
-    return { uwaga: `Porownanie: ${plan.blad}` };
-  const f = m.f(plan.xs, funkcja).liczby?.subarray(0, n);
+    return { uwaga: powiedzRobotnika({ klucz: 'porownanie.generator', parametry: { blad: plan.blad } }) };
+  const { f } = m.f(plan.xs, funkcja);
   if (!f)
-    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
   if (!f.every(Number.isFinite))
-    return { uwaga: 'Porownanie: f nie jest liczba skonczona w wezle drugiej rodziny.' };
+    return { uwaga: slowoRobotnika('porownanie.fNieskonczona') };
   const wezly = tekstGeneratora(plan.xs, f);
-  const xs = dane.krzywa.xs;
+  const xs = obraz.krzywa.xs;
   const wynik = policz(m, { wezly, ppodzialu, x: '', funkcja },
                       { gestosc: xs.length, zakres: [xs[0], xs[xs.length - 1]] });
   if (!wynik?.objasnienia)
-    return { uwaga: 'Porownanie: modul nie odpowiedzial.' };
+    return { uwaga: slowoRobotnika('porownanie.modulMilczy') };
   const { krzywa, wiersze, bledy } = wynik.dane;
-  const { interpolacja, dane: czescDanych, zaokraglenie, razem } = wynik.objasnienia.teksty;
+  const { interpolacja, dane: bladDanych, zaokraglenie, razem } = wynik.objasnienia.teksty;
   return { rodzaj, wezly, n, xs: krzywa.xs, L: krzywa.L, wiersze, bledy,
-           teksty: { interpolacja, dane: czescDanych, zaokraglenie, razem } };
+           teksty: { interpolacja, dane: bladDanych, zaokraglenie, razem } };
 }

@@ -5,28 +5,36 @@
 // runs across the nodes, never across the points), so the values are the
 // same bits however the points are split. Pure functions; touches nothing.
 
+import { rozloz, UKLADY, zloz } from './uklady.js';
+
 // The bounds of `ile` slices of `dlugosc` points, as even as they can be:
 // slice j is [granice[j], granice[j + 1]).
 export function granice(dlugosc, ile) {
   return Array.from({ length: ile + 1 }, (_, j) => Math.floor((j * dlugosc) / ile));
 }
 
-// The krzywa answers for consecutive slices (each { liczby: L..., f... } of
-// its own length) as one answer: all the L, then all the f. The first answer
-// that is not numbers (a message, or a module not ready) stands for the
-// whole.
+// The arrays one after another.
+function polacz(tablice) {
+  const razem = new Float64Array(tablice.reduce((suma, t) => suma + t.length, 0));
+  let od = 0;
+  for (const t of tablice) {
+    razem.set(t, od);
+    od += t.length;
+  }
+  return razem;
+}
+
+// The krzywa answers for consecutive slices (each with its own parts, L
+// and f, uklady.js) as one answer: each part of every slice in turn. The
+// first answer that is not numbers (a message, or a module not ready) stands
+// for the whole.
 export function scal(odpowiedzi) {
   const zla = odpowiedzi.find((o) => !o.liczby);
   if (zla)
     return zla;
-  const dlugosc = odpowiedzi.reduce((suma, o) => suma + o.liczby.length / 2, 0);
-  const liczby = new Float64Array(2 * dlugosc);
-  let k = 0;
-  for (const { liczby: czesc } of odpowiedzi) {
-    const ile = czesc.length / 2;
-    liczby.set(czesc.subarray(0, ile), k);
-    liczby.set(czesc.subarray(ile), dlugosc + k);
-    k += ile;
-  }
-  return { liczby };
+  const skladniki = {};
+  for (const [skladnik] of UKLADY.krzywa)
+    skladniki[skladnik] = polacz(odpowiedzi.map((o) => o[skladnik]));
+  const liczby = zloz('krzywa', skladniki);
+  return { liczby, ...rozloz('krzywa', liczby) };
 }

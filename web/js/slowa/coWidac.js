@@ -6,9 +6,11 @@
 // numbers, written beside it, and every number in it is a text the module
 // printed. Touches #co-widac.
 
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { najwiekszySkonczony } from './przewaga.js';
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
+import { slowo } from './slowa.js';
 
 // A part "dominates by far" when it exceeds each other part this many times.
 const DALEKO = 100;
@@ -30,8 +32,7 @@ const ZAPIS_FLOAT = 2 * U_FLOAT;
 // 11 nodes and grow with n, as their products of differences do.
 const DNO = 16;
 
-// The cause codes of web/api.h.
-const PRZEPELNIENIE = 3;
+const PRZEPELNIENIE = PRZYCZYNA.przepelnienie;
 
 // Rule: the node values are float's storage of f when delta (the module's,
 // as printed) is within ZAPIS_FLOAT of the largest |y|; a node moved or
@@ -66,31 +67,25 @@ function zdaniaPrzewagi(dane, o, { czesci, przewaga }) {
   if (przewaga === 'interpolacja') {
     // #przewaga gives the parts' numbers; these sentences judge them.
     if (licza.length === 0 && nieznane.length === 0) {
-      return `Oba pozostale bledy sa ponad ${DALEKO} razy mniejsze: ` +
-        'o dokladnosci decyduja tu wezly, ich liczba i rozmieszczenie, nie precyzja float.';
+      return slowo('coWidac.interpolacjaDaleko', { razy: DALEKO });
     }
     // Each part that counts, by its own cause: float is named only for the
     // arithmetic, and for node values that are float's storage of f.
-    const NAZWY = { dane: 'Blad danych', zaokraglenie: 'Blad zaokraglen' };
-    const przyczyna = (k) => (k === 'zaokraglenie' ? 'rachunek w float zaczyna sie liczyc'
-      : zapisFloat(dane, o) ? 'zapis wartosci f jako float zaczyna sie liczyc'
-      : `wartosci w wezlach roznia sie od f najwyzej o ${t.delta}, wiecej niz ich zapis jako float`);
-    return [...licza.map((k) => `${NAZWY[k]} nie jest juz ${DALEKO} razy mniejszy: ${przyczyna(k)}.`),
-            ...nieznane.map((k) => `${NAZWY[k]} nie jest liczba w zadnym wierszu: nie wiadomo, ile jest mniejszy.`)]
+    const nazwa = (k) => slowo(`coWidac.czesc.${k}`);
+    const przyczyna = (k) => (k === 'zaokraglenie' ? slowo('coWidac.przyczyna.rachunek')
+      : zapisFloat(dane, o) ? slowo('coWidac.przyczyna.zapis')
+      : slowo('coWidac.przyczyna.wezly', { delta: t.delta }));
+    return [...licza.map((k) => slowo('coWidac.liczySie', { czesc: nazwa(k), razy: DALEKO, przyczyna: przyczyna(k) })),
+            ...nieznane.map((k) => slowo('coWidac.nieznana', { czesc: nazwa(k) }))]
       .join(' ');
   }
   if (przewaga === 'dane') {
-    return 'Te wartosci odbiegaja od f ' +
-      (zapisFloat(dane, o) ? 'tyle co ich zapis jako float.' : 'wiecej niz ich zapis jako float: wezel odsuniety od f.') +
-      // Rule: the sentence names the interpolation part alone.
-      ` Blad interpolacji (${t.interpolacja}) jest ` +
-      `${czesci.interpolacja >= 0 && czesci.dane > DALEKO * czesci.interpolacja ? `ponad ${DALEKO} razy ` : ''}mniejszy.`;
+    // Rule: the sentence names the interpolation part alone.
+    const daleko = czesci.interpolacja >= 0 && czesci.dane > DALEKO * czesci.interpolacja;
+    return slowo('coWidac.dane', { zapisFloat: zapisFloat(dane, o), interpolacja: t.interpolacja,
+                                   razy: daleko ? DALEKO : '' });
   }
-  return dnoFloat(dane, czesci.zaokraglenie)
-    ? `To dno rachunku w float: L - P to najwyzej ${DNO} jednostek zaokraglenia float (2^-24 najwiekszego |y|), ` +
-      'czego wiecej wezlow nie podnosi; zalezy tylko od wezlow i zaokraglen, nie od tego, jak dobrze P przybliza f.'
-    : `To nie dno rachunku w float: L - P to ponad ${DNO} jednostek zaokraglenia float (2^-24 najwiekszego |y|), ` +
-      'bo te wezly wzmacniaja zaokraglenia iloczynow i sumy.';
+  return slowo(dnoFloat(dane, czesci.zaokraglenie) ? 'coWidac.dno' : 'coWidac.nieDno', { jednostki: DNO });
 }
 
 // Why rows are not numbers: the count of rows whose product overflowed, and
@@ -98,17 +93,14 @@ function zdaniaPrzewagi(dane, o, { czesci, przewaga }) {
 function zdaniePrzepelnienia(przyczyny) {
   const wszystkie = przyczyny.length;
   const przepelnione = Array.prototype.filter.call(przyczyny, (k) => k === PRZEPELNIENIE).length;
-  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== 0 && k !== PRZEPELNIENIE).length;
+  const inne = Array.prototype.filter.call(przyczyny, (k) => k !== PRZYCZYNA.brak && k !== PRZEPELNIENIE).length;
   let zdanie = '';
   if (przepelnione > 0) {
-    zdanie = `W ${przepelnione} z ${wszystkie} wierszy L nie jest liczba: iloczyn w float, ` +
-      'w liczniku roznic p - x_j albo w mianowniku x_i - x_j, po czynniku na kazdy inny wezel, ' +
-      'przekroczyl 3.4e38; im wiecej wezlow i szerszy przedzial, tym wiecej i wiekszych czynnikow. ' +
-      (przepelnione === wszystkie ? 'Tak jest w kazdym wierszu: L nie ma tu zadnej wartosci, P liczony dokladnie ma.'
-      : inne === 0 ? 'W pozostalych wierszach iloczyny mieszcza sie w float i L jest liczba.' : '');
+    const reszta = przepelnione === wszystkie ? 'wszystkie' : inne === 0 ? 'liczby' : '';
+    zdanie = slowo('coWidac.przepelnienie', { ile: przepelnione, wszystkie, reszta });
   }
   if (inne > 0)
-    zdanie += `${zdanie ? ' ' : ''}W ${inne} z ${wszystkie} wierszy L nie jest liczba z innej przyczyny (wyzej).`;
+    zdanie += `${zdanie ? ' ' : ''}${slowo('coWidac.innaPrzyczyna', { ile: inne, wszystkie })}`;
   return zdanie;
 }
 
@@ -122,13 +114,11 @@ function zdaniePorownania(dane, o) {
     return '';
   const [inne, te] = [Number(p.teksty.razem), Number(o.teksty.razem)];
   const rodzina = dopelniaczRodziny(p.rodzaj);
-  const poczatek = `Porownanie: tyle samo wezlow ${rodzina} na tym przedziale daje najwiekszy blad razem ` +
-    `${p.teksty.razem}, te wezly ${o.teksty.razem}`;
   const nieLiczby = (L) => Array.prototype.some.call(L, (v) => !Number.isFinite(v));
-  if (!Number.isFinite(inne) || !Number.isFinite(te) || nieLiczby(p.wiersze.L) || nieLiczby(dane.wiersze.L))
-    return `${poczatek}; w czesci wierszy L nie jest liczba, wiec tych bledow nie da sie porownac.`;
-  return `${poczatek}: ${inne < te ? `dokladniejsze sa tu wezly ${nazwaRodziny(p.rodzaj)}` : inne > te ? 'dokladniejsze sa tu te wezly'
-    : 'obie rodziny sa tu rownie dokladne'}.`;
+  const wynik = !Number.isFinite(inne) || !Number.isFinite(te) || nieLiczby(p.wiersze.L) || nieLiczby(dane.wiersze.L)
+    ? 'nieLiczby' : inne < te ? 'inne' : inne > te ? 'te' : 'rowne';
+  return slowo('coWidac.porownanie', { rodzina, nazwa: nazwaRodziny(p.rodzaj), inne: p.teksty.razem, te: o.teksty.razem,
+                                   wynik });
 }
 
 // The last result shown, for the paragraph to follow the comparison's switch.

@@ -17,50 +17,34 @@ import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
+import { slowo } from './slowa.js';
 
 const RUNGE = '1/(1+25*x^2)';
 
 const LEKCJE = {
   runge11: {
     n: 11, rodzaj: 'rownoodlegle', porownaj: true, funkcja: RUNGE, a: '-1', b: '1',
-    opis: 'Funkcja Rungego 1/(1+25x^2): 11 wezlow rownoodleglych na [-1, 1], a obok L 11 wezlow Czebyszewa. ' +
-      'Panel bledu wzgledem n ponizej pokazuje, jak blad interpolacji obu rodzin zmienia sie z n.',
   },
   runge21: {
     n: 21, rodzaj: 'rownoodlegle', porownaj: true, funkcja: RUNGE, a: '-1', b: '1',
-    opis: 'Funkcja Rungego 1/(1+25x^2): 21 wezlow rownoodleglych na [-1, 1], a obok L 21 wezlow Czebyszewa. ' +
-      'Porownaj bledy przy koncach przedzialu z tymi dla 11 wezlow.',
   },
   modul21: {
     n: 21, rodzaj: 'czebyszew', porownaj: true, funkcja: '1-abs(x)', a: '-1', b: '1',
-    opis: 'Funkcja 1-|x|, bez pochodnej w 0: 21 wezlow Czebyszewa na [-1, 1], a obok 21 rownoodleglych. ' +
-      'Panel bledu wzgledem n pokazuje, jak szybko maleje blad interpolacji dla tej funkcji.',
   },
   rownoodlegle11: {
     n: 11, rodzaj: 'rownoodlegle',
-    opis: '11 wezlow rownoodleglych na [-50, 50]. Porownaj trzy czesci bledu na dolnym panelu; ' +
-      'przesun suwak n, by zobaczyc, jak sie zmieniaja.',
   },
   czebyszew9: {
     n: 9, rodzaj: 'czebyszew', porownaj: true,
-    opis: '9 wezlow Czebyszewa na [-50, 50], gestszych przy koncach przedzialu, a obok L i blad 9 wezlow ' +
-      'rownoodleglych (przelacznik porownania). Porownaj oba bledy na dolnym panelu, przy koncach i w srodku.',
   },
   dno21: {
     n: 21, rodzaj: 'czebyszew',
-    opis: '21 wezlow Czebyszewa na [-50, 50]. Zobacz, ktora czesc bledu jest najwyzej na dolnym panelu ' +
-      'i czy wiecej wezlow (suwak) ja obniza.',
   },
   dane31: {
     n: 31, rodzaj: 'rownoodlegle', lambda: true,
-    opis: '31 wezlow rownoodleglych na [-50, 50]. Wartosci f w wezlach zapisane jako float i funkcja ' +
-      "Lebesgue'a tych wezlow na dolnym panelu (os po prawej): tam, gdzie jest duza, blad danych rosnie. " +
-      "Porownaj jej stala ze stala dla wezlow Czebyszewa: wybierz rodzaj Czebyszewa i nacisnij Generuj.",
   },
   przepelnienie28: {
     n: 28, rodzaj: 'rownoodlegle',
-    opis: '28 wezlow rownoodleglych na [-50, 50]. Wiersze, ktore nie sa liczba, stoja w szarym pasku pod osia; ' +
-      'wybierz rodzaj Czebyszewa i nacisnij Generuj, by zobaczyc, ile ich jest tam.',
   },
 };
 
@@ -114,7 +98,7 @@ export function pokazLekcje() {
     if (link.getAttribute('aria-current') !== String(ta))
       link.setAttribute('aria-current', String(ta));
     if (ta)
-      opis = LEKCJE[link.dataset.lekcja].opis;
+      opis = slowo(`lekcja.${link.dataset.lekcja}.opis`);
   }
   if (el('lekcja-opis').textContent !== opis)
     el('lekcja-opis').textContent = opis;

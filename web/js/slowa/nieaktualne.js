@@ -16,6 +16,7 @@ import { pokazLekcje } from './lekcje.js';
 import { objasnienia, oglosJesliCzeka } from './objasnienia.js';
 import { odczytNieaktualny } from './odczyt.js';
 import { el, strona } from '../stan/stan.js';
+import { slowo } from './slowa.js';
 
 const OPOZNIENIE = 150;  // ms
 const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since when each has been outdated
@@ -25,10 +26,7 @@ let zegar = 0;
 // The words derived from a result.
 const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac'];
 
-const NOTATKA = {
-  obraz: 'liczenie\u2026: wykres, tabela i opisy pokazuja poprzednie teksty',
-  szkic: 'liczenie\u2026: wykres to szkic obecnych tekstow; tabela i opisy pokazuja poprzednie teksty',
-};
+const NOTATKA = { obraz: 'nieaktualne.obraz', szkic: 'nieaktualne.szkic' };
 
 // Whether the elements of `czesc` are shown as outdated now: aria-busy at
 // once (unless `zajete` says nothing computes them), dimmed (unless
@@ -59,8 +57,7 @@ const teSameTeksty = (dla, s) => dla !== null && dla.wezly === s.wezly && dla.pp
 // is the state's.
 function opiszWykres(szkic) {
   const d = strona.dane;
-  const opis = szkic ? `Szkic wykresu obecnych tekstow: ${d.wezlyX.length} wezlow, krzywe ` +
-                       `z ${d.krzywa.xs.length} probek; tabela i bledy w wierszach jeszcze sie licza.`
+  const opis = szkic ? slowo('nieaktualne.opisSzkicu', { wezly: d.wezlyX.length, probki: d.krzywa.xs.length })
     : objasnienia.etykieta;
   if (opis && el('wykres').getAttribute('aria-label') !== opis)
     el('wykres').setAttribute('aria-label', opis);
@@ -83,7 +80,7 @@ export function zaznaczNieaktualne() {
                                         ...document.querySelectorAll('.bledy'), ...SLOWA.map(el)],
                        (e) => e !== wykres || !szkic, obraz && !zatrzymane);
   el('liczenie-wykres').hidden = !widac || zatrzymane;
-  const notatka = NOTATKA[szkic ? 'szkic' : 'obraz'];
+  const notatka = slowo(NOTATKA[szkic ? 'szkic' : 'obraz']);
   if (el('liczenie-wykres').textContent !== notatka)
     el('liczenie-wykres').textContent = notatka;
   opiszWykres(szkic);

@@ -10,16 +10,16 @@
 
 import { zaplanuj } from '../stan/plan.js';
 import { najwiekszySkonczony } from './przewaga.js';
+import { PRZYCZYNA } from '../robotnik/kody.js';
 import { strona } from '../stan/stan.js';
+import { slowo } from './slowa.js';
 
-// The causes of web/api.h, by code.
-export const PRZYCZYNY = {
-  1: 'nieskonczonosc lub nan w danych',
-  2: 'dwa wezly maja te sama odcieta (mianownik rowny 0)',
-  3: 'iloczyn przekroczyl zakres float (3.4e38)',
-  4: 'iloczyn w mianowniku spadl do zera w float (wezly zbyt bliskie)',
-  5: 'wartosc przekroczyla zakres float (3.4e38)',
-};
+// The words of a row's cause that is not a number, by its code's name
+// (kody.js); undefined for a code that is none of them.
+const NAZWY_PRZYCZYN = new Map(Object.entries(PRZYCZYNA).filter(([, kod]) => kod !== PRZYCZYNA.brak)
+  .map(([nazwa, kod]) => [kod, nazwa]));
+export const przyczynaKodu = (kod) =>
+  (NAZWY_PRZYCZYN.has(kod) ? slowo(`przyczyna.kod.${NAZWY_PRZYCZYN.get(kod)}`) : undefined);
 
 // The parts are said to cancel where the total stays below this share of
 // the largest: the total takes f at the point itself, the parts at the point
@@ -45,7 +45,9 @@ function zdaniePrzyczyny(przyczyny) {
     if (kod !== 0)
       ile.set(kod, (ile.get(kod) ?? 0) + 1);
   return [...ile.keys()].sort().map(
-      (kod) => `${ile.get(kod)} z ${przyczyny.length} wierszy: ${PRZYCZYNY[kod] ?? 'kod ' + kod}`).join('; ');
+      (kod) => slowo('przyczyna.wiersze', { ile: ile.get(kod), wszystkie: przyczyny.length,
+                                        przyczyna: przyczynaKodu(kod) ?? slowo('przyczyna.nieznana', { kod }) }))
+    .join('; ');
 }
 
 // Which of the three parts of the error dominates, compared over the rows
@@ -55,27 +57,26 @@ function zdaniePrzyczyny(przyczyny) {
 function zdaniePrzewagi(dane, o, { czesci, przewaga }) {
   // No nodes: L is the empty sum, 0 in every row, and the error is |f|.
   if (dane.wezlyX.length === 0 && !dane.usterka)
-    return `Nie ma wezlow: L jest rowny 0 w kazdym wierszu, a blad to |f(p)|, najwyzej ${o.teksty.razem}.`;
+    return slowo('przewaga.brakWezlow', { razem: o.teksty.razem });
   if (Object.values(czesci).every((c) => c < 0))
-    return 'L nie jest liczba w zadnym wierszu: nie ma czego porownac.';
+    return slowo('przewaga.brakL');
   // Where L is not a number the rounding error is none; the other two parts
   // still are wherever P is.
-  const czesc = czesci.zaokraglenie < 0 ? ' (L nie jest liczba w zadnym wierszu, bez bledu zaokraglen)'
+  const czesc = czesci.zaokraglenie < 0 ? slowo('przewaga.czescBezZaokraglen')
     : Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
-    ? ' (w wierszach, gdzie L jest liczba)' : '';
+    ? slowo('przewaga.czescGdzieLiczba') : '';
   const t = o.teksty;
   const dlaczego = {
-    interpolacja: `Przewaza blad interpolacji${czesc}: nawet wielomian przez dokladne wartosci f w wezlach ` +
-      `odbiega od f do ${t.interpolacja}, wiecej niz daje blad danych (${t.dane}) i zaokraglen (${t.zaokraglenie}).`,
-    dane: `Przewaza blad danych${czesc}: wartosci w wezlach roznia sie od f najwyzej o ${t.delta}` +
-      (o.zeStala ? `, a stala Lebesgue'a ${t.lebesgue} wzmacnia to az do ${t.wzmocnienie}` : '') +
-      `; P odbiega przez to od wielomianu przez dokladne wartosci f do ${t.dane}.`,
-    zaokraglenie: `Przewaza blad zaokraglen${czesc}: rachunek w float odsuwa L od P do ${t.zaokraglenie}, ` +
-      `wiecej niz P odbiega od f przez dane (${t.dane}) i interpolacje (${t.interpolacja}).`,
-  }[przewaga];
+    interpolacja: () => slowo('przewaga.interpolacja', { czesc, interpolacja: t.interpolacja, dane: t.dane,
+                                                     zaokraglenie: t.zaokraglenie }),
+    dane: () => slowo('przewaga.dane', { czesc, delta: t.delta, lebesgue: o.zeStala ? t.lebesgue : '',
+                                     wzmocnienie: o.zeStala ? t.wzmocnienie : '', dane: t.dane }),
+    zaokraglenie: () => slowo('przewaga.zaokraglenie', { czesc, zaokraglenie: t.zaokraglenie, dane: t.dane,
+                                                     interpolacja: t.interpolacja }),
+  }[przewaga]();
   const razem = najwiekszySkonczony(dane.bledy);
   const znosza = !czesc && razem >= 0 && razem < ZNOSZA_SIE * czesci[przewaga]
-    ? ` Czesci bledu maja rozne znaki i czesciowo sie znosza: razem ${t.razem}, mniej niz sam najwiekszy z nich.`
+    ? slowo('przewaga.znoszaSie', { razem: t.razem })
     : '';
   return dlaczego + znosza;
 }
@@ -112,8 +113,7 @@ function uwagaPrzecinka(argument) {
     return '';
   const przeczytane = m[1].trim();
   const kropka = argument.replace(',', '.').trim();
-  return `Przecinek nie jest tu znakiem dziesietnym: program czyta ${przeczytane} i na przecinku konczy. ` +
-         `Chodzi o ${kropka}? Wpisz kropke: ${kropka}`;
+  return slowo('argument.przecinek', { przeczytane, kropka });
 }
 
 function ustaw(id, tekst) {
@@ -141,7 +141,7 @@ export function pokazObjasnienia(wynik) {
   for (const linia of document.querySelectorAll('.bledy'))
     linia.hidden = !bledy;
   ustaw('lebesgue', !o ? '' : o.zeStala ? `lebesgue=${o.teksty.lebesgue}`
-    : `stala Lebesgue'a liczona do ${o.najwiecejDlaStalej} wezlow`);
+    : slowo('lebesgue.doWezlow', { n: o.najwiecejDlaStalej }));
   ustaw('przewaga', o ? zdaniePrzewagi(dane, o, wynik.przewaga) : '');
   const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
   ustaw('przyczyna', przyczyna);
@@ -151,12 +151,10 @@ export function pokazObjasnienia(wynik) {
   ustaw('druk-wezly', stan.wezly);
   ustaw('druk-ppodzialu', stan.ppodzialu);
 
-  objasnienia.stanWykresu = o ? `${wezly} wezlow; najwieksze bledy: ${bledy}` : '';
+  objasnienia.stanWykresu = o ? slowo('wykres.stan', { wezly, bledy }) : '';
   objasnienia.opis = o
-    ? `Wykres: ${wezly} wezlow, ${dane.punkty.length} wierszy tabeli. Gora: funkcja f, wielomian L, ` +
-      `wielomian P i wezly. Dol: bledy w wierszach w skali logarytmicznej. Najwieksze bledy: ${bledy}. ` +
-      `Wiersze, ktore nie sa liczba: ${nieLiczby}.` + (przyczyna ? ` ${przyczyna}.` : '')
-    : `Wykres: tylko funkcja f, bez tabeli. ${tabela.komunikat ?? ''}`;
+    ? slowo('wykres.opis', { wezly, wiersze: dane.punkty.length, bledy, nieLiczby, przyczyna })
+    : slowo('wykres.opisBezTabeli', { komunikat: tabela.komunikat ?? '' });
   objasnienia.etykieta = objasnienia.opis;
   document.getElementById('wykres').setAttribute('aria-label', objasnienia.opis);
 }
@@ -170,7 +168,7 @@ export function oglosJesliCzeka() {
   objasnienia.czeka = false;
   const tekst = (id) => document.getElementById(id).textContent;
   const bledy = tekst('bledy');
-  ustaw('ogloszenie', [tekst('wynik'), tekst('komunikat'), bledy && 'Najwieksze bledy: ' + bledy,
+  ustaw('ogloszenie', [tekst('wynik'), tekst('komunikat'), bledy && slowo('ogloszenie.bledy', { bledy }),
                        tekst('przyczyna')].filter(Boolean).join('. '));
 }
 

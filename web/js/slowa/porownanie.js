@@ -8,16 +8,16 @@
 
 import { objasnienia } from './objasnienia.js';
 import { el, strona } from '../stan/stan.js';
+import { slowo } from './slowa.js';
 
 // The generator's family is the state's; the other one is drawn beside it.
 export const INNA = { rownoodlegle: 'czebyszew', czebyszew: 'rownoodlegle' };
 
-// The family's name as the generator's list gives it.
-export const nazwaRodziny = (rodzaj) => el('gen-rodzaj').querySelector(`option[value="${rodzaj}"]`).textContent;
+// The family's name, as the generator's list gives it.
+export const nazwaRodziny = (rodzaj) => slowo(`rodzina.${rodzaj}`);
 
-// The same after a count ("tyle samo wezlow ..."), in the genitive.
-const DOPELNIACZ = { rownoodlegle: 'rownoodleglych', czebyszew: 'Czebyszewa' };
-export const dopelniaczRodziny = (rodzaj) => DOPELNIACZ[rodzaj];
+// The same after a count ("tyle samo wezlow ...").
+export const dopelniaczRodziny = (rodzaj) => slowo(`rodzina.${rodzaj}.dopelniacz`);
 
 // What the worker is asked to compare (opcje.porownaj), or null while the
 // switch is off: what a link gave for the state's node text, until the
@@ -49,16 +49,15 @@ export function pokazPorownanie() {
   // As #bledy: the largest errors over the rows that are numbers, and the
   // count of those that are not.
   const nieLiczby = t ? Array.prototype.filter.call(p.wiersze.L, (v) => !Number.isFinite(v)).length : 0;
-  const bledy = t ? `${rodzina}: interpolacja=${t.interpolacja} dane=${t.dane} ` +
-                    `zaokraglenie=${t.zaokraglenie} razem=${t.razem} nie_liczby=${nieLiczby}` : '';
+  const bledy = t ? slowo('porownanie.bledy', { rodzina, bledy: `interpolacja=${t.interpolacja} dane=${t.dane} ` +
+                    `zaokraglenie=${t.zaokraglenie} razem=${t.razem} nie_liczby=${nieLiczby}` }) : '';
   ustaw('porownanie-bledy', bledy);
   ustaw('porownanie-uwaga', p?.uwaga ?? '');
   for (const li of document.querySelectorAll('.legenda [data-porownanie]'))
     li.hidden = !t;
   for (const e of document.querySelectorAll('.porownanie-rodzina'))
     e.textContent = rodzina;
-  const opis = objasnienia.opis + (t ? ` Dla porownania wezly ${rodzina} (${p.n}): L i blad razem ` +
-                                       `przerywana linia. Najwieksze bledy: ${bledy}.` : '');
+  const opis = objasnienia.opis + (t ? slowo('porownanie.opis', { rodzina, n: p.n, bledy }) : '');
   if (objasnienia.opis === '')
     return;
   objasnienia.etykieta = opis;

@@ -4,6 +4,7 @@
 // of a long computation and stopping it. Touches the state and the
 // elements that show the programs' words.
 
+import { PLIK } from '../robotnik/kody.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
@@ -15,11 +16,11 @@ import { pokazPorownanie } from './porownanie.js';
 import { przewagaBledu } from './przewaga.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
+import { slowo } from './slowa.js';
 
-// The stages of a computation (dane.js), each counted in rows, samples or
+// The stages of a computation (krokiStanu.js), each counted in rows, samples or
 // nodes.
-const ETAPY = { mianowniki: 'mianowniki L', mianownikiP: 'mianowniki P', szkic: 'szkic wykresu',
-                wiersze: 'wiersze tabeli', krzywa: 'krzywa', przyczyny: 'przyczyny nan' };
+const ETAPY = ['mianowniki', 'mianownikiP', 'szkic', 'wiersze', 'krzywa', 'przyczyny'];
 
 // A result or a coarse picture of the worker, taken up by the next commit
 // (przyjmijPrzyszle), in the order they came.
@@ -124,10 +125,10 @@ function pokazWartosc(wartosc, stan, punkt) {
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
   pokazLinie(wartosc);
-  oznacz('argument', s.x, wartosc.plik === 3 ? wartosc : null);
+  oznacz('argument', s.x, wartosc.plik === PLIK.argument ? wartosc : null);
   pokazUwagePrzecinka(s.x);
   // interp_eval reads its nodes from plik.txt, which here is the node field.
-  el('wynik-plik').hidden = wartosc.plik !== 1;
+  el('wynik-plik').hidden = wartosc.plik !== PLIK.wezly;
   strona.wartoscDla = { wezly: stan.wezly, x: stan.x };
   if (punkt !== undefined)
     pokazObok(punkt, stan);
@@ -184,8 +185,9 @@ function przyjmijSzkic(dane, stan) {
 function pokazPostep(postep) {
   const widoczny = postep !== null;
   const tekst = !widoczny ? ''
-    : postep.etap ? `Liczenie: ${ETAPY[postep.etap]} ${postep.zrobione} z ${postep.wszystkie}`
-    : 'Liczenie trwa';
+    : postep.etap ? slowo('liczenie.postep', { etap: ETAPY.includes(postep.etap) ? slowo(`liczenie.etap.${postep.etap}`)
+      : undefined, zrobione: postep.zrobione, wszystkie: postep.wszystkie })
+    : slowo('liczenie.trwa');
   if (el('postep').textContent !== tekst)
     el('postep').textContent = tekst;
   el('zatrzymaj').hidden = !widoczny;
@@ -224,7 +226,7 @@ function oznacz(pole, tekst, blad) {
     const bajty = new TextEncoder().encode(wiersz);
     const przed = new TextDecoder().decode(bajty.slice(0, blad.kolumna - 1));
     const widoczny = (t) => t.replace(/[\t\r\v\f]/g, ' ');
-    opis = `linia ${blad.linia}, kolumna ${blad.kolumna}:\n${widoczny(wiersz)}\n` +
+    opis = `${slowo('pole.miejsce', { linia: blad.linia, kolumna: blad.kolumna })}\n${widoczny(wiersz)}\n` +
            ' '.repeat(przed.length) + '^';
   }
   el(pole + '-miejsce').textContent = opis;
@@ -234,11 +236,11 @@ function oznacz(pole, tekst, blad) {
 // What a student most likely meant by the character a message names: a
 // decimal comma, or a minus sign or a space that is not the ASCII one.
 const PODPOWIEDZI = {
-  ',': 'Przecinek nie jest tu znakiem dziesietnym: wpisz kropke, na przyklad 0.5 zamiast 0,5.',
-  '\u2212': 'To znak minus z Unicode (\u2212, U+2212), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2013': 'To pauza (\u2013, U+2013), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u2014': 'To dluga pauza (\u2014, U+2014), nie minus, ktory czyta program: wpisz zwykly minus -.',
-  '\u00A0': 'To twarda spacja (U+00A0), ktorej program nie uznaje za odstep: wpisz zwykla spacje.',
+  ',': 'pole.przecinek',
+  '\u2212': 'pole.minusUnicode',
+  '\u2013': 'pole.pauza',
+  '\u2014': 'pole.dlugaPauza',
+  '\u00A0': 'pole.twardaSpacja',
 };
 // Characters that no text of numbers holds: control characters other than
 // white space, and what the UTF-8 decoder made of bytes that are not UTF-8.
@@ -265,16 +267,14 @@ function podpowiedz(tekst, blad) {
     return '';
   const kod = 'U+' + znak.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
   if (PODPOWIEDZI[znak])
-    return PODPOWIEDZI[znak];
+    return slowo(PODPOWIEDZI[znak]);
   if (STERUJACY.test(znak) && binarny(tekst))
-    return `To nie tekst z liczbami, lecz plik binarny (na przyklad program albo obraz): znak ${kod} ` +
-           'nie nalezy do zadnego tekstu, a komunikat pokazuje bajty pliku jako \\xNN. Wczytaj plik tekstowy.';
+    return slowo('pole.binarny', { kod });
   if (STERUJACY.test(znak))
-    return `To niewidoczny znak sterujacy ${kod}, ktory komunikat pokazuje jako bajt: usun go.`;
+    return slowo('pole.sterujacy', { kod });
   if (znak.codePointAt(0) > 0x7E) {
     const jakBajty = [...new TextEncoder().encode(znak)].map((b) => '\\x' + b.toString(16).padStart(2, '0')).join('');
-    return `To znak "${znak}" (${kod}), ktory komunikat pokazuje jako jego bajty ${jakBajty}: liczba sklada ` +
-           'sie z cyfr, kropki, znaku + lub - i wykladnika e.';
+    return slowo('pole.pozaAscii', { znak, kod, bajty: jakBajty });
   }
   return '';
 }
@@ -294,8 +294,8 @@ function rowneOdcieta(tekst, pary, miejsca) {
     const linia = (k) => tekst.slice(0, miejsca[4 * k]).split('\n').length;
     // Each as written: -0 and +0, 1 and 1.0000000001 are one float.
     const [a, b] = [j, i].map((k) => tekst.slice(miejsca[4 * k], miejsca[4 * k + 1]));
-    return `Wezly ${j + 1} i ${i + 1} (linie ${linia(j)} i ${linia(i)} pliku wezly.txt) maja te sama ` +
-           `odcieta ${a === b ? a : `${a} = ${b} (jako float)`}: zmien albo usun jeden z nich.`;
+    return slowo('pole.rowneOdcieta', { i: j + 1, j: i + 1, liniaI: linia(j), liniaJ: linia(i), a,
+                                        b: a === b ? '' : b });
   }
   return '';
 }
@@ -322,8 +322,8 @@ function pokazTabele(wynik, { wezly, ppodzialu }) {
   el('komunikat').textContent = tabela.komunikat ?? '';
 
   // A fault in the nodes is named alike by both programs.
-  oznacz('wezly', wezly, tabela.plik === 1 || wynik.wartosc.plik === 1 ? wynik.wartosc : null);
-  oznacz('ppodzialu', ppodzialu, tabela.plik === 2 ? tabela : null);
+  oznacz('wezly', wezly, tabela.plik === PLIK.wezly || wynik.wartosc.plik === PLIK.wezly ? wynik.wartosc : null);
+  oznacz('ppodzialu', ppodzialu, tabela.plik === PLIK.punkty ? tabela : null);
   if (wynik.bezWybranego)
     el('wybrany-opis').textContent = '';
   if (!el('wezly-uwaga').textContent && wynik.pary)

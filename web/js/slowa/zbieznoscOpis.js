@@ -5,22 +5,26 @@
 // sets whose points lie on the nodes, and the state's set. Every number is a
 // text of the study. Touches #zbieznosc-opis.
 
-import { PRZYCZYNY } from './objasnienia.js';
+import { przyczynaKodu } from './objasnienia.js';
+import { slowo } from './slowa.js';
 import { el } from '../stan/stan.js';
 import {
-  ILE, liczba, NAZWY, nWezlow, OD, OD_WEZLOW, OGRANICZENIE, panel, pierwszyNan, rodzina, TUZ_OBOK,
+  ILE, K, liczba, nWezlow, OD, panel, pierwszyNan, RODZAJE, rodzina, TUZ_OBOK,
 } from '../obraz/zbieznoscDane.js';
+
+// A family's name, by its index among the study's rows.
+const nazwa = (r) => slowo(`rodzina.${RODZAJE[r]}`);
 
 // A set's words: its family, n, its numbers as the text gives them, and why
 // rows are not numbers.
 export function opisZbioru(i, zBiezacym = true) {
   const [, ...v] = panel.linie[i].split(' ');
-  const nie = liczba(i, 6);
-  return `${NAZWY[rodzina(i)]}, n = ${nWezlow(i)}: interpolacja ${v[0]}, dane ${v[1]}, zaokraglenia ${v[2]}, ` +
-    `calkowity ${v[3]}, stala Lebesgue'a ${v[4]}` +
-    (nie > 0 ? `; ${nie} wierszy nie jest liczba (zaokraglenia i calkowity z pozostalych): ` +
-      `${PRZYCZYNY[liczba(i, 7)] ?? ''}` : '') +
-    (zBiezacym && i === panel.biezacy ? ' (biezacy stan)' : '');
+  const nie = liczba(i, K.nieliczby);
+  return slowo('zbieznosc.zbior', { rodzina: nazwa(rodzina(i)), n: nWezlow(i), interpolacja: v[0], dane: v[1],
+                                   zaokraglenie: v[2], razem: v[3], lebesgue: v[4] }) +
+    (nie > 0 ? slowo('zbieznosc.nieLiczby', { ile: nie, przyczyna: przyczynaKodu(liczba(i, K.przyczyna)) ?? '' })
+      : '') +
+    (zBiezacym && i === panel.biezacy ? slowo('zbieznosc.biezacy') : '');
 }
 
 // The sets whose every point lies on a node or next to one (52 equally
@@ -30,10 +34,8 @@ function zdaniaNaWezlach() {
   const zdania = [];
   const szerokosc = Number(panel.b) - Number(panel.a);
   for (let i = 0; i < 2 * ILE; ++i) {
-    if (liczba(i, OD_WEZLOW) < TUZ_OBOK * szerokosc) {
-      zdania.push(`Przy n = ${nWezlow(i)} (${NAZWY[rodzina(i)]}) kazdy punkt tabeli lezy w wezle albo tuz obok ` +
-        '(blizej niz milionowa czesc przedzialu): tam P_f jest rowny f albo prawie, wiec bledy interpolacji ' +
-        'i danych spadaja, stad dolek krzywych przy tym n.');
+    if (liczba(i, K.od_wezlow) < TUZ_OBOK * szerokosc) {
+      zdania.push(slowo('zbieznosc.naWezlach', { n: nWezlow(i), rodzina: nazwa(rodzina(i)) }));
     }
   }
   return zdania;
@@ -46,15 +48,14 @@ function zdaniaNaWezlach() {
 const RUNGE_N = [11, 21];
 function zdanieRungego() {
   const zbior = (r, n) => r * ILE + n - OD;
-  const v = (r, n) => liczba(zbior(r, n), 1);
-  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), OGRANICZENIE)) &&
-    liczba(zbior(r, n), 6) === 0;
+  const v = (r, n) => liczba(zbior(r, n), K.interpolacja);
+  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), K.ograniczenie)) &&
+    liczba(zbior(r, n), K.nieliczby) === 0;
   const [m, n] = RUNGE_N;
   if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
     return [];
-  const t = (r, k) => `n = ${k}: ${panel.linie[zbior(r, k)].split(' ')[1]}`;
-  return [`Zjawisko Rungego: dla wezlow rownoodleglych najwiekszy blad interpolacji rosnie z n (${t(0, m)}, ` +
-    `${t(0, n)}), a dla wezlow Czebyszewa maleje (${t(1, m)}, ${t(1, n)}).`];
+  const t = (r, k) => slowo('zbieznosc.nRunge', { n: k, blad: panel.linie[zbior(r, k)].split(' ')[1] });
+  return [slowo('zbieznosc.runge', { rownoM: t(0, m), rownoN: t(0, n), czebM: t(1, m), czebN: t(1, n) })];
 }
 
 export function pokazOpis() {
@@ -63,14 +64,17 @@ export function pokazOpis() {
     // Among the sets whose every row is a number: the others' total leaves
     // rows out.
     for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-      if (liczba(i, 6) === 0 && liczba(i, 4) > 0 && (najlepszy < 0 || liczba(i, 4) < liczba(najlepszy, 4)))
+      if (liczba(i, K.nieliczby) === 0 && liczba(i, K.razem) > 0 &&
+          (najlepszy < 0 || liczba(i, K.razem) < liczba(najlepszy, K.razem)))
         najlepszy = i;
     const nan = pierwszyNan(r);
-    return `Wezly ${NAZWY[r]}: najmniejszy blad calkowity, gdy kazdy wiersz jest liczba, ` +
-      `${panel.linie[najlepszy]?.split(' ')[4] ?? 'brak'}` +
-      (najlepszy >= 0 ? ` przy n = ${nWezlow(najlepszy)}` : '') +
-      (nan >= 0 ? `; od n = ${nWezlow(nan)} wiersze nie sa liczbami (${PRZYCZYNY[liczba(nan, 7)] ?? ''}).` : '.');
+    return slowo('zbieznosc.rodzina', {
+      rodzina: nazwa(r), najlepszy: panel.linie[najlepszy]?.split(' ')[4] ?? '',
+      n: najlepszy >= 0 ? nWezlow(najlepszy) : null, nan: nan >= 0 ? nWezlow(nan) : null,
+      przyczyna: nan >= 0 ? przyczynaKodu(liczba(nan, K.przyczyna)) ?? '' : '',
+    });
   });
   el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach()].join(' ') +
-    (panel.biezacy >= 0 ? ` Biezacy stan: ${opisZbioru(panel.biezacy, false)}.` : ' Biezacy stan nie jest zadnym z tych zbiorow.');
+    (panel.biezacy >= 0 ? slowo('zbieznosc.biezacyStan', { zbior: opisZbioru(panel.biezacy, false) })
+      : slowo('zbieznosc.brakBiezacego'));
 }

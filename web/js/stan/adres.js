@@ -23,6 +23,7 @@ import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
 import { zaplanuj } from './plan.js';
 import { pokazWPolu } from './zmiany.js';
+import { slowo } from '../slowa/slowa.js';
 
 // Above this many characters of fragment the address stops holding the
 // texts: longer links are cut by browsers and chat programs.
@@ -111,12 +112,10 @@ function opisUciecia(z) {
   // its last character.
   const doszlo = (k) => z[k]?.length ?? z.doszlo?.[k] ?? 0;
   const ciete = KLUCZE_STANU.flatMap((k, i) => (z[k]?.length === dlugosci[i] ? []
-    : [`${NAZWY_PLIKOW[k]}: ${doszlo(k)} z ${dlugosci[i]} znakow`]));
+    : [slowo('adres.ucietyPlik', { plik: NAZWY_PLIKOW[k], doszlo: doszlo(k), dlugosc: dlugosci[i] })]));
   if (ciete.length === 0 && z.reszta === dlugosci[3])
     return '';
-  return 'Ten link zostal uciety (na przyklad przez program pocztowy albo komunikator)' +
-         (ciete.length > 0 ? `: ${ciete.join(', ')}` : '') +
-         '. Strona pokazuje przyklad, nie tresc linku. Popros o caly link albo o pliki.';
+  return slowo('adres.uciety', { ciete });
 }
 
 // The view a `widok` value gives: four finite numbers x0 < x1, y0 < y1, or

@@ -5,6 +5,7 @@
 import { zapytaj } from './liczenie.js';
 import { planGeneratora, tekstGeneratora } from './wezly.js';
 import { opiszZbior } from './zbior.js';
+import { powiedz, slowo } from '../slowa/slowa.js';
 
 // The change that the generator's fields ask for, as texts ({ wezly } and,
 // with `zPunktami`, { ppodzialu }), or { blad } with the reason in words, or
@@ -16,19 +17,17 @@ import { opiszZbior } from './zbior.js';
 export async function wygenerowane(tekstN, rodzaj, tekstA, tekstB, zPunktami, funkcja = undefined) {
   const plan = planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami);
   if (plan.blad)
-    return plan;
+    return { blad: powiedz(plan.blad) };
   const n = plan.xs.length;
-  const liczby = (await zapytaj('f', plan.xs, funkcja)).liczby;
-  if (!liczby)
+  const { f, przyczyny } = await zapytaj('f', plan.xs, funkcja);
+  if (!f)
     return null;
-  const f = liczby.subarray(0, n);
   const k = f.findIndex((v) => !Number.isFinite(v));
   if (k >= 0) {
     const [x, przyczyna] = await Promise.all([zapytaj('g', plan.xs.subarray(k, k + 1)),
-                                              zapytaj('przyczynaF', liczby[n + k])]);
-    const slowa = przyczyna?.tekst ? `: ${przyczyna.tekst}` : '';
-    return { blad: `f nie jest liczba skonczona w wezle x = ${x?.tekst?.trim() ?? '?'}${slowa}. ` +
-                   'Nie powstal zaden wezel; zmien przedzial, liczbe wezlow albo f.' };
+                                              zapytaj('przyczynaF', przyczyny[k])]);
+    const x0 = x?.tekst?.trim() ?? '?';
+    return { blad: slowo('generator.fNieskonczona', { x: x0, przyczyna: przyczyna?.tekst ?? '' }) };
   }
   const wezly = tekstGeneratora(plan.xs, f);
   opiszZbior(wezly, { n, rodzina: { rodzaj, a: String(Number(tekstA)), b: String(Number(tekstB)) } });

@@ -177,7 +177,7 @@ export function zapytaj(nazwa, ...argumenty) {
 // What the page shows of the argument alone, for the state's node text and
 // argument: first interp_eval's result line (one evaluation), handed to
 // `na.wartosc`, then, a moment later, what stands beside it and the
-// picture's mark (dane.js's liczArgument), handed to `na.argument`: an
+// picture's mark (jedenPunkt.js's liczArgument), handed to `na.argument`: an
 // argument changed while the texts stay needs no more. Each waits for the
 // part of the table being computed to end, and never stops that
 // computation; `potrzebne()` tells whether they are still wanted.

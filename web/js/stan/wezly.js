@@ -1,6 +1,7 @@
 // Node sets and node text: the generator, and writing nodes back as text
 // after an edit on the picture. Pure functions; touches nothing.
 
+
 // n abscissae on [a, b], ascending: equally spaced, or Chebyshev's
 // x_k = (a+b)/2 - (b-a)/2 cos((2k+1) pi / 2n), which crowd towards the ends.
 function generujOdcieta(n, rodzaj, a, b) {
@@ -56,23 +57,23 @@ export function tekstGeneratora(xs, f) {
 
 // What the generator's fields ask for: { xs, punkty } (the abscissae, and the
 // text of 52 division points equally spaced over [a, b], 6 decimals as the
-// examples give them, when `zPunktami`), or { blad } with the reason in
-// words, when nothing must change.
+// examples give them, when `zPunktami`), or { blad } with the reason as a
+// word to say ({ klucz }, slowa.js), when nothing must change.
 export function planGeneratora(tekstN, rodzaj, tekstA, tekstB, zPunktami) {
   const liczba = (t) => (t.trim() === '' ? NaN : Number(t));
   const [n, a, b] = [liczba(tekstN), liczba(tekstA), liczba(tekstB)];
   if (!Number.isInteger(n) || n < 2 || n > 60)
-    return { blad: 'Liczba wezlow musi byc calkowita, od 2 do 60.' };
+    return { blad: { klucz: 'generator.zleN' } };
   if (!Number.isFinite(a) || !Number.isFinite(b))
-    return { blad: 'Poczatek i koniec przedzialu musza byc liczbami.' };
+    return { blad: { klucz: 'generator.nieLiczby' } };
   if (!(a < b))
-    return { blad: 'Poczatek przedzialu (od) musi byc mniejszy niz koniec (do).' };
+    return { blad: { klucz: 'generator.odNieMniejszeOdDo' } };
   const xs = generujOdcieta(n, rodzaj, a, b);
   const jakoFloat = Array.from(xs, (x) => Math.fround(Number(liczba9(x))));
   if (!jakoFloat.every(Number.isFinite))
-    return { blad: 'Wezly nie mieszcza sie w zakresie liczb float (do 3.4e38).' };
+    return { blad: { klucz: 'generator.pozaFloat' } };
   if (jakoFloat.some((x, k) => k > 0 && x <= jakoFloat[k - 1]))
-    return { blad: 'Przedzial za waski: wezly zlewaja sie w pojedynczej precyzji.' };
+    return { blad: { klucz: 'generator.zaWaski' } };
   if (!zPunktami)
     return { xs };
   const punkty = Array.from({ length: 52 }, (_, k) => a + ((b - a) * k) / 51);

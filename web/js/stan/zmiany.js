@@ -8,6 +8,7 @@ import { zapowiedz } from '../slowa/objasnienia.js';
 import { el, strona } from './stan.js';
 import { pokazZbiorStanu } from './zbior.js';
 import { zaplanuj } from './plan.js';
+import { slowo } from '../slowa/slowa.js';
 
 // While a node is dragged its field is rewritten at most this often.
 const POLE_W_RUCHU = 200;  // ms
@@ -58,9 +59,8 @@ export function pokazWPolu(pole, tekst) {
     el(pole).value = widoczny;
   el(pole).readOnly = !caly;
   el(pole + '-skrot').hidden = caly;
-  el(pole + '-skrot').textContent = caly ? '' : `Tekst ma ${tekst.length} znakow: pole pokazuje tylko ` +
-    `pierwsze ${widoczny.split('\n').length - 1} linii i nie mozna go tu zmieniac. Liczony i zapisywany ` +
-    'jest caly tekst; by go zmienic, wczytaj inny plik albo wybierz przyklad.';
+  el(pole + '-skrot').textContent = caly ? ''
+    : slowo('pliki.skrot', { znaki: tekst.length, linie: widoczny.split('\n').length - 1 });
 }
 
 // A change of nodes or texts that undo can take back.

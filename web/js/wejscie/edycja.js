@@ -80,7 +80,7 @@ export function usun(i) {
 // returns its index, or -1 when x is taken or the text changed meanwhile.
 export async function dodajNaF(x) {
   const tekst = strona.stan.wezly;
-  const f = (await zapytaj('f', Float64Array.of(x), strona.funkcja)).liczby?.[0];
+  const f = (await zapytaj('f', Float64Array.of(x), strona.funkcja)).f?.[0];
   const b = biezace();
   if (f === undefined || b === null || b.tekst !== tekst || !wolna(b.pary, x))
     return -1;

@@ -8,18 +8,20 @@
 import { zapytaj } from '../stan/liczenie.js';
 import { el, strona } from '../stan/stan.js';
 import { zaplanuj } from '../stan/plan.js';
+import { slowo } from '../slowa/slowa.js';
 
-// What to do about each fault the module names (core/function/function_parse.h).
-const WSKAZOWKI = {
-  'pusty wzor': 'Wpisz wzor zmiennej x, na przyklad 1/(1+25*x^2).',
-  'niepoprawny znak': 'We wzorze moga byc liczby, x, pi, e, dzialania + - * / ^, nawiasy i nazwy funkcji.',
-  'nieznana nazwa': 'Znane nazwy: x, pi, e oraz funkcje exp log sqrt sin cos tan atan sinh cosh tanh abs.',
-  'brak nawiasu po nazwie funkcji': 'Argument funkcji pisze sie w nawiasie: sin(x).',
-  'brak argumentu': 'Po dzialaniu i po nawiasie otwierajacym potrzebna jest liczba, x albo nawias.',
-  'brak operatora': 'Mnozenie pisze sie jawnie: 2*x, nie 2x.',
-  'brak nawiasu zamykajacego': 'Kazdy nawias otwierajacy potrzebuje zamykajacego.',
-  'nawias zamykajacy bez otwierajacego': 'Usun ten nawias albo dopisz otwierajacy przed nim.',
-  'liczba poza zakresem': 'Liczba jest wieksza niz najwieksza liczba double (1.8e308).',
+// The key of what to do about each fault the module names, by the module's
+// own words (core/function/function_parse.h).
+const RADY = {
+  'pusty wzor': 'funkcja.rada.pustyWzor',
+  'niepoprawny znak': 'funkcja.rada.niepoprawnyZnak',
+  'nieznana nazwa': 'funkcja.rada.nieznanaNazwa',
+  'brak nawiasu po nazwie funkcji': 'funkcja.rada.brakNawiasuPoNazwie',
+  'brak argumentu': 'funkcja.rada.brakArgumentu',
+  'brak operatora': 'funkcja.rada.brakOperatora',
+  'brak nawiasu zamykajacego': 'funkcja.rada.brakZamykajacego',
+  'nawias zamykajacy bez otwierajacego': 'funkcja.rada.zamykajacyBezOtwierajacego',
+  'liczba poza zakresem': 'funkcja.rada.liczbaPozaZakresem',
 };
 
 // The words about a formula the module refused: its message, the character
@@ -28,8 +30,9 @@ export function opisBleduWzoru(tekst, { komunikat, kolumna }) {
   // The column counts bytes: a character of several is not named.
   const znak = new TextDecoder().decode(new TextEncoder().encode(tekst).subarray(kolumna - 1, kolumna));
   const slowa = komunikat.replace(/^f\(x\): kolumna \d+: /, '');
-  const gdzie = znak.trim() !== '' && !/\uFFFD/.test(znak) ? ` (znak "${znak}")` : '';
-  return `Bledny wzor f(x), kolumna ${kolumna}${gdzie}: ${slowa}. ${WSKAZOWKI[slowa] ?? ''}`.trim();
+  const nazwany = znak.trim() !== '' && !/\uFFFD/.test(znak) ? znak : '';
+  const rada = RADY[slowa] ? slowo(RADY[slowa]) : '';
+  return slowo('funkcja.bledny', { kolumna, znak: nazwany, komunikat: slowa, rada });
 }
 
 // The field's mark and the notes: which f is in force, and what is wrong
@@ -39,8 +42,7 @@ export function pokazFunkcje(blad = null, skad = '') {
   const pole = el('funkcja');
   pole.setAttribute('aria-invalid', blad ? 'true' : 'false');
   el('funkcja-komunikat').textContent = blad ? skad + opisBleduWzoru(pole.value, blad) : '';
-  el('funkcja-obowiazuje').textContent = `Obowiazuje f(x) = ${strona.funkcja}` +
-    (blad ? ' (poprzednia f: wzor w polu ma blad).' : '.');
+  el('funkcja-obowiazuje').textContent = slowo('funkcja.obowiazuje', { funkcja: strona.funkcja, blad: Boolean(blad) });
 }
 
 // f of the formula `tekst`, which the module has read, becomes the state's.

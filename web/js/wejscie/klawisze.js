@@ -16,6 +16,7 @@ import { przybliz } from '../obraz/widok.js';
 import { liczbaFloat, tekstWezlow } from '../stan/wezly.js';
 import { zaplanuj } from '../stan/plan.js';
 import { cofnijZmiane, pokazHistorie, pokazWszystko, ustawWidok } from '../stan/zmiany.js';
+import { slowo } from '../slowa/slowa.js';
 
 const KROK_KLAWISZA = { maly: 0.01, duzy: 0.1 };
 export const STRZALKI = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
@@ -70,7 +71,7 @@ export function klawiszWykresu(z) {
   } else if ((z.key === 'Insert' || z.key === '+') && edytowalne) {
     const x = miejsceNowego(pary, i, u);
     if (x === null)
-      el('wybrany-opis').textContent = 'Brak miejsca na nowy wezel: sasiednie odcieta sa zbyt bliskie.';
+      el('wybrany-opis').textContent = slowo('klawisze.brakMiejsca');
     else
       dodajNaF(x).then((nowy) => nowy >= 0 && wybierz(nowy));
   } else if ((z.key === 'Delete' || z.key === 'Backspace') && i >= 0 && edytowalne) {
