@@ -90,9 +90,10 @@ string(REPLACE "/*@SCRIPT@*/" "${script}" page "${page}")
 file(WRITE ${OUT} "${page}")
 
 # The page's budget: it is parsed whole before its first picture. It was 200
-# KiB until the module took formulas of x in double-double (some 15 KiB).
+# KiB until the module took formulas of x in double-double (some 15 KiB), and
+# 256 KiB until one commit a frame took what the worker sends (some 2 KiB).
 file(SIZE ${OUT} size)
-math(EXPR limit "256 * 1024")
+math(EXPR limit "260 * 1024")
 if(size GREATER_EQUAL limit)
-  message(FATAL_ERROR "interp.html is ${size} bytes, over 256 KiB")
+  message(FATAL_ERROR "interp.html is ${size} bytes, over 260 KiB")
 endif()
