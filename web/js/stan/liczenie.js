@@ -115,26 +115,30 @@ function odebrano(w) {
       }
       break;
     case 'szkic':
-      // A coarse picture first means a costly state: the helpers are wanted
-      // for the rest of it.
-      chcePomocnikow();
-      if (biezacy) {
-        l.na.szkic(w.dane, l.policz.stan);
-        l.policz.obraz = true;
-        wyslijWstrzymany();
-      }
-      break;
     case 'wynik':
-      chcePomocnikow();
-      if (biezacy) {
-        const { stan, opcje } = l.policz;
-        l.policz = null;
-        koniecPostepu();
-        l.na.wynik(w.wynik, stan, opcje);
-        wyslijWstrzymany();
-      }
+      odebranoObraz(w, biezacy);
       break;
   }
+}
+
+// A picture of a state, coarse or its result: the helpers are wanted from
+// then on (a coarse picture means a costly state; the first result, that
+// the page's start is over).
+function odebranoObraz(w, biezacy) {
+  const l = liczenie;
+  chcePomocnikow();
+  if (!biezacy)
+    return;
+  if (w.typ === 'szkic') {
+    l.na.szkic(w.dane, l.policz.stan);
+    l.policz.obraz = true;
+  } else {
+    const { stan, opcje } = l.policz;
+    l.policz = null;
+    koniecPostepu();
+    l.na.wynik(w.wynik, stan, opcje);
+  }
+  wyslijWstrzymany();
 }
 
 // Computes the state (a copy is kept): the worker drops whatever it was
