@@ -67,7 +67,8 @@ async function licz({ nr, stan, opcje }) {
         // The other node family, when the page compares: one more state of
         // at most 60 nodes, shown with this one.
         if (value !== null && opcje?.porownaj)
-          value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane, stan.funkcja);
+          value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane, stan.funkcja,
+                                                 opcje.omega ? { najwieksze: value.dane.najwiekszeOmega } : null);
         if (value !== null)
           wyslij({ typ: 'wynik', nr, wynik: value });
         return;

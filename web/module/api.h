@@ -172,4 +172,9 @@ wynik* interp_przyczyna_f(std::uint32_t kod);
 // The n doubles as the programs print numbers (%g, a NaN as "nan" or "-nan" by
 // its sign), each followed by a line feed.
 wynik* interp_g(const double* v, std::size_t n);
+
+// 10^v[k] for each of the n doubles as the programs print numbers (%g),
+// even beyond double's range ("1.23457e+1500"), each followed by a line
+// feed: how the page prints |omega| from its log10.
+wynik* interp_potega10_g(const double* v, std::size_t n);
 }

@@ -65,6 +65,17 @@ wynik* interp_czesci(interp_tablica_wezlow* tablica, const double* xs, std::size
 wynik* interp_lebesgue(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
                        std::uint32_t ze_stala, const interp_funkcja_wzoru* funkcja);
 
+// The node polynomial omega(x) = prod_i (x - x_i) of the nodes' abscissae,
+// as log10 |omega(x)| at each of the n doubles xs[k] rounded to float (-inf
+// at a node's abscissa, NaN where an abscissa is not finite), then, with
+// `z_najwiekszym`, log10 of the largest |omega| on the smallest interval
+// holding the nodes and the points xs as rounded (NaN otherwise): n + 1
+// doubles. As log10, since |omega| leaves double's range from a few hundred
+// nodes on [-50, 50] (core/exact/omega.h). Cost: n double-double products a
+// point; the largest about 20 ilosc^2 operations (0.1 s at 1000 nodes).
+wynik* interp_omega(interp_tablica_wezlow* tablica, const double* xs, std::size_t n,
+                    std::uint32_t z_najwiekszym);
+
 // The accuracy study of interp_accuracy (core/accuracy_study.h) on [a, b]
 // for the node counts od, od + krok, ... up to do_, at every number of the
 // point text (read as interp_accuracy reads its file): a row of

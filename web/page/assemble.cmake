@@ -91,9 +91,9 @@ file(WRITE ${OUT} "${page}")
 
 # The page's budget: it is parsed whole before its first picture. It was 200
 # KiB until the module took formulas of x in double-double (some 15 KiB), and
-# 256 KiB until one commit a frame took what the worker sends (some 2 KiB).
+# 256 KiB until the page's words came in two languages (some 20 KiB each).
 file(SIZE ${OUT} size)
-math(EXPR limit "260 * 1024")
+math(EXPR limit "320 * 1024")
 if(size GREATER_EQUAL limit)
-  message(FATAL_ERROR "interp.html is ${size} bytes, over 260 KiB")
+  message(FATAL_ERROR "interp.html is ${size} bytes, over 320 KiB")
 endif()

@@ -119,6 +119,7 @@ test('each layout is as long as the module\'s result at any n', () => {
     const results = {
       krzywa: m.krzywa(nodes, at), f: m.f(at), forma: m.forma(nodes, kody.FORMA.newton, at),
       odchylenia: m.odchylenia(at, at), czesci: m.czesci(nodes, at), lebesgue: m.lebesgue(nodes, at, false),
+      omega: m.omega(nodes, at, true),
     };
     // The study of n node counts a family.
     if (n > 0) {

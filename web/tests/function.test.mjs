@@ -195,3 +195,45 @@ test('the lessons on Runge\'s function and on 1-|x|', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('undo and redo take back a change of f: a preset with its interval and nodes, and a formula typed', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  const withFields = async (f) => ({
+    ...(await shown(page, f)),
+    a: await page.inputValue('#gen-a'),
+    b: await page.inputValue('#gen-b'),
+    pole: await page.inputValue('#funkcja'),
+    lekcja: await page.evaluate(() => document.getElementById('lekcja-opis').textContent),
+  });
+  const start = await withFields(BUILT_IN);
+  const native = table(start.wezly, start.ppodzialu);
+  assert.equal(start.tabela, native.stdout);
+  // A preset is one step: f, its interval and the generator's nodes there.
+  await page.getByRole('button', { name: /^Rungego/ }).click();
+  const runge = await withFields(RUNGE);
+  assert.deepEqual([runge.a, runge.b, runge.pole], ['-1', '1', RUNGE]);
+  assert.notEqual(runge.wezly, start.wezly);
+  await page.click('#cofnij');
+  const back = await withFields(BUILT_IN);
+  for (const k of ['wezly', 'ppodzialu', 'a', 'b', 'pole', 'obowiazuje', 'tabela'])
+    assert.equal(back[k], start[k], k);
+  await page.click('#ponow');
+  const again = await withFields(RUNGE);
+  for (const k of ['wezly', 'ppodzialu', 'a', 'b', 'pole', 'obowiazuje', 'tabela'])
+    assert.equal(again[k], runge[k], k);
+  // A formula typed is a step of its own; the nodes stay. Undone by the
+  // keys outside the text fields, it gives Runge's f back, whose table is
+  // interp_accuracy --tabela's.
+  await page.fill('#funkcja', 'sin(x)');
+  const sinus = await withFields('sin(x)');
+  assert.equal(sinus.wezly, runge.wezly);
+  await page.locator('#wykres').focus();
+  await page.keyboard.press('Control+z');
+  const undone = await withFields(RUNGE);
+  assert.equal(undone.wezly, runge.wezly);
+  assert.equal(undone.pole, RUNGE);
+  const nativeRunge = tableOf(undone.wezly, undone.ppodzialu, RUNGE);
+  assert.equal(undone.tabela, nativeRunge.stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

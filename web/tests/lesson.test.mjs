@@ -242,6 +242,9 @@ const g3 = (t) => Number(Number(t).toPrecision(3));
 
 test('each lesson sets its state, and its words say what its numbers show', async () => {
   const { page, errors, context } = await openPage(browser, pageUrl);
+  // A switch no lesson uses, on before a lesson: the lesson's link leaves it
+  // out, so the lesson turns it off.
+  await page.check('#pokaz-omega');
   for (const lesson of lessons) {
     await page.click(`[data-lekcja=${lesson.id}]`);
     await nodesShown(page, lesson.n);
@@ -272,6 +275,7 @@ test('each lesson sets its state, and its words say what its numbers show', asyn
     // Lebesgue function at 31 equally spaced.
     assert.equal(await page.isChecked('#porownaj'), lesson.id === 'czebyszew9', what);
     assert.equal(await page.isChecked('#pokaz-lebesgue'), lesson.id === 'dane31', what);
+    assert.equal(await page.isChecked('#pokaz-omega'), false, what);
     if (lesson.id === 'czebyszew9') {
       const razem = (line) => Number(/razem=(\S+)/.exec(line)[1]);
       assert.match(shown['porownanie-bledy'], /^rownoodlegle: /, what);

@@ -6,8 +6,9 @@
 // check. Touches nothing.
 //
 // A curve: `panel` is 'gora' (the upper panel, on f's axis), 'dol' (the
-// lower, on the error's log axis) or 'lambda' (the lower, on the Lebesgue
-// function's axis at its right); `warstwa` the order curves are drawn in,
+// lower, on the error's log axis), 'lambda' (the lower, on the Lebesgue
+// function's axis at its right) or 'omega' (the lower, on |omega|'s axis
+// beyond it, in log10 |omega|); `warstwa` the order curves are drawn in,
 // lowest first; `przelacznik` the state's switch (strona.przelaczniki) that
 // hides it when off; `rodzaj` 'pas' for a band under each row's value rather
 // than a line, and `samotne` for a line whose lone samples are drawn as dots.
@@ -39,10 +40,14 @@ export const KRZYWE = [
   { nazwa: 'zaokraglenie', panel: 'dol', warstwa: 8, kolor: '#cc3311', kreski: [2, 3], grubosc: 1.5 },
   { nazwa: 'lebesgue', panel: 'lambda', warstwa: 9, kolor: '#4527a0', kreski: [14, 4], grubosc: 2,
     przelacznik: 'pokazLambda' },
+  { nazwa: 'omega', panel: 'omega', warstwa: 11, kolor: '#827717', kreski: [6, 2, 6, 6], grubosc: 2,
+    przelacznik: 'pokazOmega' },
   { nazwa: 'porownanie', panel: 'gora', warstwa: 2, kolor: '#b8006b', kreski: [4, 2], grubosc: 2,
     przelacznik: 'porownaj', rodzina: true },
   { nazwa: 'bladPorownania', panel: 'dol', warstwa: 10, kolor: '#b8006b', kreski: [4, 2], grubosc: 2,
     przelacznik: 'porownaj', rodzina: true },
+  { nazwa: 'omegaPorownania', panel: 'omega', warstwa: 12, kolor: '#b8006b', kreski: [6, 2, 2, 2], grubosc: 2,
+    przelacznik: 'pokazOmega', rodzina: true },
   { znak: 'zero' },
   { znak: 'nieskonczony' },
 ];

@@ -60,6 +60,40 @@ function skalaLambda([min, max], dol) {
   return skala(10 ** od, 10 ** doo, dol.y1 - PASEK, dol.y0, true);
 }
 
+// The node polynomial's samples, log10 |omega(x)|, that are finite (at a
+// node's abscissa it is -inf), the other family's too when it is compared;
+// none when it was not computed.
+const omegaSkonczone = (dane) =>
+  [...dane.krzywa.omega ?? [], ...dane.porownanie?.omega ?? []].filter((v) => Number.isFinite(v));
+
+// At most this many decades below its top: |omega| falls to 0 at each node,
+// and a sample next to one would stretch the axis without end.
+const DEKADY_OMEGA = 24;
+
+// |omega|'s axis: a linear scale in log10 |omega| (it passes double's range
+// at many nodes, where 10^v could not be formed), whole decades around its
+// finite samples, at least one, over the lower panel's log part.
+function skalaOmega([min, max], dol) {
+  const doo = Math.ceil(max - 1e-9);
+  const od = Math.max(Math.floor(min), doo - DEKADY_OMEGA);
+  return skala(od, Math.max(doo, od + 1), dol.y1 - PASEK, dol.y0);
+}
+
+// The whole decades over [d0, d1] of |omega|'s axis (in log10), at most
+// about `ile` of them.
+function dekadyOmega(d0, d1, ile) {
+  const co = Math.max(1, Math.ceil((d1 - d0 + 1) / Math.max(ile, 1)));
+  const ticks = [];
+  for (let e = Math.ceil(d0); e <= d1; e += co)
+    ticks.push(e);
+  return ticks;
+}
+
+// The widths the right axes take: lambda's labels, |omega|'s longer ones
+// ("1e-120", "1e1500").
+const SZEROKOSC_LAMBDA = 38;
+const SZEROKOSC_OMEGA = 50;
+
 // The error axis's range when it is kept fixed across states, so that two
 // pictures compare by eye. A row's total error beyond it widens it to the
 // decade that holds it, since its mark would stand outside the panel; the
@@ -70,11 +104,14 @@ export const STALY_ZAKRES_BLEDU = [1e-10, 1e2];
 // { x0, x1, y0, y1 } (the p and value ranges of the upper panel; the lower
 // one shares p), the error axis fixed (`staly`) or fitted to the errors.
 // With `lebesgue` and the function computed, the right margin makes room for
-// its axis (scale `l`, whole decades).
-export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false, staly = false } = {}) {
+// its axis (scale `l`, whole decades); with `omega` and the node polynomial
+// computed, for |omega|'s beyond it (scale `o`, in log10 |omega|).
+export function uklad(w, h, dane, widok = dopasowanie(dane),
+                      { lebesgue = false, staly = false, omega = false } = {}) {
   const lambda = lebesgue && !dane.usterka ? zakres(lambdaDodatnie(dane)) : null;
+  const om = omega && !dane.usterka ? zakres(omegaSkonczone(dane)) : null;
   const lewy = 62;
-  const prawy = Math.max(w - (lambda ? 50 : 12), lewy + 10);
+  const prawy = Math.max(w - 12 - (lambda ? SZEROKOSC_LAMBDA : 0) - (om ? SZEROKOSC_OMEGA : 0), lewy + 10);
   const gora = { y0: 10, y1: Math.round(h * 0.6) };
   const dol = { y0: gora.y1 + 30, y1: Math.max(h - 34, gora.y1 + 60) };
 
@@ -92,6 +129,7 @@ export function uklad(w, h, dane, widok = dopasowanie(dane), { lebesgue = false,
     y: skala(widok.y0, widok.y1, gora.y1, gora.y0),
     e: skala(podloga, szczyt, dol.y1 - PASEK, dol.y0, true),
     l: lambda && skalaLambda(lambda, dol),
+    o: om && skalaOmega(om, dol),
   };
 }
 
@@ -141,6 +179,8 @@ const DANE_KRZYWYCH = {
   dane: (dane) => [dane.punkty, Array.from(dane.bledyDanych ?? [], dodatni)],
   zaokraglenie: (dane) => [dane.punkty, Array.from(dane.bledyZaokraglen ?? [], dodatni)],
   lebesgue: (dane, u) => u.l && [dane.krzywa.xs, dane.krzywa.lambda],
+  omega: (dane, u) => u.o && [dane.krzywa.xs, dane.krzywa.omega],
+  omegaPorownania: (dane, u, porownanie) => (u.o && porownanie?.omega ? [porownanie.xs, porownanie.omega] : null),
   bladPorownania: (dane, u, porownanie) => porownanie && [dane.punkty, Array.from(porownanie.bledy, dodatni)],
 };
 
@@ -189,7 +229,7 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false, pr
 
   // A curve is drawn where its data are and its switch is not off.
   const wlaczone = { pokazP: !ukryjP, ...przelaczniki };
-  const skale = { gora: u.y, dol: u.e, lambda: u.l };
+  const skale = { gora: u.y, dol: u.e, lambda: u.l, omega: u.o };
   const krzywe = RYSOWANE.flatMap((k) => {
     const xy = usterka && k.nazwa !== 'f' ? null : DANE_KRZYWYCH[k.nazwa](dane, u, porownanie);
     if (xy === null || (k.przelacznik && wlaczone[k.przelacznik] === false))
@@ -213,8 +253,11 @@ export function lista(dane, u, { wybrany = -1, odczyt = null, ukryjP = false, pr
       y: os(u.y, ticksY, etykieta),
       blad: { ...os(u.e, jestBlad && !usterka ? dekady : [], (v) => '1e' + Math.round(Math.log10(v))),
               stopa, pasek: u.pasek },
-      ...(u.l ? { lebesgue: os(u.l, podzialkaLog(u.l.d0, u.l.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e),
-                                (v) => '1e' + Math.round(Math.log10(v))) } : {}),
+      ...(u.l ? { lebesgue: { ...os(u.l, podzialkaLog(u.l.d0, u.l.d1, (u.dol.y1 - u.dol.y0) / 22).map((e) => 10 ** e),
+                                   (v) => '1e' + Math.round(Math.log10(v))),
+                              x: { etykiety: u.prawy + 4, nazwa: u.w - 4 - (u.o ? SZEROKOSC_OMEGA : 0) } } } : {}),
+      ...(u.o ? { omega: { ...os(u.o, dekadyOmega(u.o.d0, u.o.d1, (u.dol.y1 - u.dol.y0) / 22), (v) => '1e' + v),
+                           x: { etykiety: u.prawy + 4 + (u.l ? SZEROKOSC_LAMBDA : 0), nazwa: u.w - 4 } } } : {}),
     },
     krzywe,
     znaczniki,

@@ -15,7 +15,8 @@ export function widokTeraz() {
 // What the layout and the display list show, by the page's switches.
 export function opcjeListy() {
   const przelaczniki = strona.przelaczniki;
-  return { przelaczniki, lebesgue: przelaczniki.pokazLambda, staly: przelaczniki.stalaSkala };
+  return { przelaczniki, lebesgue: przelaczniki.pokazLambda, omega: przelaczniki.pokazOmega,
+           staly: przelaczniki.stalaSkala };
 }
 
 // The state's data as the picture shows it: without the other node family

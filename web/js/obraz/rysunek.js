@@ -156,21 +156,30 @@ function podpisy(ctx, l) {
   ctx.fillText(slowo('wykres.osP'), srodek, dol.y1 + 19);
   ctx.textBaseline = 'bottom';
   ctx.fillText(slowo('wykres.osBledow'), srodek, dol.y0 - 3);
-  const lambda = l.osie.lebesgue;
-  if (!lambda)
-    return;
-  // The Lebesgue function's own axis, at the right, in its colour.
-  ctx.fillStyle = KOLOR.lebesgue;
+  // The Lebesgue function's own axis and |omega|'s, at the right, each in
+  // its colour, |omega|'s outermost.
+  if (l.osie.lebesgue)
+    osPoPrawej(ctx, l, l.osie.lebesgue, KOLOR.lebesgue, 'lambda(x)');
+  if (l.osie.omega)
+    osPoPrawej(ctx, l, l.osie.omega, KOLOR.omega, '|omega(x)|');
+}
+
+// A right axis's labels from its x `etykiety`, its name turned upright at
+// its x `nazwa`.
+function osPoPrawej(ctx, l, os, kolor, tytul) {
+  const dol = l.panele.dol;
+  const { etykiety, nazwa } = os.x;
+  ctx.fillStyle = kolor;
   ctx.textAlign = 'left';
   ctx.textBaseline = 'middle';
-  for (const t of lambda.ticks)
-    ctx.fillText(t.etykieta, dol.x1 + 4, t.piksel);
+  for (const t of os.ticks)
+    ctx.fillText(t.etykieta, etykiety, t.piksel);
   ctx.save();
-  ctx.translate(l.szerokosc - 4, (dol.y0 + dol.y1) / 2);
+  ctx.translate(nazwa, (dol.y0 + dol.y1) / 2);
   ctx.rotate(-Math.PI / 2);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'bottom';
-  ctx.fillText('lambda(x)', 0, 0);
+  ctx.fillText(tytul, 0, 0);
   ctx.restore();
 }
 

@@ -40,6 +40,9 @@ function programy({ wywolaj, zFunkcja }) {
     wiersze: (p, L, f) => zFunkcja(f, (fn) => wywolaj('interp_wiersze', [p, L, fn], [TABELA, TABELA])),
     // { tekst }: each of the doubles v as the programs print numbers (%g), one a line.
     g: (v) => wywolaj('interp_g', [v], [TABELA]),
+    // { tekst }: 10^v of each of v as the programs print numbers, one a
+    // line, beyond double's range too.
+    potega10: (v) => wywolaj('interp_potega10_g', [v], [TABELA]),
   };
 }
 
@@ -88,6 +91,12 @@ function bledy({ wywolaj, naTablicy, zFunkcja }) {
     lebesgue: (wezly, xs, zeStala, f) =>
       zFunkcja(f, (fn) => naTablicy('interp_lebesgue', wezly, [xs, zeStala ? 1 : 0, fn], [TABELA],
                                     { uklad: 'lebesgue' })),
+    // { omega, najwieksze }: log10 |omega(x)|, omega the node polynomial
+    // prod (x - x_i), at each of xs (rounded to float), then, with
+    // zNajwiekszym, log10 of its largest on the nodes' and points' interval
+    // (NaN otherwise).
+    omega: (wezly, xs, zNajwiekszym) =>
+      naTablicy('interp_omega', wezly, [xs, zNajwiekszym ? 1 : 0], [TABELA], { uklad: 'omega' }),
   };
 }
 

@@ -10,6 +10,7 @@ import { miejscaWTekscie } from '../stan/tekstEdycji.js';
 import { bezBledow, bledyRazem, funkcjaLebesgue, objasnij } from './bledy.js';
 import { liczArgument } from './jedenPunkt.js';
 import { MIANOWNIKI } from './kody.js';
+import { najwiekszeOmega, wielomianWezlowy } from './wielomianWezlowy.js';
 
 // About how many pair-updates of the direct form one part may take: some
 // 20 ms of the module's work, which computes about 10 G a second once the
@@ -134,10 +135,13 @@ function* szkic(liczone, ile, zakresX, obraz) {
 // module is not ready. With `szkic`, a costly state's few samples are
 // computed first, for a picture to show while the rest is computed; the dense samples span
 // `zakres` ([p0, p1]), or the nodes and points. With `lambda`, the Lebesgue
-// function at the dense samples too. `funkcja`: the formula of f (none for
+// function at the dense samples too; with `omega`, log10 |omega(x)| of the
+// node polynomial there, and its largest on the nodes' and rows' interval
+// (dane.najwiekszeOmega). `funkcja`: the formula of f (none for
 // the built-in f), which the page has read without a fault.
 export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
-                   { gestosc = GESTOSC_KRZYWEJ, szkic: zeSzkicem = false, zakres = null, lambda = false } = {},
+                   { gestosc = GESTOSC_KRZYWEJ, szkic: zeSzkicem = false, zakres = null, lambda = false,
+                     omega = false } = {},
                    rdzenie = () => 1) {
   const wartosc = m.wartosc(wezly, x);
   if (wartosc.niegotowy)
@@ -167,6 +171,7 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   if (!gesta)
     return null;
   gesta.lambda = lambda ? funkcjaLebesgue(m, wezly, n, gesta.xs) : new Float64Array(0);
+  gesta.omega = omega ? wielomianWezlowy(m, wezly, gesta.xs) : new Float64Array(0);
   const blad = [odczytWezlow, odczytPunktow].find((o) => o.komunikat);
   const tabela = blad ?? m.wiersze(punkty, wiersze.L, funkcja);
   const bledy = bledyRazem(m, wezly, wiersze, funkcja);
@@ -180,6 +185,7 @@ export function* liczStan(m, { wezly, ppodzialu, x, funkcja },
   const doObrazu = obraz(punkty, gesta, wiersze, bledy, Boolean(blad));
   const { argument, punkt } = liczArgument(m, wezly, x, funkcja);
   doObrazu.argument = argument;
+  doObrazu.najwiekszeOmega = omega && !blad ? najwiekszeOmega(m, wezly, punkty) : null;
   const miejsca = miejscaWTekscie(wezly, m.miejsca(wezly).liczby ?? []);
   return { tabela, wartosc, pary, miejsca, objasnienia, punkt, dane: doObrazu };
 }

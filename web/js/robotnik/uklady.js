@@ -28,6 +28,8 @@ export const UKLADY = Object.freeze({
   // interp_lebesgue: lambda at each point, then the Lebesgue constant, the
   // nodes' largest distance from f (delta) and the constant times it.
   lebesgue: [['lambda', n], ['stala', jeden], ['delta', jeden], ['wzmocnienie', jeden]],
+  // interp_omega: log10 |omega| at each point, then log10 of its largest.
+  omega: [['omega', n], ['najwieksze', jeden]],
   // interp_zbieznosc for n node counts: a row of KOLUMNY_BADANIA doubles
   // (KOLUMNA_BADANIA) for each, equally spaced sets, then Chebyshev.
   zbieznosc: [['rownoodlegle', (ile) => KOLUMNY_BADANIA * ile], ['czebyszew', (ile) => KOLUMNY_BADANIA * ile]],

@@ -14,7 +14,6 @@ import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
 import { INNA } from './porownanie.js';
 import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
-import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { opiszZbior } from '../stan/zbior.js';
 import { zmien } from '../stan/zmiany.js';
 import { slowo } from './slowa.js';
@@ -73,7 +72,10 @@ function otworz(zdarzenie, nazwa) {
   if (!teksty[nazwa])
     return;
   const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
-  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, porownaj });
+  // Every switch a lesson's link sets or leaves out: its link opens the same
+  // state in a new tab.
+  Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, pokazOmega: false,
+                                       porownaj });
   pokazPrzelaczniki();
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
@@ -82,8 +84,7 @@ function otworz(zdarzenie, nazwa) {
   strona.stan.x = ARGUMENT;
   el('argument').value = ARGUMENT;
   strona.widok = null;
-  ustawFunkcje(funkcja);
-  zmien(teksty[nazwa]);
+  zmien(teksty[nazwa], true, { funkcja });
   zapowiedz();
 }
 

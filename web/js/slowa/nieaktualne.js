@@ -24,7 +24,7 @@ const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since w
 let zegar = 0;
 
 // The words derived from a result.
-const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac'];
+const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac', 'omega-opis'];
 
 const NOTATKA = { obraz: 'nieaktualne.obraz', szkic: 'nieaktualne.szkic' };
 

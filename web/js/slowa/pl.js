@@ -47,6 +47,10 @@ export const strona = {
   'lebesgue.tytul':
     "Stala Lebesgue'a (najwieksza lambda(x) na najmniejszym przedziale, ktory obejmuje wezly i punkty " +
     'tabeli): {#lebesgue}',
+  'omega.tytul':
+    'Najwieksze |omega(x)| na najmniejszym przedziale, ktory obejmuje wezly i punkty tabeli (omega(x) = ' +
+    '(x - x_1)...(x - x_n), czynnik bledu interpolacji f - P_f = f^(n)(xi)/n! omega(x), ktory zalezy tylko od ' +
+    'wezlow): {#omega}',
   'druk.funkcja': 'Funkcja: {#druk-funkcja}',
   'druk.zbior': 'Wezly: {#druk-zbior}',
   'druk.wynik': 'Wartosc w punkcie (<code>interp_eval</code>, argument {#druk-argument}): {#druk-wynik}',
@@ -64,6 +68,7 @@ export const strona = {
   'pliki.zapiszPpodzialu': 'zapisz ppodzialu.txt',
   'przelacznik.p': '{#pokaz-p} pokaz wielomian P',
   'przelacznik.lebesgue': "{#pokaz-lebesgue} pokaz funkcje Lebesgue'a lambda(x)",
+  'przelacznik.omega': '{#pokaz-omega} pokaz wielomian wezlowy |omega(x)|',
   'przelacznik.stalyZakres': '{#staly-zakres} stala skala bledu (1e-10 do 1e2)',
   'przelacznik.porownaj': '{#porownaj} porownaj z druga rodzina wezlow',
   'druk.zapiszPng': 'zapisz wykres (PNG)',
@@ -156,8 +161,10 @@ export const strona = {
   'legenda.dane': 'blad danych |P - P_f|',
   'legenda.zaokraglenie': 'blad zaokraglen |L - P|',
   'legenda.lebesgue': "funkcja Lebesgue'a lambda(x) (os po prawej)",
+  'legenda.omega': 'wielomian wezlowy |omega(x)| = |(x - x_1)...(x - x_n)| (os po prawej)',
   'legenda.porownanie': 'wielomian L, wezly {#rodzina-porownanie}',
   'legenda.bladPorownania': 'blad razem |L - f|, wezly {#rodzina-bladPorownania}',
+  'legenda.omegaPorownania': '|omega(x)|, wezly {#rodzina-omegaPorownania} (os po prawej)',
   'legenda.zero': 'blad rowny 0 (pasek pod osia)',
   'legenda.nieskonczony': 'wartosc nieskonczona lub nan (pasek pod osia)',
   // The saved picture's legend, shorter; an entry of the other family names it.
@@ -175,8 +182,10 @@ export const strona = {
   'legenda.obraz.dane': 'dane |P - P_f|',
   'legenda.obraz.zaokraglenie': 'zaokraglenia |L - P|',
   'legenda.obraz.lebesgue': "funkcja Lebesgue'a lambda(x), os po prawej",
+  'legenda.obraz.omega': '|omega(x)|, os po prawej',
   'legenda.obrazRodziny.porownanie': ({ rodzina }) => `L, wezly ${rodzina}`,
   'legenda.obrazRodziny.bladPorownania': ({ rodzina }) => `blad razem |L - f|, wezly ${rodzina}`,
+  'legenda.obrazRodziny.omegaPorownania': ({ rodzina }) => `|omega(x)|, wezly ${rodzina}`,
   'legenda.obraz.zero': 'blad 0',
   'legenda.obraz.nieskonczony': 'nie liczba',
 
@@ -186,6 +195,20 @@ export const strona = {
   // The node families, as the generator's list names them and after a count.
   'rodzina.rownoodlegle.dopelniacz': 'rownoodleglych',
   'rodzina.czebyszew.dopelniacz': 'Czebyszewa',
+
+  // The largest |omega| (#omega): of the state's nodes (`zbior`: a family's
+  // code, or '' for nodes of neither), and of the other family compared;
+  // which is smaller (`mniejsze`: the family code of the smaller, '' for
+  // the state's nodes of neither family) and how many times.
+  'omega.stanu': ({ zbior, najwieksze }) =>
+    `${{ rownoodlegle: 'rownoodlegle', czebyszew: 'Czebyszewa' }[zbior] ?? 'te wezly'}: ${najwieksze}.`,
+  'omega.obie': ({ zbior, najwieksze, druga, najwiekszeDrugiej }) =>
+    `${{ rownoodlegle: 'rownoodlegle', czebyszew: 'Czebyszewa' }[zbior] ?? 'te wezly'}: ${najwieksze}; ` +
+    `${{ rownoodlegle: 'rownoodlegle', czebyszew: 'Czebyszewa' }[druga]}: ${najwiekszeDrugiej}.`,
+  'omega.mniejsze': ({ mniejsze, razy }) =>
+    `Dla ${{ rownoodlegle: 'wezlow rownoodleglych', czebyszew: 'wezlow Czebyszewa' }[mniejsze] ?? 'tych wezlow'} ` +
+    `jest ${razy} razy mniejsze.`,
+  'omega.rowne': 'Obie rodziny wezlow maja je takie samo (do szesciu cyfr).',
 
   'generator.fNieskonczona': ({ x, przyczyna }) =>
     `f nie jest liczba skonczona w wezle x = ${x}${przyczyna ? `: ${przyczyna}` : ''}. ` +

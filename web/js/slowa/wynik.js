@@ -11,6 +11,7 @@ import { zatrzymajLiczenie } from '../stan/liczenie.js';
 import { dopasowanie } from '../obraz/lista.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
+import { pokazOmega } from './omega.js';
 import { zaplanuj } from '../stan/plan.js';
 import { oznacz, rowneOdcieta } from './podpowiedzi.js';
 import { pokazPorownanie } from './porownanie.js';
@@ -104,6 +105,9 @@ export function pokazSlowa(wynik) {
   else
     pokazCoWidac();
   pokazPorownanie();
+  // Before the first picture there is no omega to speak of.
+  if (strona.dane !== null)
+    pokazOmega();
   pokazPostep(strona.postep);
   el('przerwano').hidden = !strona.przerwano;
 }

@@ -1,7 +1,7 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&omega=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
@@ -10,7 +10,7 @@
 // built-in one, inside the part whose length R gives; it is read by the
 // module, and a bad one opens the built-in f with a message. `P=0`: the exact polynomial hidden; `S=1`: the
 // error axis kept at one range across states; `lambda=1`: the Lebesgue
-// function shown; `porownaj=1`: the other node family drawn beside the
+// function shown; `omega=1`: the node polynomial |omega(x)| shown; `porownaj=1`: the other node family drawn beside the
 // state's, `druga` that family and its interval as the generator's fields
 // gave them (the receiver's fields would give another); `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
@@ -30,7 +30,7 @@ import { slowo } from '../slowa/slowa.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'porownaj', 'druga', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'omega', 'porownaj', 'druga', 'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -83,7 +83,8 @@ function bezUcietejKoncowki(wartosc) {
 // The fragment for the texts of `stan`, the view (null: framed), the
 // switches and f's formula (`funkcja`, the built-in one when not given); `porownaj` is the comparison compared ({ rodzaj, a, b }, as
 // opcjePorownania gives it) or null.
-export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, porownaj, funkcja = WZOR_WBUDOWANY }) {
+export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, pokazOmega = false, porownaj,
+                                              funkcja = WZOR_WBUDOWANY }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (funkcja !== WZOR_WBUDOWANY)
     czesci.push('f=' + encodeURIComponent(funkcja));
@@ -93,6 +94,8 @@ export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, p
     czesci.push('S=1');
   if (pokazLambda)
     czesci.push('lambda=1');
+  if (pokazOmega)
+    czesci.push('omega=1');
   if (porownaj)
     czesci.push('porownaj=1', 'druga=' + encodeURIComponent([porownaj.rodzaj, porownaj.a, porownaj.b].join(',')));
   if (widok !== null)
@@ -136,8 +139,9 @@ function czytajDruga(tekst) {
 // The address: the texts, the argument and the switches, unless they make it
 // too long.
 export function zapiszAdres(stan) {
-  const { pokazP, stalaSkala, pokazLambda } = strona.przelaczniki;
-  const fragment = zapiszFragment(stan, strona.widok, { pokazP, stalaSkala, pokazLambda, porownaj: opcjePorownania(),
+  const { pokazP, stalaSkala, pokazLambda, pokazOmega } = strona.przelaczniki;
+  const fragment = zapiszFragment(stan, strona.widok, { pokazP, stalaSkala, pokazLambda, pokazOmega,
+                                                        porownaj: opcjePorownania(),
                                                         funkcja: strona.funkcja });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
@@ -187,7 +191,8 @@ export function pokazStan() {
   strona.widok = czytajWidok(caly.widok);
   strona.dopasuj = true;
   Object.assign(strona.przelaczniki, { pokazP: caly.P !== '0', stalaSkala: caly.S === '1',
-                                       pokazLambda: caly.lambda === '1', porownaj: caly.porownaj === '1' });
+                                       pokazLambda: caly.lambda === '1', pokazOmega: caly.omega === '1',
+                                       porownaj: caly.porownaj === '1' });
   pokazPrzelaczniki();
   // The family compared and its interval are the sender's, for these texts,
   // whatever the generator's fields here show (porownanie.js); the fields

@@ -13,6 +13,7 @@
 export const PRZELACZNIKI = {
   pokazP: { id: 'pokaz-p', domyslnie: true },  // the exact polynomial P drawn
   pokazLambda: { id: 'pokaz-lebesgue', domyslnie: false },  // the Lebesgue function computed and drawn
+  pokazOmega: { id: 'pokaz-omega', domyslnie: false },  // the node polynomial |omega| computed and drawn
   stalaSkala: { id: 'staly-zakres', domyslnie: false },  // the error axis at one range across states
   porownaj: { id: 'porownaj', domyslnie: false },  // the other node family computed and drawn
   punkty: { id: 'gen-punkty', domyslnie: true },  // the generator makes division points too

@@ -28,6 +28,7 @@ function przelicz() {
   const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
   const zakres = w && [w.x0, w.x1];
   const lambda = strona.przelaczniki.pokazLambda;
+  const omega = strona.przelaczniki.pokazOmega;
   const wyslane = strona.wyslane;
   // The other node family, when compared: a state computed with it serves
   // without it too, as one computed with the Lebesgue function does.
@@ -35,7 +36,7 @@ function przelicz() {
   if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
       wyslane.funkcja === strona.funkcja &&
       wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
-      (!lambda || wyslane.lambda) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
+      (!lambda || wyslane.lambda) && (!omega || wyslane.omega) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
     if (wyslane.x !== s.x) {
       const { wezly, x } = s;
       liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
@@ -45,10 +46,10 @@ function przelicz() {
     return;
   }
   strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
-                     dopasuj: strona.dopasuj, lambda, porownaj };
+                     dopasuj: strona.dopasuj, lambda, omega, porownaj };
   performance.mark('interp-zmiana');
   liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
-                                                dopasuj: strona.dopasuj, lambda, porownaj });
+                                                dopasuj: strona.dopasuj, lambda, omega, porownaj });
 }
 
 export function zatwierdz() {

@@ -1,11 +1,13 @@
 // Changes to the state from any source: a new text for a field (shown in its
-// field), a change that undo can take back, undo and redo themselves, and
-// the view moved or reset. Each ends in a commit (zatwierdzenie.js). Touches
-// the state, the text fields and the undo buttons.
+// field), a change that undo can take back (of the texts, of f and its
+// interval), undo and redo themselves, and the view moved or reset. Each
+// ends in a commit (zatwierdzenie.js). Touches the state, the text fields,
+// the generator's interval and the undo buttons.
 
 import { cofnij, historia, zapamietaj } from './historia.js';
 import { zapowiedz } from '../slowa/objasnienia.js';
 import { el, strona } from './stan.js';
+import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { pokazZbiorStanu } from './zbior.js';
 import { zaplanuj } from './plan.js';
 import { slowo } from '../slowa/slowa.js';
@@ -63,9 +65,30 @@ export function pokazWPolu(pole, tekst) {
     : slowo('pliki.skrot', { znaki: tekst.length, linie: widoczny.split('\n').length - 1 });
 }
 
-// A change of nodes or texts that undo can take back.
-export function zmien(teksty, dopasuj = true) {
-  zapamietaj(strona.stan);
+// The state as an undo step keeps it: the texts, f and the generator's
+// interval.
+const migawka = () => ({ ...strona.stan, funkcja: strona.funkcja, przedzial: [el('gen-a').value, el('gen-b').value] });
+
+// The generator's interval set, as a preset or an undo sets it: the panel
+// against n and the comparison follow its change.
+function ustawPrzedzial(przedzial) {
+  for (const [pole, wartosc] of [['gen-a', przedzial[0]], ['gen-b', przedzial[1]]]) {
+    if (el(pole).value !== wartosc) {
+      el(pole).value = wartosc;
+      el(pole).dispatchEvent(new Event('change'));
+    }
+  }
+}
+
+// A change of nodes or texts that undo can take back; with `funkcja`, f of
+// that formula (one the module has read) and, with `przedzial`, the
+// generator's interval [a, b] change in the same step.
+export function zmien(teksty, dopasuj = true, { funkcja, przedzial } = {}) {
+  zapamietaj(migawka());
+  if (przedzial)
+    ustawPrzedzial(przedzial);
+  if (funkcja !== undefined)
+    ustawFunkcje(funkcja);
   for (const [pole, tekst] of Object.entries(teksty))
     ustawTekst(pole, tekst, dopasuj);
   pokazHistorie();
@@ -77,9 +100,15 @@ export function pokazHistorie() {
 }
 
 export function cofnijZmiane(naprzod) {
-  const teksty = cofnij(strona.stan, naprzod);
-  if (teksty === null)
+  const krok = cofnij(migawka(), naprzod);
+  if (krok === null)
     return;
+  const { funkcja, przedzial, ...teksty } = krok;
+  if (przedzial)
+    ustawPrzedzial(przedzial);
+  // f changed back refits the view, as any change of f does.
+  if (funkcja !== undefined && funkcja !== strona.funkcja)
+    ustawFunkcje(funkcja);
   for (const [pole, tekst] of Object.entries(teksty))
     ustawTekst(pole, tekst, false);
   pokazHistorie();

@@ -5,6 +5,7 @@
 // the module names and a hint, and the f in force stays; the page says which
 // f that is. Touches the field, its notes and the generator's fields.
 
+import { wygenerowane } from '../stan/generator.js';
 import { zapytaj } from '../stan/liczenie.js';
 import { el, strona } from '../stan/stan.js';
 import { zaplanuj } from '../stan/plan.js';
@@ -65,6 +66,10 @@ export async function bladWzoru(tekst) {
   return odpowiedz.komunikat ? odpowiedz : null;
 }
 
+// How a new f becomes the state's, as a step undo takes back: the page's
+// change (zmiany.js's zmien, given by podlaczFunkcje).
+let zmienStan = null;
+
 async function wpisano() {
   const tekst = el('funkcja').value;
   const blad = await bladWzoru(tekst);
@@ -73,23 +78,29 @@ async function wpisano() {
     return;
   if (blad)
     pokazFunkcje(blad);
+  else if (tekst !== strona.funkcja)
+    zmienStan({}, true, { funkcja: tekst });
   else
-    ustawFunkcje(tekst);
+    pokazFunkcje();
 }
 
-// A preset: its formula, and its interval in the generator's fields; the
-// generator then makes the nodes of f there.
-function wybierzGotowa(przycisk) {
+// A preset: its formula, its interval in the generator's fields, and the
+// generator's nodes of f there (and its points, by the generator's switch),
+// all one step that undo takes back. Where f is not finite at a node the
+// generator says so and makes no node; f and the interval still change.
+async function wybierzGotowa(przycisk) {
   const { funkcja, a, b } = przycisk.dataset;
-  for (const [pole, wartosc] of [['gen-a', a], ['gen-b', b]]) {
-    el(pole).value = wartosc;
-    el(pole).dispatchEvent(new Event('change'));
-  }
-  ustawFunkcje(funkcja);
-  el('generator').requestSubmit();
+  const zmiana = await wygenerowane(el('gen-n').value, el('gen-rodzaj').value, a, b, strona.przelaczniki.punkty,
+                                    funkcja);
+  if (zmiana === null)
+    return;
+  el('gen-komunikat').textContent = zmiana.blad ?? '';
+  zmienStan(zmiana.blad ? {} : zmiana, true, { funkcja, przedzial: [a, b] });
 }
 
-export function podlaczFunkcje() {
+// `zmien`: the page's change that undo can take back (zmiany.js).
+export function podlaczFunkcje(zmien) {
+  zmienStan = zmien;
   el('funkcja').addEventListener('input', wpisano);
   el('funkcja-formularz').addEventListener('submit', (z) => {
     z.preventDefault();

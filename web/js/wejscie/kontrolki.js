@@ -46,8 +46,8 @@ function zapisz(pole) {
 }
 
 // What follows a switch turned, beyond its field of the state: the picture
-// and the address. P is always computed; the Lebesgue function only while
-// shown. The comparison is computed for the state when turned on, and again
+// and the address. P is always computed; the Lebesgue function and omega
+// only while shown. The comparison is computed for the state when turned on, and again
 // when the generator's family or interval changes; turned off, only hidden.
 // The generator's switch for the points changes nothing until it is used.
 // Each gives the commit's flags (plan.js), which it makes at once.
@@ -55,6 +55,7 @@ const PO_PRZELACZENIU = {
   pokazP: () => ({ przerysuj: true, adres: true }),
   stalaSkala: () => ({ przerysuj: true, adres: true }),
   pokazLambda: () => ({ przelicz: true, adres: true }),
+  pokazOmega: () => ({ przelicz: true, slowa: true, adres: true }),
   porownaj: (tak) => ({ przelicz: tak, przerysuj: true, slowa: true, adres: true }),
 };
 
@@ -129,5 +130,5 @@ export function podlaczKontrolki() {
   podlaczDruk();
   podlaczSuwak();
   podlaczLekcje();
-  podlaczFunkcje();
+  podlaczFunkcje(zmien);
 }
