@@ -312,6 +312,39 @@ test('each change is painted once, and the address follows a switch', async () =
   await context.close();
 });
 
+// A worker that takes up nothing once its module runs, as one deep in a
+// long part (here the first one: all it is sent after its start is dropped
+// on the way), is ended once the state has waited past the page's patience,
+// and a fresh one computes it.
+test('a worker that takes up nothing is replaced, and the state computed', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  await context.addInitScript(() => {
+    const Native = globalThis.Worker;
+    let pierwszy = true;
+    globalThis.Worker = class extends Native {
+      constructor(...argumenty) {
+        super(...argumenty);
+        this.gluchy = pierwszy;
+        pierwszy = false;
+      }
+      postMessage(wiadomosc, ...reszta) {
+        if (!this.gluchy || wiadomosc?.typ === 'start')
+          super.postMessage(wiadomosc, ...reszta);
+      }
+    };
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(pageUrl);
+  await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
+  await settled(page);
+  assert.equal(await page.evaluate(() => document.getElementById('tabela').textContent),
+               table(example('wezly.txt'), points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The read-out's point is marked on the picture: at the p its line gives,
 // and L there; gone with the read-out.
 test('the picture marks the point the read-out describes', async () => {
