@@ -77,19 +77,24 @@ double scale_of_f(const std::vector<wezel>& w, const std::vector<double>& points
   return m;
 }
 
-// The other form's largest |L_form - P| over its rows that are numbers, and
-// the count of the others.
+// The other form's largest |L_form - P| and |L_form - f| over its rows that
+// are numbers (f at the point as given, as the direct form's total takes
+// it), and the count of the others.
 void measure_form(forma druga, const std::vector<wezel>& w, const std::vector<float>& at,
+                  const std::vector<double>& points, const funkcja_odniesienia& f,
                   const std::vector<czesci_bledu>& parts, wiersz_badania& e) {
   std::vector<double> values(at.size());
   wartosci_formy(druga, w.data(), static_cast<int>(w.size()), at.data(), values.data(),
                  values.size());
   for (std::size_t k = 0; k < values.size(); ++k) {
-    if (std::isfinite(values[k]))
+    if (std::isfinite(values[k])) {
       e.zaokraglenia_formy =
           largest_finite(e.zaokraglenia_formy, std::fabs(values[k] - parts[k].P));
-    else
+      e.calkowity_formy =
+          largest_finite(e.calkowity_formy, std::fabs(values[k] - f_double(f, points[k])));
+    } else {
       ++e.nieliczby_formy;
+    }
   }
 }
 
@@ -128,7 +133,7 @@ wiersz_badania measure(const std::vector<wezel>& w, const std::vector<double>& p
         e.pierwsza = c;
   }
   if (druga != forma::brak)
-    measure_form(druga, w, at_float, parts, e);
+    measure_form(druga, w, at_float, points, f, parts, e);
   const auto [lo, hi] = interval(a, b, widened);
   e.lebesgue = stala_lebesgue(w.data(), n, lo, hi);
   return e;

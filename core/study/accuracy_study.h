@@ -78,9 +78,12 @@ struct wiersz_badania {
   int nieliczby = 0;     // rows whose L is not finite
   double od_wezlow = 0;  // the largest distance of a point from its nearest abscissa
   przyczyna pierwsza = przyczyna::brak;  // the smallest cause among them
-  // The chosen other form's rounding error and its rows that are not
-  // numbers (NaN and 0 without one).
+  // The chosen other form's rounding error |L_F - P| and total error
+  // |L_F - f|, each the largest over its rows that are numbers, and its rows
+  // that are not numbers (NaN, NaN and 0 without one). The total is the
+  // page's panel's alone: the printed study has no column of it.
   double zaokraglenia_formy = NAN;
+  double calkowity_formy = NAN;
   int nieliczby_formy = 0;
 };
 

@@ -8,12 +8,14 @@
 //                                              'niepowodzenie' and why not
 //   { typ: 'policz', nr, stan, opcje }         a state to compute, newest wins
 //                                              (with opcje.porownaj, the other
-//                                              node family beside it)
+//                                              node family beside it; with
+//                                              opcje.forma, that other form
+//                                              of the polynomial after it)
 //   { typ: 'zapytanie', nr, nazwa, argumenty } one call of the module (or
 //                                              of OBLICZENIA)
 //   { typ: 'pomocnicy', porty }                ports to helper workers, which
 //                                              share each part of the curve
-// and posts { typ: 'przyjete' | 'wartosc' | 'postep' | 'szkic' | 'wynik' | 'odpowiedz' |
+// and posts { typ: 'przyjete' | 'wartosc' | 'postep' | 'szkic' | 'wynik' | 'forma' | 'odpowiedz' |
 // 'odnowiony', nr, ... }: 'odnowiony' when the module, out of memory, has
 // been started afresh and what was asked must be asked again. A message may
 // carry `teksty` ({ name: text }), texts kept here under their names; a
@@ -28,6 +30,7 @@
 import { liczArgument, liczOdczyt } from './robotnik/jedenPunkt.js';
 import { liczStan } from './robotnik/krokiStanu.js';
 import { drugaRodzina } from './robotnik/drugaRodzina.js';
+import { KODY_FORM, liczForme, wejscieFormy } from './robotnik/formy.js';
 import { utworzModul } from './robotnik/modul.js';
 import { ileRdzeni, krzywaWszedzie, pomagaj, przyjmijPomocnikow, ustap } from './robotnik/rdzenie.js';
 
@@ -69,8 +72,11 @@ async function licz({ nr, stan, opcje }) {
         if (value !== null && opcje?.porownaj)
           value.dane.porownanie = drugaRodzina(m, opcje.porownaj, stan.ppodzialu, value.dane, stan.funkcja,
                                                  opcje.omega ? { najwieksze: value.dane.najwiekszeOmega } : null);
+        const wejscie = Object.hasOwn(KODY_FORM, opcje?.forma ?? '') ? wejscieFormy(value) : null;
         if (value !== null)
           wyslij({ typ: 'wynik', nr, wynik: value });
+        if (wejscie)
+          await liczFormeWTle(m, nr, stan.wezly, wejscie, opcje.forma);
         return;
       }
       if (value.zlecenie) {
@@ -94,6 +100,25 @@ async function licz({ nr, stan, opcje }) {
   } catch (blad) {
     // A fault in the computation's own code: the page reports it.
     wyslij({ typ: 'blad', nr, tekst: String(blad?.stack ?? blad) });
+  }
+}
+
+// Another form of the polynomial for the state `nr` whose result was just
+// posted, in parts, giving way between them; posted as 'forma' unless a newer
+// state came meanwhile. The result does not wait for it: the direct form in
+// double costs n^2 a point (36 s at 6000 nodes).
+async function liczFormeWTle(m, nr, wezly, wejscie, forma) {
+  const kroki = liczForme(m, wezly, wejscie, forma);
+  for (;;) {
+    const { value, done } = kroki.next();
+    if (done) {
+      if (value)
+        wyslij({ typ: 'forma', nr, forma: value });
+      return;
+    }
+    await ustap();
+    if (najnowszy !== nr)
+      return;
   }
 }
 

@@ -12,7 +12,9 @@ import { dopasujPlotno } from './obraz/plotno.js';
 import { el, strona } from './stan/stan.js';
 import { podlaczZbieznosc } from './obraz/zbieznosc.js';
 import { zaplanuj } from './stan/plan.js';
-import { pokazArgument, pokazSzkic, pokazWynik, postepDoPokazania, wartoscDoPokazania } from './slowa/wynik.js';
+import {
+  pokazArgument, pokazNowaForme, pokazSzkic, pokazWynik, postepDoPokazania, wartoscDoPokazania,
+} from './slowa/wynik.js';
 import { zatwierdz } from './stan/zatwierdzenie.js';
 import { slowo, wypelnijStrone } from './slowa/slowa.js';
 
@@ -35,6 +37,7 @@ function start() {
     wartosc: wartoscDoPokazania,
     argument: pokazArgument,
     szkic: pokazSzkic,
+    forma: pokazNowaForme,
     postep: postepDoPokazania,
     odnowiony: () => {
       strona.wyslane = null;

@@ -41,7 +41,7 @@ wynik* message(const std::string& tekst) {
 // arguments and points; exactly one of the two is set.
 wynik* study(const char* punkty_tekst, std::size_t punkty_bajty, double a, double b,
              std::uint32_t od, std::uint32_t do_, std::uint32_t krok, const funkcja_odniesienia& f,
-             badanie& wynik_badania) {
+             badanie& wynik_badania, forma druga = forma::brak) {
   if (!std::isfinite(a) || !std::isfinite(b) || !(a < b))
     return message("--przedzial: poczatek A musi byc mniejszy niz koniec B");
   if (od < najmniej_wezlow || od > do_ || do_ > najwiecej_wezlow)
@@ -56,7 +56,8 @@ wynik* study(const char* punkty_tekst, std::size_t punkty_bajty, double a, doubl
                          .b = b,
                          .od = static_cast<int>(od),
                          .do_ = static_cast<int>(do_),
-                         .krok = static_cast<int>(krok)};
+                         .krok = static_cast<int>(krok),
+                         .druga_forma = druga};
   wynik_badania = zbadaj(z, punkty, f);
   // Named as interp_accuracy names it: a fault of f's values, or of the range.
   const bool of_f =
@@ -88,6 +89,25 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
       const auto v = wiersz_liczb(e);
       liczby.insert(liczby.end(), v.begin(), v.end());
     }
+  return numbers_result(liczby);
+}
+
+INTERP_EXPORT(interp_zbieznosc_formy)
+wynik* interp_zbieznosc_formy(const char* punkty, std::size_t punkty_bajty, double a, double b,
+                              std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
+                              std::uint32_t kod, const interp_funkcja_wzoru* funkcja) {
+  if (kod < static_cast<std::uint32_t>(forma::barycentryczna) ||
+      kod > static_cast<std::uint32_t>(forma::podwojna))
+    return message("--forma: nieznana forma " + std::to_string(kod));
+  badanie wynik_badania;
+  if (wynik* blad = study(punkty, punkty_bajty, a, b, od, do_, krok, funkcja_z(funkcja),
+                          wynik_badania, static_cast<forma>(kod)))
+    return blad;
+  std::vector<double> liczby;
+  for (const auto* rows : {&wynik_badania.rownoodlegle, &wynik_badania.czebyszew})
+    for (const wiersz_badania& e : *rows)
+      liczby.insert(liczby.end(), {static_cast<double>(e.n), e.zaokraglenia_formy,
+                                   e.calkowity_formy, static_cast<double>(e.nieliczby_formy)});
   return numbers_result(liczby);
 }
 

@@ -97,6 +97,17 @@ wynik* interp_zbieznosc(const char* punkty, std::size_t punkty_bajty, double a, 
                         std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
                         const interp_funkcja_wzoru* funkcja);
 
+// The same study with another form measured (`forma` a code of interp_forma):
+// 4 doubles a node set, in interp_zbieznosc's order: n, that form's largest
+// rounding error |L_F - P| and total error |L_F - f|, each over its rows that
+// are numbers (NaN over none), and its rows that are not numbers; the first
+// and the last are interp_accuracy --forma F's columns for the set. Or
+// interp_zbieznosc's message, or one about an unknown form. Cost: twice
+// interp_zbieznosc's at most (the study computed again, with the form).
+wynik* interp_zbieznosc_formy(const char* punkty, std::size_t punkty_bajty, double a, double b,
+                              std::uint32_t od, std::uint32_t do_, std::uint32_t krok,
+                              std::uint32_t forma, const interp_funkcja_wzoru* funkcja);
+
 // At each of the n doubles xs[k], rounded to float as interp_table rounds a
 // point, another form of the interpolating polynomial through the table's
 // nodes (core/forms/forma.h), `forma` its code: 1 the barycentric form of the

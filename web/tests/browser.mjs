@@ -161,3 +161,20 @@ export async function saved(page, click) {
   const { name, bytes } = await page.evaluate(() => window.zapisane);
   return { name, bytes: Buffer.from(bytes) };
 }
+
+// The page as print lays it out, as the browser's print command leaves it:
+// print media (playwright-core cannot emulate it in Firefox, over WebDriver
+// BiDi: there the page's print rules are made to apply to the screen) and
+// the beforeprint event sent.
+export async function toPrint(page) {
+  if (engine !== 'firefox')
+    await page.emulateMedia({ media: 'print' });
+  await page.evaluate(() => {
+    if (!matchMedia('print').matches)
+      for (const arkusz of document.styleSheets)
+        for (const regula of arkusz.cssRules)
+          if (regula instanceof CSSMediaRule && regula.media.mediaText === 'print')
+            regula.media.mediaText = 'all';
+    window.dispatchEvent(new Event('beforeprint'));
+  });
+}

@@ -124,6 +124,7 @@ test('each layout is as long as the module\'s result at any n', () => {
     // The study of n node counts a family.
     if (n > 0) {
       results.zbieznosc = m.zbieznosc('-40 0 40', -50, 50, 2, 1 + n, 1);
+      results.zbieznoscFormy = m.zbieznoscFormy('-40 0 40', -50, 50, 2, 1 + n, 1, kody.FORMA.barycentryczna);
       assert.deepEqual(Object.keys(results).sort(), Object.keys(UKLADY).sort(), 'a case for each layout');
     }
     for (const [name, result] of Object.entries(results))

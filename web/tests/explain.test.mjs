@@ -17,7 +17,7 @@ import { LEGENDA_PNG } from '../js/obraz/druk.js';
 import { KRZYWA, KRZYWE } from '../js/obraz/krzywe.js';
 import { KOLOR } from '../js/obraz/rysunek.js';
 import { liczba9, planGeneratora } from '../js/stan/wezly.js';
-import { engine, launch, openPage, saved, settled } from './browser.mjs';
+import { engine, launch, openPage, saved, settled, toPrint } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -765,23 +765,6 @@ for (const { name, hash, width } of axeStates) {
       assert.equal(await page.locator('#' + field).getAttribute('aria-describedby'), `${field}-miejsce ${field}-uwaga`);
     assert.deepEqual(errors, []);
     await context.close();
-  });
-}
-
-// The page as print lays it out, as the browser's print command leaves it:
-// print media (playwright-core cannot emulate it in Firefox, over WebDriver
-// BiDi: there the page's print rules are made to apply to the screen) and
-// the beforeprint event sent.
-async function toPrint(page) {
-  if (engine !== 'firefox')
-    await page.emulateMedia({ media: 'print' });
-  await page.evaluate(() => {
-    if (!matchMedia('print').matches)
-      for (const arkusz of document.styleSheets)
-        for (const regula of arkusz.cssRules)
-          if (regula instanceof CSSMediaRule && regula.media.mediaText === 'print')
-            regula.media.mediaText = 'all';
-    window.dispatchEvent(new Event('beforeprint'));
   });
 }
 

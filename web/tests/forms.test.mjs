@@ -14,6 +14,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { utworzModul } from '../js/robotnik/modul.js';
 import { bitsOf, nativeLines, nodeText, spread } from './bits.mjs';
+import { g3, runNative } from './native.mjs';
 import { generator, randomValues } from './random.mjs';
 
 const modul = await utworzModul(readFileSync(process.env.INTERP_WASM));
@@ -91,4 +92,43 @@ test('random and ill-scaled tables, some with equal abscissae', async () => {
 test('an unknown form is refused with a message', () => {
   const { komunikat } = modul.forma('1 2\n3 4\n', 4, Float64Array.of(1));
   assert.equal(komunikat, 'interp_forma: nieznana forma 4');
+});
+
+// The study's form columns, as the panel of the error against n asks them:
+// each form's rounding error and rows that are not numbers against
+// interp_accuracy --dane --forma F (3 digits), and its total error against
+// |L_F - f| of interp_accuracy --tabela --forma F's columns, on the
+// generator's sets at the shipped points.
+test('the study with a form against interp_accuracy --forma', async () => {
+  const points = example('ppodzialu.txt');
+  const accuracy = (args, files) => {
+    const r = runNative(process.env.INTERP_ACCURACY, files, '', args);
+    assert.equal(r.status, 0, r.stderr);
+    return r.stdout;
+  };
+  for (const [forma, kod] of FORMY) {
+    for (const [a, b] of [[-50, 50], [-1, 1]]) {
+      const { liczby, komunikat } = modul.zbieznoscFormy(points, a, b, 2, 60, 1, kod);
+      assert.ok(liczby, komunikat);
+      const text = accuracy(['--dane', '--forma', forma, '--przedzial', String(a), String(b), '--n', '2', '60',
+                             '--krok', '1', 'ppodzialu.txt'], { 'ppodzialu.txt': points });
+      const lines = text.split('\n').filter((l) => /^\d/.test(l)).map((l) => l.split(' '));
+      assert.equal(lines.length * 4, liczby.length);
+      lines.forEach((line, i) => {
+        const [n, zaokraglenie, , nieLiczby] = liczby.subarray(4 * i, 4 * i + 4);
+        const name = `${forma} on [${a}, ${b}], line ${i}`;
+        assert.equal(String(n), line[0], name);
+        assert.equal(g3(zaokraglenie), line[7], name);
+        assert.equal(String(nieLiczby), line[8], name);
+      });
+    }
+  }
+  // Where every row of the form is a number, its total against the table's.
+  const wezly = example('wezly.txt');
+  const { liczby } = modul.zbieznoscFormy(points, -50, 50, 11, 11, 1, 1);
+  const table = accuracy(['--tabela', '--forma', 'barycentryczna'], { 'wezly.txt': wezly, 'ppodzialu.txt': points });
+  const largest = Math.max(...table.trim().split('\n').map((l) => l.trim().split(' ').map(Number))
+    .map(([, L, f]) => Math.abs(L - f)));
+  // The table prints 6 digits: its |L - f| is within a few units of them.
+  assert.ok(Math.abs(liczby[2] - largest) <= 2e-6, `${liczby[2]} against ${largest}`);
 });

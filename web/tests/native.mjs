@@ -52,6 +52,20 @@ export function formatG(v) {
   return trim(v.toFixed(5 - e));
 }
 
+// A double as C's %.3g prints it, as the study's columns are printed.
+export function g3(v) {
+  if (Number.isNaN(v))
+    return 'nan';
+  if (v === 0)
+    return '0';
+  const [mantissa, exponent] = v.toExponential(2).split('e');
+  const e = Number(exponent);
+  const trim = (t) => (t.includes('.') ? t.replace(/0+$/, '').replace(/\.$/, '') : t);
+  if (e < -4 || e >= 3)
+    return `${trim(mantissa)}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
+  return trim(v.toFixed(2 - e));
+}
+
 // The table's rows as printed: [point, interpolated, reference] texts, a
 // NaN without its sign.
 export const rows = (stdout) =>

@@ -27,11 +27,12 @@ const DRUK = { w: 900, h: 630, skala: 2 };
 // those it draws.
 export const LEGENDA_PNG = KRZYWE.map((k) => ({
   [k.znak ? 'znak' : k.rodzaj === 'pas' ? 'pas' : 'linia']: k.znak ?? k.nazwa,
-  ...(k.rodzina ? { rodzina: true } : {}),
+  ...(k.rodzina ? { rodzina: true } : {}), ...(k.forma ? { forma: true } : {}),
 }));
 
 // An entry's words, with the other family's name where it has one.
 const slowaWpisu = (p, rodzina) => (p.rodzina ? slowo(`legenda.obrazRodziny.${p.linia}`, { rodzina })
+  : p.forma ? slowo(`legenda.obrazFormy.${p.linia}`, { forma: slowo(`forma.nazwa.${strona.forma}`) })
   : slowo(`legenda.obraz.${p.linia ?? p.znak ?? p.pas}`));
 const WIERSZ_LEGENDY = 18;  // CSS pixels
 
@@ -148,6 +149,7 @@ function obrazDoZapisu() {
   const dane = daneWykresu();
   const zPorownaniem = Boolean(dane.porownanie?.L);
   const linie = [objasnienia.stanWykresu, zPorownaniem && document.getElementById('porownanie-bledy').textContent,
+                 dane.forma?.L && document.getElementById('bledy-formy').parentElement.textContent.replace(/\s+/g, ' ').trim(),
                  document.getElementById('przyczyna').textContent,
                  document.getElementById('komunikat').textContent].filter(Boolean);
   const rysunek = (wysokosc) => lista(dane, uklad(w, wysokosc, dane, widokTeraz(), opcjeListy()), opcjeListy());

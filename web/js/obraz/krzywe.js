@@ -15,14 +15,17 @@
 // `rodzina` says that the legends' words name the other family. The words
 // of each entry are in the table of the page's words (slowa/pl.js): the
 // page's legend under `legenda.NAME`, the saved picture's under
-// `legenda.obraz.NAME` (with the family, `legenda.obrazRodziny.NAME`). A
+// `legenda.obraz.NAME` (with the family, `legenda.obrazRodziny.NAME`; with
+// the chosen form, `forma` set, `legenda.obrazFormy.NAME`). A
 // marker (`znak`) is painted by rysunek.js.
 //
 // Every colour that carries meaning stands at 3:1 or more against the white
 // canvas, and the three curves of the upper panel differ in brightness and
 // dash pattern as well, so that they stay apart in greyscale. The other node
 // family, when compared, is magenta in short dashes in both panels: one
-// colour for one node set.
+// colour for one node set. Another form of the same polynomial, when
+// chosen (dane.forma), is olive: its L in long dashes above, under the
+// programs' L, and its rounding error |L_forma - P| dash-dot below.
 
 export const KRZYWE = [
   { nazwa: 'f', panel: 'gora', warstwa: 0, kolor: '#0b3d91', kreski: [12, 4, 2, 4], grubosc: 2.5 },
@@ -46,6 +49,8 @@ export const KRZYWE = [
     przelacznik: 'porownaj', rodzina: true },
   { nazwa: 'bladPorownania', panel: 'dol', warstwa: 10, kolor: '#b8006b', kreski: [4, 2], grubosc: 2,
     przelacznik: 'porownaj', rodzina: true },
+  { nazwa: 'forma', panel: 'gora', warstwa: 2.5, kolor: '#5f6b00', kreski: [9, 3], grubosc: 2, forma: true },
+  { nazwa: 'bladFormy', panel: 'dol', warstwa: 11, kolor: '#5f6b00', kreski: [5, 2, 1, 2], grubosc: 2, forma: true },
   { nazwa: 'omegaPorownania', panel: 'omega', warstwa: 12, kolor: '#b8006b', kreski: [6, 2, 2, 2], grubosc: 2,
     przelacznik: 'pokazOmega', rodzina: true },
   { znak: 'zero' },

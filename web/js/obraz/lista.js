@@ -7,7 +7,9 @@
 // a log axis: the total |L(p) - f(p)| and its parts, interpolation
 // |P_f - f| (P_f through f's exact values at the nodes), data |P - P_f| and
 // rounding |L - P|. With the other node family compared (dane.porownanie),
-// its L above and its total error below. Rows whose total error is zero or
+// its L above and its total error below. With another form of the same
+// polynomial chosen (dane.forma), its L above and its rounding error
+// |L_forma - P| below. Rows whose total error is zero or
 // not a number are marked in a strip of their own under the axis, never at a
 // labelled value. On demand the lower panel also holds the nodes' Lebesgue
 // function lambda(x), which multiplies the node values' distance from f into
@@ -25,7 +27,7 @@ const PASEK = 24;
 // family's total when it is compared.
 const bledyDodatnie = (dane) =>
   [dane.bledy, interpolacjaZnana(dane), dane.dnoInterpolacji ?? [], dane.bledyDanych ?? [], dane.bledyZaokraglen ?? [],
-   dane.porownanie?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
+   dane.porownanie?.bledy ?? [], dane.forma?.bledy ?? []].map((b) => Array.prototype.filter.call(b, (e) => e > 0 && Number.isFinite(e)));
 
 // The rows' interpolation errors where they are known: NaN at a row where
 // its computation leaves no digit of it (dnoInterpolacji, the bound there,
@@ -182,6 +184,8 @@ const DANE_KRZYWYCH = {
   omega: (dane, u) => u.o && [dane.krzywa.xs, dane.krzywa.omega],
   omegaPorownania: (dane, u, porownanie) => (u.o && porownanie?.omega ? [porownanie.xs, porownanie.omega] : null),
   bladPorownania: (dane, u, porownanie) => porownanie && [dane.punkty, Array.from(porownanie.bledy, dodatni)],
+  forma: (dane) => (dane.forma?.L ? [dane.forma.xs, dane.forma.L] : null),
+  bladFormy: (dane) => (dane.forma?.L ? [dane.punkty, Array.from(dane.forma.bledy, dodatni)] : null),
 };
 
 // The display list for the data in layout u (from uklad); `wybrany` is the

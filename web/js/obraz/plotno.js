@@ -22,8 +22,13 @@ export function opcjeListy() {
 // The state's data as the picture shows it: without the other node family
 // while its switch is off (a state computed with it serves without it).
 export function daneWykresu() {
-  const d = strona.dane;
-  return d?.porownanie && !strona.przelaczniki.porownaj ? { ...d, porownanie: null } : d;
+  let d = strona.dane;
+  if (d?.porownanie && !strona.przelaczniki.porownaj)
+    d = { ...d, porownanie: null };
+  // Likewise another form: drawn only while it is the one chosen.
+  if (d?.forma && d.forma.nazwa !== strona.forma)
+    d = { ...d, forma: null };
+  return d;
 }
 
 // The point the read-out describes, from its own line ("p=... L=..."), so

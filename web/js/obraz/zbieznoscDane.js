@@ -23,13 +23,25 @@ export const POLE = KOLUMNY_BADANIA;
 // Points this close to the nodes, against the interval's width, make the
 // curves dip: there P_f is f, or nearly.
 export const TUZ_OBOK = 1e-6;
+// The module's codes of the other forms (interp_forma), and what the study
+// with one gives of a set: n, its rounding error, its total, its rows that
+// are not numbers; drawn as the picture draws that form, the total in the
+// form's curve's dashes and the rounding in its error's.
+export const KODY_FORM = { barycentryczna: 1, newton: 2, double: 3 };
+export const POLE_FORMY = 4;
+export const CZESCI_FORMY = [['bladFormy', 1], ['forma', 2]];
 
 export const panel = {
   a: null, b: null, p: null, f: null,  // what the numbers stand for (f: its formula)
   liczby: null, linie: null,  // 11 numbers and the text's line of each set
   teksty: null,  // the generator's node text of each set -> its index
   wezly: null, biezacy: -1, wybrany: -1, rzut: null,
+  // The form whose numbers `formy` holds (POLE_FORMY a set, as `liczby`), and
+  // its smallest total over the sets whose rows are all numbers, as printed,
+  // for each family; 'brak' and null for none.
+  forma: 'brak', formy: null, najlepszeFormy: null,
 };
+export const liczbaFormy = (i, kolumna) => panel.formy[i * POLE_FORMY + kolumna];
 
 export const rodzina = (i) => Math.floor(i / ILE);
 export const nWezlow = (i) => OD + (i % ILE);

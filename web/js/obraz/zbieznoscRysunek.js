@@ -3,7 +3,8 @@
 // numbers a dashed line, each family's parts in the lower panel's colours
 // and dashes (equally spaced sets as dots, Chebyshev sets as squares), a
 // bound known only from above as a bar with an arrow down, and the rings of
-// the state's set and the set chosen. Touches the panel's canvas and its
+// the state's set and the set chosen; with another form chosen, that form's
+// total and rounding errors too. Touches the panel's canvas and its
 // projection (`panel.rzut`).
 
 import { KOLOR, KRESKI } from './rysunek.js';
@@ -11,7 +12,8 @@ import { podzialkaLog, skala } from './skale.js';
 import { slowo } from '../slowa/slowa.js';
 import { el } from '../stan/stan.js';
 import {
-  CZESCI, DO, ILE, K, liczba, nWezlow, OD, ograniczenie, panel, pierwszyNan, punkt, rysowana,
+  CZESCI, CZESCI_FORMY, DO, ILE, K, liczba, liczbaFormy, nWezlow, OD, ograniczenie, panel, pierwszyNan, punkt,
+  rysowana,
 } from './zbieznoscDane.js';
 
 function znacznik(ctx, r, x, y, w) {
@@ -42,6 +44,11 @@ function rzut(W, H) {
   for (let i = 0; i < 2 * ILE; ++i) {
     for (const [, k] of CZESCI) {
       const v = rysowana(i, k);
+      if (v > 0 && Number.isFinite(v))
+        [min, max] = [Math.min(min, v), Math.max(max, v)];
+    }
+    for (const [, k] of panel.formy ? CZESCI_FORMY : []) {
+      const v = liczbaFormy(i, k);
       if (v > 0 && Number.isFinite(v))
         [min, max] = [Math.min(min, v), Math.max(max, v)];
     }
@@ -129,6 +136,32 @@ function czesc(ctx, { x, y }, r, nazwa, k) {
   }
 }
 
+// Family r's part in column k of the other form's study: its line and its
+// markers, in that form's curve's look.
+function czescFormy(ctx, { x, y }, r, nazwa, k) {
+  ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
+  ctx.lineWidth = 1.5;
+  ctx.setLineDash(KRESKI[nazwa]);
+  ctx.beginPath();
+  let dalej = false;
+  for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
+    const v = liczbaFormy(i, k);
+    const ok = v > 0 && Number.isFinite(v);
+    if (ok)
+      dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
+    dalej = ok;
+  }
+  ctx.stroke();
+  ctx.setLineDash([]);
+  for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
+    const v = liczbaFormy(i, k);
+    if (v > 0 && Number.isFinite(v)) {
+      znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
+      r === 0 ? ctx.fill() : ctx.stroke();
+    }
+  }
+}
+
 // The state's set and the set chosen, ringed.
 function pierscienie(ctx) {
   for (const [i, kolor, w] of [[panel.biezacy, KOLOR.f, 14], [panel.wybrany, KOLOR.wybrany, 20]]) {
@@ -157,6 +190,10 @@ export function rysujZbieznosc() {
   for (let r = 0; r < 2; ++r) {
     for (const [nazwa, k] of CZESCI)
       czesc(ctx, panel.rzut, r, nazwa, k);
+  }
+  for (let r = 0; r < 2 && panel.formy; ++r) {
+    for (const [nazwa, k] of CZESCI_FORMY)
+      czescFormy(ctx, panel.rzut, r, nazwa, k);
   }
   pierscienie(ctx);
 }

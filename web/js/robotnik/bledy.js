@@ -81,6 +81,7 @@ export function objasnij(m, wezly, ileWezlow, { xs: punkty, L }, bledy, funkcja)
     return null;
   return {
     najwieksze: bledy.najwieksze,
+    lebesgue: stala,
     teksty,
     zeStala,
     najwiecejDlaStalej: NAJWIECEJ_DLA_STALEJ,

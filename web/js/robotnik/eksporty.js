@@ -120,6 +120,11 @@ function badanie({ wywolaj, zFunkcja, funkcja }) {
     zbieznosc: (punkty, a, b, od, do_, krok, f) =>
       zFunkcja(f, (fn) => wywolaj('interp_zbieznosc', [punkty, a, b, od, do_, krok, fn],
                                   ['interp_accuracy: ppodzialu.txt'], { uklad: 'zbieznosc' })),
+    // { rownoodlegle, czebyszew }: the same study with another form (a FORMA
+    // code) measured, a row of KOLUMNY_FORMY numbers a node set (uklady.js).
+    zbieznoscFormy: (punkty, a, b, od, do_, krok, forma, f) =>
+      zFunkcja(f, (fn) => wywolaj('interp_zbieznosc_formy', [punkty, a, b, od, do_, krok, forma, fn],
+                                  ['interp_accuracy: ppodzialu.txt'], { uklad: 'zbieznoscFormy' })),
     // { tekst }: interp_accuracy --dane's text for the numbers of a study.
     zbieznoscTekst: (liczby) => wywolaj('interp_zbieznosc_tekst', [liczby], ['interp_accuracy']),
   };

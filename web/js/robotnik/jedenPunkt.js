@@ -2,6 +2,8 @@
 // page shows beside interp_eval's result line, and the read-out under the
 // pointer. Runs in the worker; touches only the module's boundary it is given.
 
+import { KODY_FORM } from './formy.js';
+
 // Lines of doubles as the programs print them.
 export function tekstyG(m, liczby) {
   return (m.g(Float64Array.from(liczby)).tekst ?? '').split('\n').slice(0, liczby.length);
@@ -37,12 +39,19 @@ export function liczArgument(m, wezly, tekst, funkcja) {
 // argument's rule: where its computation at that point leaves no digit of
 // it, `<` and the module's bound there. The point is the one the line
 // names: p itself, or with `dokladnie` false, p rounded to its printed text.
-// `funkcja` is f's formula (null: the built-in f).
-export function liczOdczyt(m, wezly, p, dokladnie, funkcja) {
+// `funkcja` is f's formula (null: the built-in f). With another form chosen
+// (`forma`, a name of formy.js's KODY_FORM), its value at that point follows
+// as `L_forma=...` (`L_barycentryczna=...`).
+export function liczOdczyt(m, wezly, p, dokladnie, funkcja, forma = 'brak') {
   const wynik = m.odczyt(wezly, p, dokladnie, funkcja);
   const nazwany = wynik.tekst ? (dokladnie ? p : Number(/^p=(\S+)/.exec(wynik.tekst)?.[1])) : NaN;
   const granica = Number.isNaN(nazwany) ? NaN : m.czesci(wezly, Float64Array.of(nazwany), funkcja).ograniczenie;
-  if (!Number.isFinite(granica))
-    return wynik;
-  return { ...wynik, tekst: wynik.tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`) };
+  let tekst = wynik.tekst;
+  if (Number.isFinite(granica))
+    tekst = tekst.replace(/ interpolacja=\S+/, ` interpolacja=<${tekstyG(m, [granica])[0]}`);
+  const wartoscFormy = Object.hasOwn(KODY_FORM, forma) && !Number.isNaN(nazwany)
+    ? m.forma(wezly, KODY_FORM[forma], Float64Array.of(nazwany)).wartosci : undefined;
+  if (wartoscFormy)
+    tekst += ` L_${forma}=${tekstyG(m, [wartoscFormy[0]])[0]}`;
+  return tekst === wynik.tekst ? wynik : { ...wynik, tekst };
 }

@@ -8,6 +8,7 @@
 import { KOLUMNY_BADANIA } from './kody.js';
 
 const n = (ile) => ile;
+export const KOLUMNY_FORMY = 4;
 const jeden = () => 1;
 
 export const UKLADY = Object.freeze({
@@ -33,6 +34,10 @@ export const UKLADY = Object.freeze({
   // interp_zbieznosc for n node counts: a row of KOLUMNY_BADANIA doubles
   // (KOLUMNA_BADANIA) for each, equally spaced sets, then Chebyshev.
   zbieznosc: [['rownoodlegle', (ile) => KOLUMNY_BADANIA * ile], ['czebyszew', (ile) => KOLUMNY_BADANIA * ile]],
+  // interp_zbieznosc_formy for n node counts: a row of KOLUMNY_FORMY doubles
+  // for each (n, the form's rounding error, its total, its rows that are not
+  // numbers), equally spaced sets, then Chebyshev.
+  zbieznoscFormy: [['rownoodlegle', (ile) => KOLUMNY_FORMY * ile], ['czebyszew', (ile) => KOLUMNY_FORMY * ile]],
 });
 
 // The names a result already has (modul.js), which no part may take.

@@ -2,7 +2,8 @@
 // format, so that it can be bookmarked and sent, and a button that sets that
 // state as one undo step: a generated node set on [-50, 50] with its 52
 // points (for the lessons on another f, that f's set on its interval), P shown, the error axis fixed, the other family compared or the
-// Lebesgue function drawn where the lesson is about them, and the view
+// Lebesgue function drawn where the lesson is about them, another form of
+// the polynomial chosen where the lesson is about it (none elsewhere), and the view
 // framing the data. The
 // lesson whose texts the state holds is marked, and its words shown in
 // #lekcja-opis; #co-widac says what its numbers show. Touches the lessons'
@@ -12,6 +13,7 @@
 import { zapiszFragment } from '../stan/adres.js';
 import { wygenerowane } from '../stan/generator.js';
 import { zapowiedz } from './objasnienia.js';
+import { ustawForme } from './forma.js';
 import { INNA } from './porownanie.js';
 import { el, pokazPrzelaczniki, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { opiszZbior } from '../stan/zbior.js';
@@ -45,6 +47,9 @@ const LEKCJE = {
   przepelnienie28: {
     n: 28, rodzaj: 'rownoodlegle',
   },
+  barycentryczna40: {
+    n: 40, rodzaj: 'czebyszew', forma: 'barycentryczna',
+  },
 };
 
 const ARGUMENT = '12.5';
@@ -58,10 +63,10 @@ async function przygotuj(nazwa, link) {
   if (!zmiana || zmiana.blad)
     return;
   teksty[nazwa] = zmiana;
-  const { porownaj = false, lambda = false } = LEKCJE[nazwa];
+  const { porownaj = false, lambda = false, forma = 'brak' } = LEKCJE[nazwa];
   link.href = zapiszFragment({ ...zmiana, x: ARGUMENT }, null,
                              { pokazP: true, stalaSkala: true, pokazLambda: lambda,
-                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a, b } : null, funkcja });
+                               porownaj: porownaj ? { rodzaj: INNA[rodzaj], a, b } : null, funkcja, forma });
 }
 
 function otworz(zdarzenie, nazwa) {
@@ -71,12 +76,14 @@ function otworz(zdarzenie, nazwa) {
   zdarzenie.preventDefault();
   if (!teksty[nazwa])
     return;
-  const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50' } = LEKCJE[nazwa];
+  const { n, rodzaj, porownaj = false, lambda = false, funkcja = WZOR_WBUDOWANY, a = '-50', b = '50',
+          forma = 'brak' } = LEKCJE[nazwa];
   // Every switch a lesson's link sets or leaves out: its link opens the same
   // state in a new tab.
   Object.assign(strona.przelaczniki, { pokazP: true, stalaSkala: true, pokazLambda: lambda, pokazOmega: false,
                                        porownaj });
   pokazPrzelaczniki();
+  ustawForme(forma);
   // The generator's fields show the lesson's set as it becomes the state
   // (described again: other texts may have pushed its description out): the
   // comparison draws the family they do not show.

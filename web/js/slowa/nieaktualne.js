@@ -1,14 +1,14 @@
 // Nothing outdated looks current: while the texts differ from those of the
 // result shown, everything derived from that result says so together: the
-// picture, the table, the words (#bledy, #przewaga, #co-widac, the
-// comparison, the causes) and the read-out while it describes another node
-// text, each aria-busy at once and dimmed, with a "liczenie..." note at the
-// picture; the value at the argument likewise while the node text or the
-// argument differ from its own. A coarse picture of the state's own texts is
-// no previous text: it is drawn undimmed, still aria-busy, and the note and
-// the canvas's description say what it is. The dimming waits OPOZNIENIE, so
-// that typing and quick edits do not flicker; a dragged node's coarse
-// pictures follow it on purpose and are not marked. The lessons' mark
+// picture, the table, the words (#bledy, #przewaga, #co-widac, the other
+// form's, the comparison, the causes) and the read-out while it describes
+// another node text, each aria-busy at once and dimmed, with a "liczenie..."
+// note at the picture; the value at the argument likewise while the node text
+// or the argument differ from its own. A coarse picture of the state's own
+// texts is no previous text: it is drawn undimmed, still aria-busy, and the
+// note and the canvas's description say what it is. The dimming waits
+// OPOZNIENIE, so that typing and quick edits do not flicker; a dragged node's
+// coarse pictures follow it on purpose and are not marked. The lessons' mark
 // follows the state's texts at once. Once nothing is outdated, the
 // announcement waiting is made. Touches those elements; reads the state.
 
@@ -24,7 +24,8 @@ const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since w
 let zegar = 0;
 
 // The words derived from a result.
-const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'przewaga', 'co-widac', 'omega-opis'];
+const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'bledy-formy', 'forma-opis', 'przewaga', 'co-widac',
+               'omega-opis'];
 
 const NOTATKA = { obraz: 'nieaktualne.obraz', szkic: 'nieaktualne.szkic' };
 

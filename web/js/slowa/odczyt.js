@@ -64,7 +64,7 @@ async function zadajOdczyt() {
   const { wezly, p, dokladnie } = odczyt.pytanie;
   odczyt.pytanie = null;
   odczyt.czeka = true;
-  const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie, strona.funkcja);
+  const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie, strona.funkcja, strona.forma);
   odczyt.czeka = false;
   if (odczyt.pytanie === null && !odczyt.wyczyszczony) {
     document.getElementById('odczyt').textContent = wynik.tekst ?? '';

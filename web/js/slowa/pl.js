@@ -44,6 +44,7 @@ export const strona = {
     'logarytmicznej.',
   'druk.alt': 'Wykres do druku: funkcja f, wielomian, wezly i bledy w wierszach.',
   'bledy.tytul': 'Najwieksze bledy w wierszach: {#bledy}',
+  'bledyFormy.tytul': 'Forma {#forma-nazwa-bledy}: {#bledy-formy}',
   'lebesgue.tytul':
     "Stala Lebesgue'a (najwieksza lambda(x) na najmniejszym przedziale, ktory obejmuje wezly i punkty " +
     'tabeli): {#lebesgue}',
@@ -71,6 +72,7 @@ export const strona = {
   'przelacznik.omega': '{#pokaz-omega} pokaz wielomian wezlowy |omega(x)|',
   'przelacznik.stalyZakres': '{#staly-zakres} stala skala bledu (1e-10 do 1e2)',
   'przelacznik.porownaj': '{#porownaj} porownaj z druga rodzina wezlow',
+  'przelacznik.forma': 'inna forma wielomianu {#forma}',
   'druk.zapiszPng': 'zapisz wykres (PNG)',
   'sterowanie.sekcja': 'Wezly',
   'lekcje.tytul': 'Lekcje',
@@ -83,6 +85,7 @@ export const strona = {
   'lekcja.runge11.przycisk': 'Runge: 11 rownoodleglych',
   'lekcja.runge21.przycisk': 'Runge: 21 rownoodleglych',
   'lekcja.modul21.przycisk': '1-|x|: 21 Czebyszewa',
+  'lekcja.barycentryczna40.przycisk': 'forma barycentryczna: 40 Czebyszewa',
   'wezly.tytul': 'Wezly',
   'przyklad.wezly': '11 rownoodleglych (przyklad)',
   'przyklad.rownoodlegle': '9 rownoodleglych',
@@ -140,6 +143,8 @@ export const strona = {
   'zbieznosc.legenda.biezacy': 'biezacy stan',
   'zbieznosc.legenda.nan': 'od tego n wiersze nie sa liczbami',
   'zbieznosc.legenda.ograniczenie': 'blad interpolacji mniejszy niz to',
+  'zbieznosc.legenda.forma': 'blad calkowity, forma {#forma-zbieznosc-razem}',
+  'zbieznosc.legenda.bladFormy': 'zaokraglen, forma {#forma-zbieznosc-zaokraglenie}',
   'zbieznosc.pokazDane': 'dane jako tekst (<code>interp_accuracy --dane --przedzial A B --n 2 60 --krok 1</code>)',
   'druk.teksty': 'Teksty',
 
@@ -164,6 +169,8 @@ export const strona = {
   'legenda.omega': 'wielomian wezlowy |omega(x)| = |(x - x_1)...(x - x_n)| (os po prawej)',
   'legenda.porownanie': 'wielomian L, wezly {#rodzina-porownanie}',
   'legenda.bladPorownania': 'blad razem |L - f|, wezly {#rodzina-bladPorownania}',
+  'legenda.forma': 'wielomian L, forma {#forma-legenda-forma}',
+  'legenda.bladFormy': 'blad zaokraglen |L - P|, forma {#forma-legenda-bladFormy}',
   'legenda.omegaPorownania': '|omega(x)|, wezly {#rodzina-omegaPorownania} (os po prawej)',
   'legenda.zero': 'blad rowny 0 (pasek pod osia)',
   'legenda.nieskonczony': 'wartosc nieskonczona lub nan (pasek pod osia)',
@@ -188,6 +195,60 @@ export const strona = {
   'legenda.obrazRodziny.omegaPorownania': ({ rodzina }) => `|omega(x)|, wezly ${rodzina}`,
   'legenda.obraz.zero': 'blad 0',
   'legenda.obraz.nieskonczony': 'nie liczba',
+  'legenda.obrazFormy.forma': ({ forma }) => `L, forma ${forma}`,
+  'legenda.obrazFormy.bladFormy': ({ forma }) => `zaokraglenia |L - P|, forma ${forma}`,
+
+  // Another form of the polynomial beside the programs' direct form in float
+  // (#forma): its names in the select and after a count, and in Polish
+  // grammar after "forma" and "formy".
+  'forma.opcja.brak': 'brak (tylko forma programow)',
+  'forma.nazwa.barycentryczna': 'barycentryczna (float)',
+  'forma.nazwa.newton': 'Newtona (float)',
+  'forma.nazwa.double': 'wprost w double',
+  'forma.mianownik.barycentryczna': 'barycentryczna',
+  'forma.mianownik.newton': 'Newtona',
+  'forma.mianownik.double': 'wprost w double',
+  'forma.dopelniacz.barycentryczna': 'barycentrycznej',
+  'forma.dopelniacz.newton': 'Newtona',
+  'forma.dopelniacz.double': 'wprost w double',
+  // Why a form whose rows are all numbers avoids the direct form's overflow.
+  'forma.bezPrzepelnienia.barycentryczna': 'jej wagi sa podzielone wspolnym czynnikiem, ktory skraca sie ' +
+    'w ilorazie, wiec zaden iloczyn roznic nie wychodzi poza zakres float',
+  'forma.bezPrzepelnienia.newton': 'schemat Hornera mnozy przez p - x_j wartosci rzedu wyniku, nie iloczyn ' +
+    'wszystkich roznic naraz',
+  'forma.bezPrzepelnienia.double': 'double siega 1.8e308, a te iloczyny mieszcza sie w nim',
+  'forma.przepelnienie': ({ forma, przepelnione, wiersze, dlaczego }) =>
+    `Forma ${forma} unika przepelnienia: w formie programow ${przepelnione} z ${wiersze} wierszy nie jest ` +
+    `liczba, bo iloczyn w float przekroczyl 3.4e38, a w niej kazdy wiersz jest liczba: ${dlaczego}.`,
+  'forma.bezWspolnych': 'Nie ma wiersza, w ktorym obie formy daja liczbe: ich bledow zaokraglen nie da sie ' +
+    'porownac.',
+  'forma.porownanie': ({ ile, wiersze, forma, bladFormy, bladWprost, ktory }) =>
+    `Tam, gdzie obie formy daja liczbe (${ile} z ${wiersze} wierszy), najwiekszy blad zaokraglen |L - P| ` +
+    `formy ${forma} to ${bladFormy}, a formy programow ${bladWprost}: ${ktory}.`,
+  'forma.mniejszyFormy': ({ forma }) => `mniejszy jest blad formy ${forma}`,
+  'forma.mniejszyWprost': 'mniejszy jest blad formy programow',
+  'forma.rowne': 'oba sa rowne',
+  'forma.stabilna': ({ blad, granica }) => 'W wezlach Czebyszewa forma barycentryczna jest stabilna ' +
+    `(Higham 2004): jej blad zaokraglen ${blad} nie przekracza n*2^-24*max|y_i| = ${granica}.`,
+  'forma.przekraczaLebesgue': ({ blad, granica, granicaLebesgue, lebesgue }) =>
+    `Blad zaokraglen formy barycentrycznej ${blad} przekracza n*2^-24*max|y_i| = ${granica}, ale nie ` +
+    `Lambda*n*2^-24*max|y_i| = ${granicaLebesgue}: stala Lebesgue'a tych wezlow, Lambda = ${lebesgue}, ` +
+    'wzmacnia zaokraglenia wartosci (Higham 2004).',
+  'forma.przekracza': ({ blad, granica }) => `Blad zaokraglen formy barycentrycznej ${blad} przekracza ` +
+    `n*2^-24*max|y_i| = ${granica}: te wezly wzmacniaja zaokraglenia.`,
+  'forma.liczenie': ({ forma }) => `Forma ${forma}: liczenie\u2026`,
+  'forma.zLinku': ({ wartosc }) => `W linku: nieznana forma "${wartosc}"; pokazana jest tylko forma ` +
+    'programow (forma= przyjmuje barycentryczna, newton albo double).',
+  // The panel against n, for each family.
+  'zbieznosc.forma': ({ forma, rodzina, zasieg, dalej, najlepszy }) =>
+    `Forma ${forma}, wezly ${rodzina}: ${zasieg}${dalej}; najmniejszy jej blad calkowity, gdy kazdy wiersz ` +
+    `jest liczba, ${najlepszy}.`,
+  'zbieznosc.formaKazdy': ({ od, doN }) => `kazdy wiersz jest liczba przy kazdym n od ${od} do ${doN}`,
+  'zbieznosc.formaOdN': ({ n }) => `od n = ${n} wiersze nie sa liczbami`,
+  'zbieznosc.formaDalej': ({ n }) =>
+    `, wiec jej krzywe ida dalej niz formy programow, ktorej wiersze od n = ${n} nie sa liczbami`,
+  'zbieznosc.formaNajlepszy': ({ blad, n }) => `${blad} przy n = ${n}`,
+  'zbieznosc.formaBrak': 'brak',
 
   // The start.
   'strona.bezModulu': ({ tekst }) => `Nie udalo sie uruchomic modulu WebAssembly: ${tekst}`,
@@ -395,6 +456,10 @@ export const strona = {
   'lekcja.runge21.opis':
     'Funkcja Rungego 1/(1+25x^2): 21 wezlow rownoodleglych na [-1, 1], a obok L 21 wezlow Czebyszewa. ' +
     'Porownaj bledy przy koncach przedzialu z tymi dla 11 wezlow.',
+  'lekcja.barycentryczna40.opis':
+    '40 wezlow Czebyszewa na [-50, 50]: w formie programow iloczyny przekraczaja float w kazdym wierszu, ' +
+    'a forma barycentryczna (wybrana pod wykresem) daje liczbe w kazdym. Porownaj jej blad zaokraglen ' +
+    'z bledem interpolacji i danych na dolnym panelu.',
   'lekcja.modul21.opis':
     'Funkcja 1-|x|, bez pochodnej w 0: 21 wezlow Czebyszewa na [-1, 1], a obok 21 rownoodleglych. ' +
     'Panel bledu wzgledem n pokazuje, jak szybko maleje blad interpolacji dla tej funkcji.',

@@ -12,6 +12,7 @@ import { dopasowanie } from '../obraz/lista.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { pokazOmega } from './omega.js';
+import { pokazForme } from './forma.js';
 import { zaplanuj } from '../stan/plan.js';
 import { oznacz, rowneOdcieta } from './podpowiedzi.js';
 import { pokazPorownanie } from './porownanie.js';
@@ -36,14 +37,37 @@ export function pokazSzkic(dane, stan) {
   zaplanuj({ przerysuj: true });
 }
 
+// Another form the worker computed after the result last shown, which it
+// belongs to (liczenie.js tells): taken up by the next commit, drawn and
+// told.
+export function pokazNowaForme(forma) {
+  strona.plan.przyszle.push({ forma });
+  zaplanuj({ przerysuj: true, slowa: true });
+}
+
 // What came from the worker since the last commit, the state's data now,
 // for the commit to paint; the last result of the state's texts taken up is
 // returned, for the commit's words (pokazSlowa), or null.
 export function przyjmijPrzyszle() {
   let wynik = null;
-  for (const { wynik: w, dane, stan, opcje } of strona.plan.przyszle.splice(0))
-    wynik = w === undefined ? (przyjmijSzkic(dane, stan), wynik) : przyjmijWynik(w, stan, opcje) ?? wynik;
+  for (const { wynik: w, dane, stan, opcje, forma } of strona.plan.przyszle.splice(0)) {
+    if (forma !== undefined)
+      przyjmijForme(forma);
+    else if (w === undefined)
+      przyjmijSzkic(dane, stan);
+    else
+      wynik = przyjmijWynik(w, stan, opcje) ?? wynik;
+  }
   return wynik;
+}
+
+function przyjmijForme(forma) {
+  if (strona.daneWyniku === null)
+    return;
+  strona.daneWyniku.forma = forma;
+  // From the change handed to the worker to the form shown, beside
+  // interp-przerysowanie, its result's.
+  performance.measure('interp-forma', 'interp-zmiana');
 }
 
 // A result of the worker for `stan`, shown only while its texts are still
@@ -105,6 +129,10 @@ export function pokazSlowa(wynik) {
   else
     pokazCoWidac();
   pokazPorownanie();
+  if (wynik !== null)
+    pokazForme(wynik.wynik);
+  else
+    pokazForme();
   // Before the first picture there is no omega to speak of.
   if (strona.dane !== null)
     pokazOmega();

@@ -2,14 +2,15 @@
 // canvas's description, and a set's words): where each family's total error
 // is smallest among the sets whose every row is a number, from which n rows
 // are not numbers and why, Runge's phenomenon where the numbers show it, the
-// sets whose points lie on the nodes, and the state's set. Every number is a
-// text of the study. Touches #zbieznosc-opis.
+// sets whose points lie on the nodes, the other form's reach, and the
+// state's set; and the legend's entries of that form. Every number is a
+// text of the study. Touches #zbieznosc-opis and those entries.
 
 import { przyczynaKodu } from './objasnienia.js';
 import { slowo } from './slowa.js';
 import { el } from '../stan/stan.js';
 import {
-  ILE, K, liczba, nWezlow, OD, panel, pierwszyNan, RODZAJE, rodzina, TUZ_OBOK,
+  DO, ILE, K, liczba, liczbaFormy, nWezlow, OD, panel, pierwszyNan, RODZAJE, rodzina, TUZ_OBOK,
 } from '../obraz/zbieznoscDane.js';
 
 // A family's name, by its index among the study's rows.
@@ -58,6 +59,31 @@ function zdanieRungego() {
   return [slowo('zbieznosc.runge', { rownoM: t(0, m), rownoN: t(0, n), czebM: t(1, m), czebN: t(1, n) })];
 }
 
+// The other form, for each family: how far its rows stay numbers, against
+// the direct form's first n with rows that are not (rule: the curves are
+// said to go on only where that form's first such n is later, or none), and
+// its smallest total over the sets whose every row is a number.
+function zdaniaFormy() {
+  if (panel.formy === null)
+    return [];
+  return [0, 1].map((r) => {
+    let nanFormy = -1;
+    for (let i = r * ILE; i < (r + 1) * ILE && nanFormy < 0; ++i)
+      if (liczbaFormy(i, 3) > 0)
+        nanFormy = i;
+    const nan = pierwszyNan(r);
+    const najlepszy = panel.najlepszeFormy[r];
+    return slowo('zbieznosc.forma', {
+      forma: slowo(`forma.mianownik.${panel.forma}`), rodzina: nazwa(r),
+      zasieg: nanFormy < 0 ? slowo('zbieznosc.formaKazdy', { od: OD, doN: DO })
+        : slowo('zbieznosc.formaOdN', { n: nWezlow(nanFormy) }),
+      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? slowo('zbieznosc.formaDalej', { n: nWezlow(nan) }) : '',
+      najlepszy: najlepszy ? slowo('zbieznosc.formaNajlepszy', { blad: najlepszy.tekst, n: najlepszy.n })
+        : slowo('zbieznosc.formaBrak'),
+    });
+  });
+}
+
 export function pokazOpis() {
   const zdania = [0, 1].map((r) => {
     let najlepszy = -1;
@@ -74,7 +100,16 @@ export function pokazOpis() {
       przyczyna: nan >= 0 ? przyczynaKodu(liczba(nan, K.przyczyna)) ?? '' : '',
     });
   });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach()].join(' ') +
+  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()]
+    .join(' ') +
     (panel.biezacy >= 0 ? slowo('zbieznosc.biezacyStan', { zbior: opisZbioru(panel.biezacy, false) })
       : slowo('zbieznosc.brakBiezacego'));
+}
+
+// The legend's entries of the form, while its curves are drawn.
+export function pokazLegendeFormy() {
+  for (const li of document.querySelectorAll('[data-forma-zbieznosc]'))
+    li.hidden = panel.formy === null;
+  for (const id of ['forma-zbieznosc-razem', 'forma-zbieznosc-zaokraglenie'])
+    el(id).textContent = panel.formy ? slowo(`forma.nazwa.${panel.forma}`) : '';
 }

@@ -1,7 +1,7 @@
 // The address: the fragment that holds the page's texts and switches, read
 // when the page opens or the fragment changes, and rewritten after each
 // result:
-//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&omega=1][&porownaj=1[&druga=R,A,B]][&widok=x0,x1,y0,y1]
+//   #dlugosci=W,P,X,R&wezly=...&ppodzialu=...&x=...[&f=...][&P=0][&S=1][&lambda=1][&omega=1][&porownaj=1[&druga=R,A,B]][&forma=F][&widok=x0,x1,y0,y1]
 // each value encoded as encodeURIComponent does and read as UTF-8. `dlugosci`
 // comes first, so that a link cut short (by a mail program, a chat) keeps it:
 // the lengths of the three texts and of the rest of the fragment after it,
@@ -12,12 +12,15 @@
 // error axis kept at one range across states; `lambda=1`: the Lebesgue
 // function shown; `omega=1`: the node polynomial |omega(x)| shown; `porownaj=1`: the other node family drawn beside the
 // state's, `druga` that family and its interval as the generator's fields
-// gave them (the receiver's fields would give another); `widok`, the
+// gave them (the receiver's fields would give another); `forma`, another
+// form of the polynomial shown beside the programs' (barycentryczna, newton,
+// double; absent for none, and an unknown one opens none with a note); `widok`, the
 // visible p and value ranges, once the user has moved the view. An address
 // without `dlugosci` (written by hand) is taken as it is. Touches the state
 // (stan.js) and its switches, rendered into their checkboxes, the location
 // and the notes on the address.
 
+import { formaZLinku, ustawForme } from '../slowa/forma.js';
 import { INNA, opcjePorownania } from '../slowa/porownanie.js';
 import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
@@ -30,7 +33,8 @@ import { slowo } from '../slowa/slowa.js';
 const LIMIT_ADRESU = 32 * 1024;
 
 const KLUCZE_STANU = ['wezly', 'ppodzialu', 'x'];
-const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'omega', 'porownaj', 'druga', 'widok'];
+const KLUCZE_ADRESU = ['dlugosci', ...KLUCZE_STANU, 'f', 'P', 'S', 'lambda', 'omega', 'porownaj', 'druga', 'forma',
+                       'widok'];
 const NAZWY_PLIKOW = { wezly: 'wezly.txt', ppodzialu: 'ppodzialu.txt', x: 'argument' };
 
 // The values the fragment gives. A key that is unknown, repeated, or whose
@@ -84,7 +88,7 @@ function bezUcietejKoncowki(wartosc) {
 // switches and f's formula (`funkcja`, the built-in one when not given); `porownaj` is the comparison compared ({ rodzaj, a, b }, as
 // opcjePorownania gives it) or null.
 export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, pokazOmega = false, porownaj,
-                                              funkcja = WZOR_WBUDOWANY }) {
+                                              funkcja = WZOR_WBUDOWANY, forma = 'brak' }) {
   const czesci = KLUCZE_STANU.map((k) => k + '=' + encodeURIComponent(stan[k]));
   if (funkcja !== WZOR_WBUDOWANY)
     czesci.push('f=' + encodeURIComponent(funkcja));
@@ -98,6 +102,8 @@ export function zapiszFragment(stan, widok, { pokazP, stalaSkala, pokazLambda, p
     czesci.push('omega=1');
   if (porownaj)
     czesci.push('porownaj=1', 'druga=' + encodeURIComponent([porownaj.rodzaj, porownaj.a, porownaj.b].join(',')));
+  if (forma !== 'brak')
+    czesci.push('forma=' + forma);
   if (widok !== null)
     czesci.push('widok=' + [widok.x0, widok.x1, widok.y0, widok.y1].join(','));
   const reszta = czesci.join('&');
@@ -142,7 +148,7 @@ export function zapiszAdres(stan) {
   const { pokazP, stalaSkala, pokazLambda, pokazOmega } = strona.przelaczniki;
   const fragment = zapiszFragment(stan, strona.widok, { pokazP, stalaSkala, pokazLambda, pokazOmega,
                                                         porownaj: opcjePorownania(),
-                                                        funkcja: strona.funkcja });
+                                                        funkcja: strona.funkcja, forma: strona.forma });
   const zaDlugi = fragment.length > LIMIT_ADRESU;
   history.replaceState(null, '', zaDlugi ? location.pathname + location.search : fragment);
   el('adres').hidden = !zaDlugi;
@@ -194,6 +200,8 @@ export function pokazStan() {
                                        pokazLambda: caly.lambda === '1', pokazOmega: caly.omega === '1',
                                        porownaj: caly.porownaj === '1' });
   pokazPrzelaczniki();
+  const { forma, uwaga } = formaZLinku(caly.forma);
+  ustawForme(forma, uwaga);
   // The family compared and its interval are the sender's, for these texts,
   // whatever the generator's fields here show (porownanie.js); the fields
   // show them too until the nodes' own set is known.

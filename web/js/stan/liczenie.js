@@ -22,7 +22,10 @@ const liczenie = {
   wstrzymany: null,  // { stan, opcje }
   zapytania: new Map(),  // calls awaiting their answer: nr -> { wiadomosc, gotowe }
   // What the page does with what comes back.
-  na: { wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {}, niepowodzenie() {} },
+  na: {
+    wynik() {}, wartosc() {}, szkic() {}, postep() {}, argument() {}, odnowiony() {}, niepowodzenie() {}, forma() {},
+  },
+  ostatniWynik: 0,  // the number of the last result shown, which another form follows
 };
 
 // What an ended worker had not finished, the fresh one does: the calls the
@@ -118,6 +121,11 @@ function odebrano(w) {
     case 'wynik':
       odebranoObraz(w, biezacy);
       break;
+    case 'forma':
+      // Another form follows its state's result, unless a newer one came.
+      if (w.nr === l.ostatniWynik && l.policz === null)
+        l.na.forma(w.forma);
+      break;
   }
 }
 
@@ -135,6 +143,7 @@ function odebranoObraz(w, biezacy) {
   } else {
     const { stan, opcje } = l.policz;
     l.policz = null;
+    l.ostatniWynik = w.nr;
     koniecPostepu();
     l.na.wynik(w.wynik, stan, opcje);
   }

@@ -53,6 +53,9 @@ export const strona = {
   druga: null,
   postep: null,  // the progress shown under the picture, or null (liczenie.js says when)
   przerwano: false,  // the computation of the state was stopped: the note says so
+  // Another form of the same polynomial shown beside the programs' direct
+  // form in float (slowa/forma.js's FORMY): 'brak' for none.
+  forma: 'brak',
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   // The last result's node text, its nodes and where its values stand
   // ({ tekst, pary, miejsca }), for an edit on the picture.

@@ -33,10 +33,13 @@ function przelicz() {
   // The other node family, when compared: a state computed with it serves
   // without it too, as one computed with the Lebesgue function does.
   const porownaj = opcjePorownania();
+  // Another form likewise: one computed with the state serves without it.
+  const forma = strona.forma;
   if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
       wyslane.funkcja === strona.funkcja &&
       wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
-      (!lambda || wyslane.lambda) && (!omega || wyslane.omega) && (porownaj === null || tenSam(wyslane.porownaj, porownaj))) {
+      (!lambda || wyslane.lambda) && (!omega || wyslane.omega) &&
+      (porownaj === null || tenSam(wyslane.porownaj, porownaj)) && (forma === 'brak' || wyslane.forma === forma)) {
     if (wyslane.x !== s.x) {
       const { wezly, x } = s;
       liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
@@ -46,10 +49,10 @@ function przelicz() {
     return;
   }
   strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
-                     dopasuj: strona.dopasuj, lambda, omega, porownaj };
+                     dopasuj: strona.dopasuj, lambda, omega, porownaj, forma };
   performance.mark('interp-zmiana');
   liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
-                                                dopasuj: strona.dopasuj, lambda, omega, porownaj });
+                                                dopasuj: strona.dopasuj, lambda, omega, porownaj, forma });
 }
 
 export function zatwierdz() {

@@ -13,6 +13,7 @@ import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js'
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
 import { dopasujPlotno, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
+import { ustawForme } from '../slowa/forma.js';
 import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
@@ -112,6 +113,11 @@ export function podlaczKontrolki() {
         zaplanuj({ przelicz: true });
     });
   }
+  // Another form: computed for the state when chosen; 'brak' only hides it.
+  el('forma').addEventListener('change', () => {
+    ustawForme(el('forma').value);
+    zatwierdzTeraz({ przelicz: strona.forma !== 'brak', przerysuj: true, slowa: true, adres: true });
+  });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
