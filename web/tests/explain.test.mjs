@@ -15,7 +15,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { LEGENDA_PNG } from '../js/obraz/druk.js';
 import { KRZYWA, KRZYWE } from '../js/obraz/krzywe.js';
-import { KOLOR } from '../js/obraz/rysunek.js';
+import { KOLOR } from '../js/obraz/wyglad.js';
 import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { engine, launch, openPage, saved, settled, toPrint } from './browser.mjs';
 import { PROMPT, evaluate, formatG, rows, table } from './native.mjs';

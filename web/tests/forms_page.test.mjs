@@ -155,6 +155,17 @@ test('the read-out gives the form\'s value at its p', async () => {
   const s = await state(page);
   const native = tableOfForm(s.wezly, `${read.p}\n`.repeat(52), 'newton');
   assert.equal(read.L_newton, rows(native.stdout)[0][1]);
+  // Another form chosen with the pointer still: the line follows it at the
+  // same p, and with none chosen it names no form.
+  await choose(page, 'barycentryczna');
+  await page.waitForFunction(() => / L_barycentryczna=\S+$/.test(document.getElementById('odczyt').textContent));
+  const again = pary(await page.textContent('#odczyt'));
+  assert.equal(again.p, read.p);
+  assert.equal(again.L_barycentryczna,
+               rows(tableOfForm(s.wezly, `${read.p}\n`.repeat(52), 'barycentryczna').stdout)[0][1]);
+  await choose(page, 'brak');
+  await page.waitForFunction(() => !/ L_\w+=/.test(document.getElementById('odczyt').textContent) &&
+                                   / p=/.test(' ' + document.getElementById('odczyt').textContent));
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -10,9 +10,11 @@ import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { policz } from '../js/robotnik/krokiStanu.js';
 import { drugaRodzina } from '../js/robotnik/drugaRodzina.js';
-import { lista, uklad } from '../js/obraz/lista.js';
+import { lista } from '../js/obraz/lista.js';
+import { uklad } from '../js/obraz/uklad.js';
 import { utworzModul } from '../js/robotnik/modul.js';
-import { KOLOR, maluj } from '../js/obraz/rysunek.js';
+import { maluj } from '../js/obraz/rysunek.js';
+import { KOLOR } from '../js/obraz/wyglad.js';
 import { liczba9, planGeneratora } from '../js/stan/wezly.js';
 import { evaluate, formatG, PROMPT, rows, table } from './native.mjs';
 

@@ -7,10 +7,13 @@
 // touches only what it makes.
 
 import { KRZYWE } from './krzywe.js';
-import { lista, uklad } from './lista.js';
+import { lista } from './lista.js';
+import { uklad } from './uklad.js';
 import { objasnienia } from '../slowa/objasnienia.js';
 import { daneWykresu, opcjeListy, widokTeraz } from './plotno.js';
-import { GRUBOSC, KOLOR, KRESKI, TLO_PASA, maluj, znacznik } from './rysunek.js';
+import { maluj } from './rysunek.js';
+import { GRUBOSC, KOLOR, KRESKI, TLO_PASA } from './wyglad.js';
+import { znacznik } from './znaczniki.js';
 import { podlaczKursor } from '../wejscie/kursor.js';
 import { el, strona, WZOR_WBUDOWANY } from '../stan/stan.js';
 import { rozpoznajZbior } from '../stan/wezly.js';

@@ -3,7 +3,8 @@
 // state (stan.js) and its switches for what it shows, the canvas and the
 // read-out's line, whose point it marks.
 
-import { dopasowanie, lista, uklad } from './lista.js';
+import { lista } from './lista.js';
+import { dopasowanie, uklad } from './uklad.js';
 import { maluj } from './rysunek.js';
 import { el, strona } from '../stan/stan.js';
 

@@ -7,7 +7,7 @@
 // total and rounding errors too. Touches the panel's canvas and its
 // projection (`panel.rzut`).
 
-import { KOLOR, KRESKI } from './rysunek.js';
+import { KOLOR, KRESKI } from './wyglad.js';
 import { podzialkaLog, skala } from './skale.js';
 import { slowo } from '../slowa/slowa.js';
 import { el } from '../stan/stan.js';

@@ -12,8 +12,8 @@ import { strona } from '../stan/stan.js';
 // How close, in CSS pixels, the pointer must come to a row's marker.
 const ZASIEG_WIERSZA = 8;
 
-// `pokazany`: the question whose line is shown ({ wezly, p, dokladnie }), or
-// null when none is.
+// `pokazany`: the question whose line is shown ({ wezly, p, dokladnie }, with
+// the f and the form it was asked for), or null when none is.
 export const odczyt = { pytanie: null, czeka: false, wiersz: -1, wyczyszczony: true, pokazany: null };
 
 // The point under pixel px of the scale, to the decimal digits that one
@@ -64,21 +64,25 @@ async function zadajOdczyt() {
   const { wezly, p, dokladnie } = odczyt.pytanie;
   odczyt.pytanie = null;
   odczyt.czeka = true;
-  const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie, strona.funkcja, strona.forma);
+  const { funkcja, forma } = strona;
+  const wynik = await zapytajBezPospiechu('odczyt', wezly, p, dokladnie, funkcja, forma);
   odczyt.czeka = false;
   if (odczyt.pytanie === null && !odczyt.wyczyszczony) {
     document.getElementById('odczyt').textContent = wynik.tekst ?? '';
-    odczyt.pokazany = wynik.tekst ? { wezly, p, dokladnie } : null;
+    odczyt.pokazany = wynik.tekst ? { wezly, p, dokladnie, funkcja, forma } : null;
   }
   zadajOdczyt();
   odswiezOdczyt();
 }
 
-// Whether the line shown describes another node text than the state's.
-export const odczytNieaktualny = () => odczyt.pokazany !== null && odczyt.pokazany.wezly !== strona.stan.wezly;
+// Whether the line shown describes another node text, f or form than the
+// state's.
+export const odczytNieaktualny = () => odczyt.pokazany !== null &&
+  (odczyt.pokazany.wezly !== strona.stan.wezly || odczyt.pokazany.funkcja !== strona.funkcja ||
+   odczyt.pokazany.forma !== strona.forma);
 
-// Once the result of the state's texts is shown, a line for other texts is
-// asked again at its point for them, or cleared where the new picture no
+// Once the result of the state's texts is shown, a line for other texts (or
+// another f or form) is asked again at its point for them, or cleared where the new picture no
 // longer spans that point.
 export function odswiezOdczyt() {
   const s = strona.stan;

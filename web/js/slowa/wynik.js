@@ -8,7 +8,7 @@ import { PLIK } from '../robotnik/kody.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
-import { dopasowanie } from '../obraz/lista.js';
+import { dopasowanie } from '../obraz/uklad.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { pokazOmega } from './omega.js';

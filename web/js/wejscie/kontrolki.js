@@ -12,6 +12,7 @@ import { podlaczFunkcje } from './funkcja.js';
 import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js';
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
+import { odswiezOdczyt } from '../slowa/odczyt.js';
 import { dopasujPlotno, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
 import { ustawForme } from '../slowa/forma.js';
 import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
@@ -117,6 +118,7 @@ export function podlaczKontrolki() {
   el('forma').addEventListener('change', () => {
     ustawForme(el('forma').value);
     zatwierdzTeraz({ przelicz: strona.forma !== 'brak', przerysuj: true, slowa: true, adres: true });
+    odswiezOdczyt();
   });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
