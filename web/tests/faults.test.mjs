@@ -284,6 +284,67 @@ test('at 360 px a double tap beside a node adds one, on the node removes it', as
   await context.close();
 });
 
+// Each change is painted once, by the commit of its frame: a switch that
+// only hides a curve, the other that fixes the error axis, and a new text,
+// whose result is painted when it comes and not before. The address follows
+// each switch at once.
+test('each change is painted once, and the address follows a switch', async () => {
+  const { page, errors, context } = await openPage(browser, pageUrl);
+  await settled(page);
+  const paints = async (change) => {
+    const before = await page.evaluate(() => strona.rysunki);
+    await change();
+    await settled(page);
+    return (await page.evaluate(() => strona.rysunki)) - before;
+  };
+  const curves = () => page.evaluate(() => strona.lista.krzywe.map((k) => k.nazwa));
+  assert.ok((await curves()).includes('P'));
+  assert.equal(await paints(() => page.uncheck('#pokaz-p')), 1);
+  assert.ok(!(await curves()).includes('P'));
+  assert.match(await page.evaluate(() => location.hash), /&P=0(&|$)/);
+  assert.equal(await paints(() => page.check('#staly-zakres')), 1);
+  assert.match(await page.evaluate(() => location.hash), /&S=1(&|$)/);
+  assert.deepEqual(await page.evaluate(() => [strona.lista.osie.blad.od, strona.lista.osie.blad.do]), [1e-10, 1e2]);
+  const nodes = example('czebyszew/wezly.txt');
+  assert.equal(await paints(() => page.click('[data-przyklad="czebyszew"]')), 1);
+  assert.equal(await page.evaluate(() => document.getElementById('tabela').textContent), table(nodes, points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A worker that takes up nothing once its module runs, as one deep in a
+// long part (here the first one: all it is sent after its start is dropped
+// on the way), is ended once the state has waited past the page's patience,
+// and a fresh one computes it.
+test('a worker that takes up nothing is replaced, and the state computed', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  await context.addInitScript(() => {
+    const Native = globalThis.Worker;
+    let pierwszy = true;
+    globalThis.Worker = class extends Native {
+      constructor(...argumenty) {
+        super(...argumenty);
+        this.gluchy = pierwszy;
+        pierwszy = false;
+      }
+      postMessage(wiadomosc, ...reszta) {
+        if (!this.gluchy || wiadomosc?.typ === 'start')
+          super.postMessage(wiadomosc, ...reszta);
+      }
+    };
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(pageUrl);
+  await page.locator('html[data-gotowe]').waitFor({ state: 'attached' });
+  await settled(page);
+  assert.equal(await page.evaluate(() => document.getElementById('tabela').textContent),
+               table(example('wezly.txt'), points).stdout);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The read-out's point is marked on the picture: at the p its line gives,
 // and L there; gone with the read-out.
 test('the picture marks the point the read-out describes', async () => {

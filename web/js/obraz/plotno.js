@@ -40,8 +40,10 @@ function punktOdczytu() {
   return p === undefined || !Number.isFinite(Number(p)) ? null : { p: Number(p), L: Number(L) };
 }
 
+// Called by the commit alone (zatwierdzenie.js), which counts on it.
 export function narysuj() {
   performance.mark('interp-rysunek');
+  ++strona.rysunki;
   const ctx = el('wykres').getContext('2d');
   ctx.setTransform(strona.skala, 0, 0, strona.skala, 0, 0);
   const dane = daneWykresu();

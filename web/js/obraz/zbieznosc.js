@@ -1,328 +1,29 @@
-// The panel of the error against n: for n = 2 ... 60 and both families on
-// the generator's interval, at the state's points, the largest errors of
+// The panel of the error against n: for n = 2 ... 60 and both families on the
+// generator's interval, at the state's points, the largest errors of
 // interp_accuracy's study (computed by the module in the worker, one n a
-// call, so that the worker stays free for the state between them), drawn on
-// a log axis, with their text as interp_accuracy --dane prints it. The state
-// is marked when it is one of the sets; a set clicked, or chosen from the
-// keyboard, becomes the state. Recomputed when the points or the interval
-// change, never while a node moves. With another form chosen (#forma), that
-// form's total and rounding errors against n too (the module's study with
-// the form), so that its curves go on where the direct form's rows overflow.
-// Touches its own elements, and the state through generator.js and zmiany.js.
+// call, so that the worker stays free for the state between them), drawn on a
+// log axis (zbieznoscRysunek.js), with their text as interp_accuracy --dane
+// prints it and its words (zbieznoscOpis.js). The state is marked when it is
+// one of the sets; a set clicked, or chosen from the keyboard, becomes the
+// state. Recomputed when the points or the interval change (each commit tells
+// it, and the interval's fields as they are typed), never while a node moves.
+// With another form chosen (#forma), that form's total and rounding errors
+// against n too (the module's study with the form), so that its curves go on
+// where the direct form's rows overflow. Touches its own elements, and the
+// state through generator.js and zmiany.js.
 
 import { wygenerowane } from '../stan/generator.js';
-import { KOLUMNA_BADANIA, KOLUMNY_BADANIA, RODZINA } from '../robotnik/kody.js';
+import { RODZINA } from '../robotnik/kody.js';
 import { zapytajBezPospiechu } from '../stan/liczenie.js';
-import { przyczynaKodu } from '../slowa/objasnienia.js';
-import { KOLOR, KRESKI } from './wyglad.js';
-import { podzialkaLog, skala } from './skale.js';
+import { powiedz, slowo } from '../slowa/slowa.js';
 import { el, strona } from '../stan/stan.js';
 import { liczba9, planGeneratora, tekstWezlow } from '../stan/wezly.js';
+import {
+  CZESCI, DO, ILE, KODY_FORM, nWezlow, OD, panel, POLE, POLE_FORMY, punkt, RODZAJE, rodzina, rysowana,
+} from './zbieznoscDane.js';
+import { opisZbioru, pokazLegendeFormy, pokazOpis } from '../slowa/zbieznoscOpis.js';
+import { rysujZbieznosc } from './zbieznoscRysunek.js';
 import { zmien } from '../stan/zmiany.js';
-import { powiedz, slowo } from '../slowa/slowa.js';
-
-const OD = 2;
-const DO = 60;
-const ILE = DO - OD + 1;  // sets of a family; set i is family i / ILE, n = OD + i % ILE
-// By their code, the order of the study's rows.
-const RODZAJE = Object.keys(RODZINA).sort((r, s) => RODZINA[r] - RODZINA[s]);
-const nazwa = (r) => slowo(`rodzina.${RODZAJE[r]}`);
-// The parts drawn, as the lower panel draws them: colour and dash, and their
-// column among the numbers of a set (K.ograniczenie: the bound shown for the
-// interpolation error where its computed value is its rounding, NaN where
-// the value is known).
-const K = KOLUMNA_BADANIA;
-const CZESCI = [['interpolacja', K.interpolacja], ['dane', K.dane], ['zaokraglenie', K.zaokraglenie],
-                ['blad', K.razem]];
-const POLE = KOLUMNY_BADANIA;
-// Points this close to the nodes, against the interval's width, make the
-// curves dip: there P_f is f, or nearly.
-const TUZ_OBOK = 1e-6;
-// The module's codes of the other forms (interp_forma), and what the study
-// with one gives of a set: n, its rounding error, its total, its rows that
-// are not numbers; drawn as the picture draws that form, the total in the
-// form's curve's dashes and the rounding in its error's.
-const KODY_FORM = { barycentryczna: 1, newton: 2, double: 3 };
-const POLE_FORMY = 4;
-const CZESCI_FORMY = [['bladFormy', 1], ['forma', 2]];
-
-const panel = {
-  a: null, b: null, p: null, f: null,  // what the numbers stand for (f: its formula)
-  liczby: null, linie: null,  // 11 numbers and the text's line of each set
-  teksty: null,  // the generator's node text of each set -> its index
-  wezly: null, biezacy: -1, wybrany: -1, rzut: null,
-  // The form whose numbers `formy` holds (POLE_FORMY a set, as `liczby`), and
-  // its smallest total over the sets whose rows are all numbers, as printed,
-  // for each family; 'brak' and null for none.
-  forma: 'brak', formy: null, najlepszeFormy: null,
-};
-const liczbaFormy = (i, kolumna) => panel.formy[i * POLE_FORMY + kolumna];
-
-const rodzina = (i) => Math.floor(i / ILE);
-const nWezlow = (i) => OD + (i % ILE);
-const liczba = (i, kolumna) => panel.liczby[i * POLE + kolumna];
-// The interpolation error known only from above.
-const ograniczenie = (i) => Number.isFinite(liczba(i, K.ograniczenie));
-// Where a part is drawn: its value, or the bound standing for it.
-const rysowana = (i, k) => (k === K.interpolacja && ograniczenie(i) ? liczba(i, K.ograniczenie) : liczba(i, k));
-
-// The first set of family r with rows that are not numbers, or -1.
-function pierwszyNan(r) {
-  for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-    if (liczba(i, K.nieliczby) > 0)
-      return i;
-  return -1;
-}
-
-// Where set i is drawn: its total error, or where that is not a number, its
-// interpolation error.
-function punkt(i) {
-  const c = liczba(i, K.razem) > 0 && Number.isFinite(liczba(i, K.razem)) ? K.razem : K.interpolacja;
-  return [panel.rzut.x.naPiksel(nWezlow(i)), panel.rzut.y.naPiksel(Math.max(rysowana(i, c), panel.rzut.y.d0))];
-}
-
-function znacznik(ctx, r, x, y, w) {
-  ctx.beginPath();
-  if (r === 0)
-    ctx.arc(x, y, w / 2, 0, 2 * Math.PI);
-  else
-    ctx.rect(x - w / 2, y - w / 2, w, w);
-}
-
-// "At most this": a bar at the bound with an arrow down from it.
-function ograniczenieZGory(ctx, x, y) {
-  ctx.beginPath();
-  ctx.moveTo(x - 4, y);
-  ctx.lineTo(x + 4, y);
-  ctx.moveTo(x, y);
-  ctx.lineTo(x, y + 9);
-  ctx.moveTo(x - 3, y + 6);
-  ctx.lineTo(x, y + 9);
-  ctx.lineTo(x + 3, y + 6);
-  ctx.stroke();
-}
-
-function rysuj() {
-  if (panel.liczby === null)
-    return;
-  const c = el('zbieznosc');
-  const skala2 = window.devicePixelRatio || 1;
-  const [W, H] = [c.clientWidth, c.clientHeight];
-  c.width = Math.round(W * skala2);
-  c.height = Math.round(H * skala2);
-  const ctx = c.getContext('2d');
-  ctx.setTransform(skala2, 0, 0, skala2, 0, 0);
-  let [min, max] = [Infinity, 0];
-  for (let i = 0; i < 2 * ILE; ++i) {
-    for (const [, k] of CZESCI) {
-      const v = rysowana(i, k);
-      if (v > 0 && Number.isFinite(v))
-        [min, max] = [Math.min(min, v), Math.max(max, v)];
-    }
-    for (const [, k] of panel.formy ? CZESCI_FORMY : []) {
-      const v = liczbaFormy(i, k);
-      if (v > 0 && Number.isFinite(v))
-        [min, max] = [Math.min(min, v), Math.max(max, v)];
-    }
-  }
-  if (!(max > 0))
-    [min, max] = [1e-8, 1];
-  const x = skala(OD - 1, DO + 1, 58, W - 10);
-  const y = skala(10 ** Math.floor(Math.log10(min)), 10 ** Math.ceil(Math.log10(max)), H - 36, 8, true);
-  panel.rzut = { x, y };
-  ctx.font = '12px system-ui, sans-serif';
-  ctx.fillStyle = KOLOR.tekst;
-  ctx.lineWidth = 1;
-  ctx.textAlign = 'right';
-  ctx.textBaseline = 'middle';
-  for (const e of podzialkaLog(y.d0, y.d1, Math.max(2, Math.floor(H / 28)))) {
-    ctx.strokeStyle = KOLOR.siatka;
-    ctx.beginPath();
-    ctx.moveTo(x.p0, y.naPiksel(10 ** e));
-    ctx.lineTo(x.p1, y.naPiksel(10 ** e));
-    ctx.stroke();
-    ctx.fillText(`1e${e}`, x.p0 - 4, y.naPiksel(10 ** e));
-  }
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'top';
-  for (let n = 10; n <= DO; n += W < 500 ? 20 : 10)
-    ctx.fillText(String(n), x.naPiksel(n), y.p0 + 4);
-  ctx.fillText(slowo('zbieznosc.osN'), (x.p0 + x.p1) / 2, y.p0 + 19);
-  ctx.strokeStyle = KOLOR.osie;
-  ctx.strokeRect(x.p0, y.p1, x.p1 - x.p0, y.p0 - y.p1);
-  // From the first n whose rows are not all numbers: a dashed line, the
-  // family's marker and the cause.
-  ctx.textAlign = 'left';
-  for (let r = 0; r < 2; ++r) {
-    const i = pierwszyNan(r);
-    if (i < 0)
-      continue;
-    const px = x.naPiksel(nWezlow(i));
-    ctx.strokeStyle = KOLOR.osie;
-    ctx.setLineDash([4, 4]);
-    ctx.beginPath();
-    ctx.moveTo(px, y.p0);
-    ctx.lineTo(px, y.p1);
-    ctx.stroke();
-    ctx.setLineDash([]);
-    znacznik(ctx, r, px + 8, y.p1 + 10 + 16 * r, 7);
-    ctx.fillStyle = KOLOR.tekst;
-    r === 0 ? ctx.fill() : ctx.stroke();
-    ctx.textBaseline = 'middle';
-    ctx.fillText(slowo('zbieznosc.odNan', { n: nWezlow(i) }), px + 14, y.p1 + 10 + 16 * r);
-  }
-  for (let r = 0; r < 2; ++r) {
-    for (const [nazwa, k] of CZESCI) {
-      ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
-      ctx.lineWidth = 1.5;
-      ctx.setLineDash(KRESKI[nazwa]);
-      ctx.beginPath();
-      // A bound is no value: the line stops at it.
-      let dalej = false;
-      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-        const v = liczba(i, k);
-        const ok = v > 0 && Number.isFinite(v) && !(k === K.interpolacja && ograniczenie(i));
-        if (ok)
-          dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
-        dalej = ok;
-      }
-      ctx.stroke();
-      ctx.setLineDash([]);
-      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-        const v = rysowana(i, k);
-        if (k === K.interpolacja && ograniczenie(i)) {
-          ograniczenieZGory(ctx, x.naPiksel(nWezlow(i)), y.naPiksel(v));
-        } else if (v > 0 && Number.isFinite(v)) {
-          znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
-          r === 0 ? ctx.fill() : ctx.stroke();
-        }
-      }
-    }
-  }
-  for (let r = 0; r < 2 && panel.formy; ++r) {
-    for (const [nazwa, k] of CZESCI_FORMY) {
-      ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
-      ctx.lineWidth = 1.5;
-      ctx.setLineDash(KRESKI[nazwa]);
-      ctx.beginPath();
-      let dalej = false;
-      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-        const v = liczbaFormy(i, k);
-        const ok = v > 0 && Number.isFinite(v);
-        if (ok)
-          dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
-        dalej = ok;
-      }
-      ctx.stroke();
-      ctx.setLineDash([]);
-      for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-        const v = liczbaFormy(i, k);
-        if (v > 0 && Number.isFinite(v)) {
-          znacznik(ctx, r, x.naPiksel(nWezlow(i)), y.naPiksel(v), 5);
-          r === 0 ? ctx.fill() : ctx.stroke();
-        }
-      }
-    }
-  }
-  for (const [i, kolor, w] of [[panel.biezacy, KOLOR.f, 14], [panel.wybrany, KOLOR.wybrany, 20]]) {
-    if (i >= 0) {
-      ctx.strokeStyle = kolor;
-      ctx.lineWidth = 2.5;
-      znacznik(ctx, 0, ...punkt(i), w);
-      ctx.stroke();
-    }
-  }
-}
-
-// A set's words: its family, n, its numbers as the text gives them, and why
-// rows are not numbers.
-function opisZbioru(i, zBiezacym = true) {
-  const [, ...v] = panel.linie[i].split(' ');
-  const nie = liczba(i, K.nieliczby);
-  return slowo('zbieznosc.zbior', { rodzina: nazwa(rodzina(i)), n: nWezlow(i), interpolacja: v[0], dane: v[1],
-                                   zaokraglenie: v[2], razem: v[3], lebesgue: v[4] }) +
-    (nie > 0 ? slowo('zbieznosc.nieLiczby', { ile: nie, przyczyna: przyczynaKodu(liczba(i, K.przyczyna)) ?? '' })
-      : '') +
-    (zBiezacym && i === panel.biezacy ? slowo('zbieznosc.biezacy') : '');
-}
-
-// The sets whose every point lies on a node or next to one (52 equally
-// spaced nodes at the shipped points: 40 on nodes, 12 a float unit away):
-// there P_f is f or nearly, so the interpolation and data errors dip.
-function zdaniaNaWezlach() {
-  const zdania = [];
-  const szerokosc = Number(panel.b) - Number(panel.a);
-  for (let i = 0; i < 2 * ILE; ++i) {
-    if (liczba(i, K.od_wezlow) < TUZ_OBOK * szerokosc) {
-      zdania.push(slowo('zbieznosc.naWezlach', { n: nWezlow(i), rodzina: nazwa(rodzina(i)) }));
-    }
-  }
-  return zdania;
-}
-
-// Runge's phenomenon, where the panel's numbers show it: from n = 11 to
-// n = 21 the largest interpolation error of equally spaced nodes grows while
-// that of Chebyshev nodes falls, each a value the study knows (no bound in
-// its place) over rows that are all numbers. The sentence gives the four.
-const RUNGE_N = [11, 21];
-function zdanieRungego() {
-  const zbior = (r, n) => r * ILE + n - OD;
-  const v = (r, n) => liczba(zbior(r, n), K.interpolacja);
-  const znany = (r, n) => Number.isFinite(v(r, n)) && !Number.isFinite(liczba(zbior(r, n), K.ograniczenie)) &&
-    liczba(zbior(r, n), K.nieliczby) === 0;
-  const [m, n] = RUNGE_N;
-  if (![0, 1].every((r) => znany(r, m) && znany(r, n)) || !(v(0, n) > v(0, m) && v(1, n) < v(1, m)))
-    return [];
-  const t = (r, k) => slowo('zbieznosc.nRunge', { n: k, blad: panel.linie[zbior(r, k)].split(' ')[1] });
-  return [slowo('zbieznosc.runge', { rownoM: t(0, m), rownoN: t(0, n), czebM: t(1, m), czebN: t(1, n) })];
-}
-
-// The other form, for each family: how far its rows stay numbers, against
-// the direct form's first n with rows that are not (rule: the curves are
-// said to go on only where that form's first such n is later, or none), and
-// its smallest total over the sets whose every row is a number.
-function zdaniaFormy() {
-  if (panel.formy === null)
-    return [];
-  return [0, 1].map((r) => {
-    let nanFormy = -1;
-    for (let i = r * ILE; i < (r + 1) * ILE && nanFormy < 0; ++i)
-      if (liczbaFormy(i, 3) > 0)
-        nanFormy = i;
-    const nan = pierwszyNan(r);
-    const najlepszy = panel.najlepszeFormy[r];
-    return slowo('zbieznosc.forma', {
-      forma: slowo(`forma.mianownik.${panel.forma}`), rodzina: nazwa(r),
-      zasieg: nanFormy < 0 ? slowo('zbieznosc.formaKazdy', { od: OD, doN: DO })
-        : slowo('zbieznosc.formaOdN', { n: nWezlow(nanFormy) }),
-      dalej: nan >= 0 && (nanFormy < 0 || nanFormy > nan) ? slowo('zbieznosc.formaDalej', { n: nWezlow(nan) }) : '',
-      najlepszy: najlepszy ? slowo('zbieznosc.formaNajlepszy', { blad: najlepszy.tekst, n: najlepszy.n })
-        : slowo('zbieznosc.formaBrak'),
-    });
-  });
-}
-
-function pokazOpis() {
-  const zdania = [0, 1].map((r) => {
-    let najlepszy = -1;
-    // Among the sets whose every row is a number: the others' total leaves
-    // rows out.
-    for (let i = r * ILE; i < (r + 1) * ILE; ++i)
-      if (liczba(i, K.nieliczby) === 0 && liczba(i, K.razem) > 0 &&
-          (najlepszy < 0 || liczba(i, K.razem) < liczba(najlepszy, K.razem)))
-        najlepszy = i;
-    const nan = pierwszyNan(r);
-    return slowo('zbieznosc.rodzina', {
-      rodzina: nazwa(r), najlepszy: panel.linie[najlepszy]?.split(' ')[4] ?? '',
-      n: najlepszy >= 0 ? nWezlow(najlepszy) : null, nan: nan >= 0 ? nWezlow(nan) : null,
-      przyczyna: nan >= 0 ? przyczynaKodu(liczba(nan, K.przyczyna)) ?? '' : '',
-    });
-  });
-  el('zbieznosc-opis').textContent = [...zdania, ...zdanieRungego(), ...zdaniaNaWezlach(), ...zdaniaFormy()]
-    .join(' ') +
-    (panel.biezacy >= 0 ? slowo('zbieznosc.biezacyStan', { zbior: opisZbioru(panel.biezacy, false) })
-      : slowo('zbieznosc.brakBiezacego'));
-}
 
 function napis(tekst) {
   el('zbieznosc-komunikat').textContent = tekst;
@@ -391,7 +92,9 @@ async function przelicz(a, b, p, f) {
   sekcja.dataset.czas = String(Math.round(performance.now() - od));
   sprawdzStan();
   pokazOpis();
-  rysuj();
+  rysujZbieznosc();
+  // What changed while the study was computed: a form chosen meanwhile.
+  zbieznoscPoZmianie();
 }
 
 // The state marked when its node text is one of the sets (its points are the
@@ -405,21 +108,13 @@ function sprawdzStan() {
   if (i !== panel.biezacy) {
     panel.biezacy = i;
     pokazOpis();
-    rysuj();
+    rysujZbieznosc();
   }
 }
 
 // The study with the form chosen, for the numbers the panel shows, one n a
 // call; its curves drawn once all are in.
 let formaWToku = null;
-
-// The legend's entries of the form, while its curves are drawn.
-function pokazLegendeFormy() {
-  for (const li of document.querySelectorAll('[data-forma-zbieznosc]'))
-    li.hidden = panel.formy === null;
-  for (const id of ['forma-zbieznosc-razem', 'forma-zbieznosc-zaokraglenie'])
-    el(id).textContent = panel.formy ? slowo(`forma.nazwa.${panel.forma}`) : '';
-}
 
 async function przeliczFormy(forma) {
   const { a, b, p, f } = panel;
@@ -457,10 +152,12 @@ async function przeliczFormy(forma) {
   formaWToku = null;
   pokazLegendeFormy();
   pokazOpis();
-  rysuj();
+  rysujZbieznosc();
 }
 
-function sprawdz() {
+// Told of every commit and of the generator's interval typed: the study
+// again when what it stands for changed, else the state's mark.
+export function zbieznoscPoZmianie() {
   const [a, b, p, f] = [el('gen-a').value, el('gen-b').value, strona.stan.ppodzialu, strona.funkcja];
   if (a !== panel.a || b !== panel.b || p !== panel.p || f !== panel.f) {
     przelicz(a, b, p, f);
@@ -475,7 +172,7 @@ function sprawdz() {
     formaWToku = null;
     pokazLegendeFormy();
     pokazOpis();
-    rysuj();
+    rysujZbieznosc();
   } else {
     przeliczFormy(strona.forma);
   }
@@ -484,7 +181,7 @@ function sprawdz() {
 function wybierz(i) {
   panel.wybrany = i;
   el('zbieznosc-wybor').textContent = i < 0 ? '' : slowo('zbieznosc.wybor', { zbior: opisZbioru(i) });
-  rysuj();
+  rysujZbieznosc();
 }
 
 // Set i becomes the state: the generator's text for it, one undo step.
@@ -500,8 +197,8 @@ function klawisz(e) {
   if (panel.liczby === null)
     return;
   // Keys move from the set chosen, else from the state's as it is now (the
-  // mark follows the state a tenth of a second behind: an undo just made
-  // may not show yet).
+  // mark follows the state at its commit: an undo just made may not show
+  // yet).
   sprawdzStan();
   const i = panel.wybrany >= 0 ? panel.wybrany : Math.max(panel.biezacy, 0);
   const r = rodzina(i);
@@ -557,8 +254,9 @@ export function podlaczZbieznosc() {
   c.addEventListener('keydown', klawisz);
   c.addEventListener('click', klik);
   c.addEventListener('blur', () => wybierz(-1));
-  new ResizeObserver(rysuj).observe(c);
-  setInterval(sprawdz, 100);
+  new ResizeObserver(rysujZbieznosc).observe(c);
+  for (const pole of ['gen-a', 'gen-b'])
+    el(pole).addEventListener('input', zbieznoscPoZmianie);
   // The text behind a button and a hidden block, not in a details element:
   // in Chromium a closed details element anywhere in the document makes each
   // edit of a long node text cost time in proportion to its lines squared

@@ -7,7 +7,7 @@
 // printed. Touches #co-widac.
 
 import { PRZYCZYNA } from '../robotnik/kody.js';
-import { najwiekszySkonczony } from './objasnienia.js';
+import { najwiekszySkonczony } from './przewaga.js';
 import { dopelniaczRodziny, nazwaRodziny } from './porownanie.js';
 import { el, strona } from '../stan/stan.js';
 import { slowo } from './slowa.js';
@@ -50,17 +50,12 @@ function dnoFloat(dane, zaokraglenie) {
 }
 
 // The sentences on the dominant part, which #przewaga names: the largest
-// over the rows where it is a number, as #przewaga compares them.
-function zdaniaPrzewagi(dane, o) {
+// over the rows where it is a number, as #przewaga compares them: the
+// result's own decision (przewaga.js).
+function zdaniaPrzewagi(dane, o, { czesci, przewaga }) {
   if (dane.wezlyX.length === 0)
     return '';
-  const czesci = {
-    interpolacja: najwiekszySkonczony(dane.bledyInterpolacji),
-    dane: najwiekszySkonczony(dane.bledyDanych),
-    zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
-  };
   const t = o.teksty;
-  const przewaga = Object.keys(czesci).reduce((a, b) => (czesci[b] > czesci[a] ? b : a));
   if (czesci[przewaga] < 0)
     return '';
   // Rule: a part counts beside the dominant one unless the dominant part
@@ -134,7 +129,7 @@ let ostatni = null;
 export function pokazCoWidac(wynik = ostatni) {
   ostatni = wynik;
   const o = wynik?.objasnienia;
-  const tekst = o ? [zdaniaPrzewagi(wynik.dane, o), zdaniePrzepelnienia(o.przyczyny),
+  const tekst = o ? [zdaniaPrzewagi(wynik.dane, o, wynik.przewaga), zdaniePrzepelnienia(o.przyczyny),
                      zdaniePorownania(wynik.dane, o)].filter(Boolean).join(' ') : '';
   if (el('co-widac').textContent !== tekst)
     el('co-widac').textContent = tekst;

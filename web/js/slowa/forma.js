@@ -6,7 +6,6 @@
 // printed (robotnik/formy.js). Touches those elements, the select and the
 // state's `forma` (stan.js).
 
-import { narysuj } from '../obraz/plotno.js';
 import { el, strona } from '../stan/stan.js';
 import { slowo } from './slowa.js';
 import { rozpoznajZbior } from '../stan/wezly.js';
@@ -115,19 +114,4 @@ export function pokazForme(wynik = ostatni) {
   const opis = f ? [zdaniePrzepelnienia(d, f, przyczyny), zdaniePorownania(d, f), zdanieStabilnosci(d, f)]
     .filter(Boolean).join(' ') : liczy ? slowo('forma.liczenie', { forma: mianownik(strona.forma) }) : '';
   ustaw('forma-opis', opis);
-}
-
-// The form the worker computed after the result last shown, which it
-// belongs to: drawn and told.
-export function pokazNowaForme(forma) {
-  const d = ostatni?.dane;
-  if (!d || d !== strona.daneWyniku)
-    return;
-  d.forma = forma;
-  // From the change handed to the worker to the form shown, beside
-  // interp-przerysowanie, its result's.
-  performance.measure('interp-forma', 'interp-zmiana');
-  if (strona.dane === d)
-    narysuj();
-  pokazForme();
 }

@@ -20,6 +20,8 @@ import { slowo } from './slowa.js';
 
 const OPOZNIENIE = 150;  // ms
 const od = { obraz: null, odczyt: null, wartosc: null, obok: null };  // since when each has been outdated
+// The timeout that dims what has been outdated for OPOZNIENIE by then.
+let zegar = 0;
 
 // The words derived from a result.
 const SLOWA = ['przyczyna', 'porownanie-bledy', 'porownanie-uwaga', 'bledy-formy', 'forma-opis', 'przewaga', 'co-widac',
@@ -34,6 +36,12 @@ function oznacz(czesc, nieaktualne, elementy, przyciemnij = () => true, zajete =
   const teraz = performance.now();
   od[czesc] = nieaktualne ? od[czesc] ?? teraz : null;
   const widac = nieaktualne && teraz - od[czesc] >= OPOZNIENIE;
+  if (nieaktualne && !widac && !zegar) {
+    zegar = setTimeout(() => {
+      zegar = 0;
+      zaznaczNieaktualne();
+    }, OPOZNIENIE - (teraz - od[czesc]));
+  }
   for (const e of elementy) {
     e.classList.toggle('nieaktualne', widac && przyciemnij(e));
     if (e.getAttribute('aria-busy') !== String(zajete))
@@ -56,8 +64,8 @@ function opiszWykres(szkic) {
     el('wykres').setAttribute('aria-label', opis);
 }
 
-// Called after each change of the texts, each shown result, coarse picture
-// and value, and every tenth of a second.
+// Called at each change of the texts and at each commit (zatwierdzenie.js),
+// and once more when something outdated is to be dimmed.
 export function zaznaczNieaktualne() {
   const s = strona.stan;
   const obraz = !strona.ciagniety && !teSameTeksty(strona.pokazane, s);

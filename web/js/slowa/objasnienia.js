@@ -8,6 +8,8 @@
 // module formatted; the page only counts rows and compares. Touches those
 // elements and reads the state (stan.js).
 
+import { zaplanuj } from '../stan/plan.js';
+import { najwiekszySkonczony } from './przewaga.js';
 import { PRZYCZYNA } from '../robotnik/kody.js';
 import { strona } from '../stan/stan.js';
 import { slowo } from './slowa.js';
@@ -48,25 +50,11 @@ function zdaniePrzyczyny(przyczyny) {
     .join('; ');
 }
 
-// The largest of the finite values, or -1 when there is none.
-export function najwiekszySkonczony(wartosci) {
-  let m = -1;
-  for (const v of wartosci)
-    if (Number.isFinite(v) && v > m)
-      m = v;
-  return m;
-}
-
 // Which of the three parts of the error dominates, compared over the rows
 // where L is a number, and why in numbers (each a text the module printed);
 // then, where the parts cancel so that the total stays below one of them, a
-// sentence saying so.
-function zdaniePrzewagi(dane, o) {
-  const czesci = {
-    interpolacja: najwiekszySkonczony(dane.bledyInterpolacji),
-    dane: najwiekszySkonczony(dane.bledyDanych),
-    zaokraglenie: najwiekszySkonczony(dane.bledyZaokraglen),
-  };
+// sentence saying so. `czesci` and `przewaga` are the result's (przewaga.js).
+function zdaniePrzewagi(dane, o, { czesci, przewaga }) {
   // No nodes: L is the empty sum, 0 in every row, and the error is |f|.
   if (dane.wezlyX.length === 0 && !dane.usterka)
     return slowo('przewaga.brakWezlow', { razem: o.teksty.razem });
@@ -78,7 +66,6 @@ function zdaniePrzewagi(dane, o) {
     : Array.prototype.some.call(dane.bledyZaokraglen, (e) => !Number.isFinite(e))
     ? slowo('przewaga.czescGdzieLiczba') : '';
   const t = o.teksty;
-  const przewaga = Object.keys(czesci).reduce((a, b) => (czesci[b] > czesci[a] ? b : a));
   const dlaczego = {
     interpolacja: () => slowo('przewaga.interpolacja', { czesc, interpolacja: t.interpolacja, dane: t.dane,
                                                      zaokraglenie: t.zaokraglenie }),
@@ -155,7 +142,7 @@ export function pokazObjasnienia(wynik) {
     linia.hidden = !bledy;
   ustaw('lebesgue', !o ? '' : o.zeStala ? `lebesgue=${o.teksty.lebesgue}`
     : slowo('lebesgue.doWezlow', { n: o.najwiecejDlaStalej }));
-  ustaw('przewaga', o ? zdaniePrzewagi(dane, o) : '');
+  ustaw('przewaga', o ? zdaniePrzewagi(dane, o, wynik.przewaga) : '');
   const przyczyna = o ? zdaniePrzyczyny(o.przyczyny) : '';
   ustaw('przyczyna', przyczyna);
   ulozTabele(document.getElementById('tabela'), tabela.tekst ?? '');
@@ -185,9 +172,11 @@ export function oglosJesliCzeka() {
                        tekst('przyczyna')].filter(Boolean).join('. '));
 }
 
-// What the change just made leads to is to be announced, once.
+// What the change just made leads to is to be announced, once, by a commit
+// once what is shown is the state's.
 export function zapowiedz() {
   objasnienia.czeka = true;
+  zaplanuj({ slowa: true });
 }
 
 // The same once typing, or keys pressed one after another, pause.

@@ -5,20 +5,21 @@
 // elements that show the programs' words.
 
 import { PLIK } from '../robotnik/kody.js';
-import { powtorzUwageLinku, zapiszAdres } from '../stan/adres.js';
+import { powtorzUwageLinku } from '../stan/adres.js';
 import { pokazCoWidac } from './coWidac.js';
 import { pokazLekcje } from './lekcje.js';
 import { zatrzymajLiczenie } from '../stan/liczenie.js';
 import { dopasowanie } from '../obraz/uklad.js';
 import { powtorzZbieznosc } from '../obraz/zbieznosc.js';
-import { zaznaczNieaktualne } from './nieaktualne.js';
 import { powtorzFunkcje } from '../wejscie/funkcja.js';
 import { pokazObjasnienia, pokazUwagePrzecinka, pokazWynikObok } from './objasnienia.js';
 import { odczyt, odswiezOdczyt } from './odczyt.js';
 import { pokazOmega } from './omega.js';
-import { narysuj } from '../obraz/plotno.js';
 import { pokazForme } from './forma.js';
+import { zaplanuj } from '../stan/plan.js';
+import { oznacz, rowneOdcieta } from './podpowiedzi.js';
 import { pokazPorownanie } from './porownanie.js';
+import { przewagaBledu } from './przewaga.js';
 import { el, strona } from '../stan/stan.js';
 import { opiszOdczytany } from '../stan/zbior.js';
 import { slowo } from './slowa.js';
@@ -27,73 +28,154 @@ import { slowo } from './slowa.js';
 // nodes.
 const ETAPY = ['mianowniki', 'mianownikiP', 'szkic', 'wiersze', 'krzywa', 'przyczyny'];
 
+// A result or a coarse picture of the worker, taken up by the next commit
+// (przyjmijPrzyszle), in the order they came.
+export function pokazWynik(wynik, stan, opcje) {
+  strona.plan.przyszle.push({ wynik, stan, opcje });
+  zaplanuj({ przerysuj: true, slowa: true, adres: true });
+}
+
+export function pokazSzkic(dane, stan) {
+  strona.plan.przyszle.push({ dane, stan });
+  zaplanuj({ przerysuj: true });
+}
+
+// Another form the worker computed after the result last shown, which it
+// belongs to (liczenie.js tells): taken up by the next commit, drawn and
+// told.
+export function pokazNowaForme(forma) {
+  strona.plan.przyszle.push({ forma });
+  zaplanuj({ przerysuj: true, slowa: true });
+}
+
+// What came from the worker since the last commit, the state's data now,
+// for the commit to paint; the last result of the state's texts taken up is
+// returned, for the commit's words (pokazSlowa), or null.
+export function przyjmijPrzyszle() {
+  let wynik = null;
+  for (const { wynik: w, dane, stan, opcje, forma } of strona.plan.przyszle.splice(0)) {
+    if (forma !== undefined)
+      przyjmijForme(forma);
+    else if (w === undefined)
+      przyjmijSzkic(dane, stan);
+    else
+      wynik = przyjmijWynik(w, stan, opcje) ?? wynik;
+  }
+  return wynik;
+}
+
+function przyjmijForme(forma) {
+  if (strona.daneWyniku === null)
+    return;
+  strona.daneWyniku.forma = forma;
+  // From the change handed to the worker to the form shown, beside
+  // interp-przerysowanie, its result's.
+  performance.measure('interp-forma', 'interp-zmiana');
+}
+
 // A result of the worker for `stan`, shown only while its texts are still
 // the state's; its value at the argument only while the argument is too (an
 // argument changed meanwhile has its own answer, pokazArgument). During a
 // drag, one of the drag's earlier states is drawn as a coarse picture is.
-export function pokazWynik(wynik, stan, opcje) {
+function przyjmijWynik(wynik, stan, opcje) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.ppodzialu !== s.ppodzialu) {
-    pokazSzkic(wynik.dane, stan);
-    return;
+    przyjmijSzkic(wynik.dane, stan);
+    return null;
   }
   const argument = stan.x === s.x;
-  pokazPostep(null);
-  el('przerwano').hidden = true;
+  strona.przerwano = false;
   if (!argument)
     wynik.dane.argument = strona.dane?.argument ?? null;
   przelicz(wynik);
-  if (argument)
-    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
+  wynik.przewaga = przewagaBledu(wynik.dane);
   if (opcje.dopasuj) {
     strona.widokDopasowany = dopasowanie(wynik.dane);
     strona.dopasuj = false;
   }
-  zapiszAdres(s);
-  narysuj();
+  return { wynik, stan, argument };
+}
+
+// The words of a result, once its picture is painted.
+function pokazSlowaWyniku({ wynik, stan, argument }) {
+  pokazTabele(wynik, stan);
+  if (argument)
+    pokazWartosc(wynik.wartosc, stan, wynik.punkt);
   pokazObjasnienia(wynik);
   pokazCoWidac(wynik);
   pokazLekcje();
-  pokazPorownanie();
-  pokazForme(wynik);
-  pokazOmega();
   if (!wynik.dane.usterka)
     opiszOdczytany(stan.wezly, wynik.dane.wezlyX);
   // Only now is all of it shown, the words too: the announcement waiting may
   // be made.
   strona.pokazane = { wezly: stan.wezly, ppodzialu: stan.ppodzialu, funkcja: stan.funkcja };
   odswiezOdczyt();
-  zaznaczNieaktualne();
   // From the change handed to the worker to its picture drawn.
   performance.measure('interp-przerysowanie', 'interp-zmiana');
   document.documentElement.dataset.gotowe = 'tak';
-  strona.ostatniWynik = { wynik, stan, opcje };
+  strona.ostatniWynik = { wynik, stan, argument };
 }
 
-// The words of the result and the value shown said again, in the language
-// now in force: the same result shown anew, nothing computed. A result of
-// older texts is not: the one being computed comes in this language.
+// After a change of language, what the commit's words say again besides
+// its own: the value last shown, f's notes, the panel against n and the
+// note on a cut link; and the result last shown, for pokazSlowa, while it
+// is the state's (null when it is not: the one being computed comes in this
+// language). Nothing is computed.
 export function powtorzSlowa() {
-  const w = strona.ostatniWynik;
-  const s = strona.stan;
-  if (w !== null && w.stan.wezly === s.wezly && w.stan.ppodzialu === s.ppodzialu && strona.dane === w.wynik.dane)
-    pokazWynik(w.wynik, w.stan, { ...w.opcje, dopasuj: false });
-  else if (strona.dane !== null)
-    narysuj();
   const v = strona.ostatniaWartosc;
   if (v !== null)
     pokazWartosc(v.wartosc, v.stan, v.punkt);
   powtorzFunkcje();
   powtorzZbieznosc();
   powtorzUwageLinku();
+  const w = strona.ostatniWynik;
+  const s = strona.stan;
+  return w !== null && w.stan.wezly === s.wezly && w.stan.ppodzialu === s.ppodzialu &&
+    strona.daneWyniku === w.wynik.dane ? w : null;
+}
+
+// The commit's words: what waits to be shown (a value, what stands beside
+// it, the result taken up, przyjmijPrzyszle), then the comparison, what
+// follows from the result, the progress and the note on stopping, by the
+// state.
+export function pokazSlowa(wynik) {
+  const plan = strona.plan;
+  const { wartosc, obok } = plan;
+  Object.assign(plan, { wartosc: null, obok: null });
+  if (wartosc !== null)
+    pokazWartosc(wartosc.wartosc, wartosc.stan, wartosc.punkt);
+  if (obok !== null)
+    pokazObok(obok.punkt, obok.stan);
+  if (wynik !== null)
+    pokazSlowaWyniku(wynik);
+  else
+    pokazCoWidac();
+  pokazPorownanie();
+  if (wynik !== null)
+    pokazForme(wynik.wynik);
+  else
+    pokazForme();
+  // Before the first picture there is no omega to speak of.
+  if (strona.dane !== null)
+    pokazOmega();
+  pokazPostep(strona.postep);
+  el('przerwano').hidden = !strona.przerwano;
+}
+
+// interp_eval's result line for the node text and argument of `stan`, and
+// f, P and the errors there beside it (`punkt`, null when there are none;
+// left out, what stands there stays, marked outdated, until they come),
+// shown by the next commit. The value is computed before the table, which
+// may take long.
+export function wartoscDoPokazania(wartosc, stan, punkt) {
+  strona.plan.wartosc = { wartosc, stan, punkt };
+  zaplanuj({ slowa: true });
 }
 
 // interp_eval's result line for the node text and argument of `stan`, shown
-// while they are the state's; with f, P and the errors there beside it
-// (`punkt`, null when there are none) when they are known, else what stands
-// beside it stays, marked outdated, until they come (pokazArgument). The
-// value is computed before the table, which may take long.
-export function pokazWartosc(wartosc, stan, punkt) {
+// while they are the state's, with what stands beside it when `punkt` is
+// given.
+function pokazWartosc(wartosc, stan, punkt) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
@@ -106,7 +188,6 @@ export function pokazWartosc(wartosc, stan, punkt) {
   strona.ostatniaWartosc = { wartosc, stan, punkt };
   if (punkt !== undefined)
     pokazObok(punkt, stan);
-  zaznaczNieaktualne();
 }
 
 // interp_eval's line as its text, the value at its end kept whole on one
@@ -124,6 +205,9 @@ function pokazLinie({ tekst, komunikat }) {
 }
 
 function pokazObok(punkt, stan) {
+  const s = strona.stan;
+  if (stan.wezly !== s.wezly || stan.x !== s.x)
+    return;
   pokazWynikObok(punkt);
   strona.obokDla = { wezly: stan.wezly, x: stan.x };
 }
@@ -135,30 +219,26 @@ export function pokazArgument({ punkt, argument }, stan) {
   const s = strona.stan;
   if (stan.wezly !== s.wezly || stan.x !== s.x)
     return;
-  pokazObok(punkt, stan);
-  if (strona.dane !== null && strona.pokazane?.wezly === s.wezly) {
+  strona.plan.obok = { punkt, stan };
+  const zObrazem = strona.dane !== null && strona.pokazane?.wezly === s.wezly;
+  if (zObrazem)
     strona.dane.argument = argument;
-    narysuj();
-    zapiszAdres(s);
-  }
-  zaznaczNieaktualne();
+  zaplanuj({ slowa: true, przerysuj: zObrazem, adres: zObrazem });
 }
 
 // A coarse picture of the state being computed, or while a node is dragged,
 // of the drag's state before it: the picture follows the pointer a step
 // behind rather than not at all.
-export function pokazSzkic(dane, stan) {
+function przyjmijSzkic(dane, stan) {
   const s = strona.stan;
   if ((stan.wezly === s.wezly || strona.ciagniety) && stan.ppodzialu === s.ppodzialu) {
     strona.dane = dane;
     strona.szkicDla = { wezly: stan.wezly, ppodzialu: stan.ppodzialu };
-    narysuj();
-    zaznaczNieaktualne();
   }
 }
 
 // The progress of a long computation under the picture, or nothing.
-export function pokazPostep(postep) {
+function pokazPostep(postep) {
   const widoczny = postep !== null;
   const tekst = !widoczny ? ''
     : postep.etap ? slowo('liczenie.postep', { etap: ETAPY.includes(postep.etap) ? slowo(`liczenie.etap.${postep.etap}`)
@@ -167,6 +247,12 @@ export function pokazPostep(postep) {
   if (el('postep').textContent !== tekst)
     el('postep').textContent = tekst;
   el('zatrzymaj').hidden = !widoczny;
+}
+
+// The progress as the worker's side tells it (null: none shown).
+export function postepDoPokazania(postep) {
+  strona.postep = postep;
+  zaplanuj({ slowa: true });
 }
 
 // Stopped, the page shows the last complete picture, as it does the table,
@@ -178,122 +264,38 @@ export function zatrzymaj() {
   zatrzymajLiczenie();
   if (strona.wyslane !== null)
     strona.wyslane.zatrzymane = true;
-  pokazPostep(null);
-  el('przerwano').hidden = false;
-  if (strona.dane !== strona.daneWyniku) {
-    strona.dane = strona.daneWyniku;
-    narysuj();
-  }
-  zaznaczNieaktualne();
+  strona.przerwano = true;
+  const inny = strona.dane !== strona.daneWyniku;
+  strona.dane = strona.daneWyniku;
+  zaplanuj({ slowa: true, przerysuj: inny });
 }
 
-// Under the field: the line a message names, with a caret at its column
-// (columns count bytes of UTF-8; a byte order mark is not counted).
-function oznacz(pole, tekst, blad) {
-  el(pole).setAttribute('aria-invalid', blad ? 'true' : 'false');
-  let opis = '';
-  if (blad && blad.linia > 0) {
-    let wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
-    if (blad.linia === 1 && wiersz.startsWith('\uFEFF'))
-      wiersz = wiersz.slice(1);
-    const bajty = new TextEncoder().encode(wiersz);
-    const przed = new TextDecoder().decode(bajty.slice(0, blad.kolumna - 1));
-    const widoczny = (t) => t.replace(/[\t\r\v\f]/g, ' ');
-    opis = `${slowo('pole.miejsce', { linia: blad.linia, kolumna: blad.kolumna })}\n${widoczny(wiersz)}\n` +
-           ' '.repeat(przed.length) + '^';
-  }
-  el(pole + '-miejsce').textContent = opis;
-  el(pole + '-uwaga').textContent = blad ? podpowiedz(tekst, blad) : '';
-}
-
-// What a student most likely meant by the character a message names: a
-// decimal comma, or a minus sign or a space that is not the ASCII one.
-const PODPOWIEDZI = {
-  ',': 'pole.przecinek',
-  '\u2212': 'pole.minusUnicode',
-  '\u2013': 'pole.pauza',
-  '\u2014': 'pole.dlugaPauza',
-  '\u00A0': 'pole.twardaSpacja',
-};
-// Characters that no text of numbers holds: control characters other than
-// white space, and what the UTF-8 decoder made of bytes that are not UTF-8.
-const STERUJACY = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/;
-const STERUJACE = /[\0-\x08\x0E-\x1F\x7F\uFFFD]/g;
-
-// Whether a text is a binary file's bytes rather than text with a stray
-// control character: a NUL, or one character in a hundred of its start.
-function binarny(tekst) {
-  const poczatek = tekst.slice(0, 4096);
-  return poczatek.includes('\0') || (poczatek.match(STERUJACE)?.length ?? 0) * 100 >= poczatek.length;
-}
-
-// The program's message quotes what it could not read as it reads it, in
-// bytes: a character beyond ASCII or a control character as \xNN escapes.
-// Beside it, in words, which character that is.
-function podpowiedz(tekst, blad) {
-  if (blad.linia === 0)
-    return '';
-  const wiersz = tekst.split('\n')[blad.linia - 1] ?? '';
-  const bajty = new TextEncoder().encode(wiersz.replace(/^\uFEFF/, ''));
-  const znak = [...new TextDecoder().decode(bajty.slice(blad.kolumna - 1))][0];
-  if (znak === undefined)
-    return '';
-  const kod = 'U+' + znak.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
-  if (PODPOWIEDZI[znak])
-    return slowo(PODPOWIEDZI[znak]);
-  if (STERUJACY.test(znak) && binarny(tekst))
-    return slowo('pole.binarny', { kod });
-  if (STERUJACY.test(znak))
-    return slowo('pole.sterujacy', { kod });
-  if (znak.codePointAt(0) > 0x7E) {
-    const jakBajty = [...new TextEncoder().encode(znak)].map((b) => '\\x' + b.toString(16).padStart(2, '0')).join('');
-    return slowo('pole.pozaAscii', { znak, kod, bajty: jakBajty });
-  }
-  return '';
-}
-
-// Two nodes at one abscissa make every row nan (each denominator of the
-// other nodes holds their difference, 0): which two, and on which lines of
-// the node text, under its field.
-function rowneOdcieta(tekst, pary, miejsca) {
-  const pierwszy = new Map();
-  for (let i = 0; i < pary.length / 2; ++i) {
-    const j = pierwszy.get(pary[2 * i]);
-    if (j === undefined) {
-      pierwszy.set(pary[2 * i], i);
-      continue;
-    }
-    // Node k's abscissa is value 2k, which stands at miejsca[4k].
-    const linia = (k) => tekst.slice(0, miejsca[4 * k]).split('\n').length;
-    // Each as written: -0 and +0, 1 and 1.0000000001 are one float.
-    const [a, b] = [j, i].map((k) => tekst.slice(miejsca[4 * k], miejsca[4 * k + 1]));
-    return slowo('pole.rowneOdcieta', { i: j + 1, j: i + 1, liniaI: linia(j), liniaJ: linia(i), a,
-                                        b: a === b ? '' : b });
-  }
-  return '';
-}
-
-// The programs' words and the picture's data from a result of the worker.
+// The picture's data and the nodes as read, from a result of the worker.
 function przelicz(wynik) {
+  // A node chosen that an undo, a redo or a new text took away is chosen no
+  // more, and no longer described.
+  wynik.bezWybranego = strona.wybrany >= wynik.pary.length / 2;
+  if (wynik.bezWybranego)
+    strona.wybrany = -1;
+  strona.pary = wynik.pary;
+  strona.wynikWezly = { tekst: strona.stan.wezly, pary: wynik.pary, miejsca: wynik.miejsca };
+  strona.dane = wynik.dane;
+  strona.daneWyniku = wynik.dane;
+  odczyt.wiersz = -1;
+}
+
+// The programs' words from a result of the worker: the table, the message,
+// the marked lines and the hints.
+function pokazTabele(wynik, { wezly, ppodzialu }) {
   const { tabela } = wynik;
   el('tabela').textContent = tabela.tekst ?? '';
   el('komunikat').textContent = tabela.komunikat ?? '';
 
   // A fault in the nodes is named alike by both programs.
-  const { wezly, ppodzialu } = strona.stan;
   oznacz('wezly', wezly, tabela.plik === PLIK.wezly || wynik.wartosc.plik === PLIK.wezly ? wynik.wartosc : null);
   oznacz('ppodzialu', ppodzialu, tabela.plik === PLIK.punkty ? tabela : null);
-  strona.pary = wynik.pary;
-  strona.wynikWezly = { tekst: wezly, pary: wynik.pary, miejsca: wynik.miejsca };
-  // A node chosen that an undo, a redo or a new text took away is chosen no
-  // more, and no longer described.
-  if (strona.wybrany >= wynik.pary.length / 2) {
-    strona.wybrany = -1;
+  if (wynik.bezWybranego)
     el('wybrany-opis').textContent = '';
-  }
   if (!el('wezly-uwaga').textContent && wynik.pary)
     el('wezly-uwaga').textContent = rowneOdcieta(wezly, wynik.pary, wynik.miejsca);
-  strona.dane = wynik.dane;
-  strona.daneWyniku = wynik.dane;
-  odczyt.wiersz = -1;
 }

@@ -26,7 +26,7 @@ import { formaZLinku, ustawForme } from '../slowa/forma.js';
 import { INNA, opcjePorownania } from '../slowa/porownanie.js';
 import { el, pokazPrzelaczniki, przyklad, strona, WZOR_WBUDOWANY } from './stan.js';
 import { bladWzoru, pokazFunkcje, ustawFunkcje } from '../wejscie/funkcja.js';
-import { zaplanuj } from './zatwierdzenie.js';
+import { zaplanuj } from './plan.js';
 import { pokazWPolu } from './zmiany.js';
 import { jezykPrzegladarki, jezykZLinku, ustawJezykStrony } from '../slowa/jezyk.js';
 import { slowo } from '../slowa/slowa.js';
@@ -182,7 +182,7 @@ function czytajFunkcje(wzor, proby = 3) {
       el('funkcja').value = wzor;
       pokazFunkcje(blad, 'funkcja.wLinku');
     }
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   });
 }
 
@@ -233,5 +233,5 @@ export function pokazStan() {
   pokazWPolu('wezly', strona.stan.wezly);
   pokazWPolu('ppodzialu', strona.stan.ppodzialu);
   el('argument').value = strona.stan.x;
-  zaplanuj(true);
+  zaplanuj({ przelicz: true });
 }

@@ -41,7 +41,11 @@ export const strona = {
   // Set while a formula from the address is being read by the module: no
   // state is sent meanwhile.
   funkcjaWToku: false,
-  przeliczyc: true,
+  // What the next commit does (plan.js): the flags a change sets, and what
+  // waits to be shown: the worker's results and coarse pictures come since
+  // ({ wynik, stan, opcje } or { dane, stan }), a value ({ wartosc, stan,
+  // punkt }) and what stands beside it ({ punkt, stan }).
+  plan: { przelicz: true, przerysuj: false, slowa: false, adres: false, przyszle: [], wartosc: null, obok: null },
   // The texts, argument and p range last handed to the worker, or null when
   // nothing it computes stands for them (stopped, or a module started afresh).
   wyslane: null,
@@ -58,16 +62,18 @@ export const strona = {
   // The comparison a link gave ({ rodzaj, a, b, wezly }: the family compared,
   // its interval and the node text it was for), or null.
   druga: null,
+  postep: null,  // the progress shown under the picture, or null (liczenie.js says when)
+  przerwano: false,  // the computation of the state was stopped: the note says so
   // Another form of the same polynomial shown beside the programs' direct
   // form in float (slowa/forma.js's FORMY): 'brak' for none.
   forma: 'brak',
-  ostatniPostep: null,  // what the worker last said of its progress
   pary: new Float64Array(0),  // the nodes as read, x0 y0 x1 y1 ...
   // The last result's node text, its nodes and where its values stand
   // ({ tekst, pary, miejsca }), for an edit on the picture.
   wynikWezly: null,
   uklad: null,
   lista: null,  // the display list last painted (lista.js)
+  rysunki: 0,  // how many times the picture has been painted, for scripts
   // The view: the user's once zoomed or panned (then in the address), else
   // the one that frames the data, refitted only when the texts change other
   // than by moving nodes on the picture.

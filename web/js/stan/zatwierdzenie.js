@@ -1,26 +1,58 @@
-// The commit: however many changes come in one animation frame, the next
-// frame either hands the state to the worker (a text or the view changed)
-// or only redraws. Touches the state (stan.js) and the worker's side
-// (liczenie.js).
+// The commit: however many changes come in one animation frame, each set
+// its flags (plan.js), and the next frame does each flagged step once, in
+// this order: what the worker sent taken up as the state's data, the state
+// to the worker (or the argument alone), the picture painted, the words
+// rewritten, the address written; then what is outdated is marked and the
+// panel against n told. A worker's result sets flags too: nothing else
+// paints or rewrites the words. Touches the state (stan.js)
+// and the worker's side (liczenie.js).
 
-import { liczArgumentWTle, liczWTle, maRobotnika } from './liczenie.js';
+import { zapiszAdres } from './adres.js';
+import { liczArgumentWTle, liczWTle } from './liczenie.js';
 import { zaznaczNieaktualne } from '../slowa/nieaktualne.js';
+import { podlaczZatwierdzenie } from './plan.js';
+import { maRobotnika } from './robotnicy.js';
 import { narysuj } from '../obraz/plotno.js';
-import { powtorzSlowa } from '../slowa/wynik.js';
 import { opcjePorownania } from '../slowa/porownanie.js';
 import { strona } from './stan.js';
+import { pokazSlowa, powtorzSlowa, przyjmijPrzyszle } from '../slowa/wynik.js';
+import { zbieznoscPoZmianie } from '../obraz/zbieznosc.js';
 
-// One commit in the next frame, however many changes come before it.
-export function zaplanuj(przeliczyc) {
-  strona.przeliczyc ||= przeliczyc;
-  if (!strona.zaplanowane) {
-    strona.zaplanowane = true;
-    requestAnimationFrame(zatwierdz);
+const tenSam = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// The state to the worker, unless what it computes already stands for it:
+// then an argument changed is computed alone, and a view moved and reset
+// within one frame is only painted again.
+function przelicz() {
+  const s = strona.stan;
+  const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
+  const zakres = w && [w.x0, w.x1];
+  const lambda = strona.przelaczniki.pokazLambda;
+  const omega = strona.przelaczniki.pokazOmega;
+  const wyslane = strona.wyslane;
+  // The other node family, when compared: a state computed with it serves
+  // without it too, as one computed with the Lebesgue function does.
+  const porownaj = opcjePorownania();
+  // Another form likewise: one computed with the state serves without it.
+  const forma = strona.forma;
+  if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
+      wyslane.funkcja === strona.funkcja &&
+      wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
+      (!lambda || wyslane.lambda) && (!omega || wyslane.omega) &&
+      (porownaj === null || tenSam(wyslane.porownaj, porownaj)) && (forma === 'brak' || wyslane.forma === forma)) {
+    if (wyslane.x !== s.x) {
+      const { wezly, x } = s;
+      liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
+    }
+    wyslane.x = s.x;
+    strona.plan.przerysuj = true;
+    return;
   }
-  // A change of the texts or the argument: what shows the previous ones is
-  // marked at once, not at the next check.
-  if (przeliczyc)
-    zaznaczNieaktualne();
+  strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
+                     dopasuj: strona.dopasuj, lambda, omega, porownaj, forma };
+  performance.mark('interp-zmiana');
+  liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
+                                                dopasuj: strona.dopasuj, lambda, omega, porownaj, forma });
 }
 
 export function zatwierdz() {
@@ -29,50 +61,31 @@ export function zatwierdz() {
   // state computed has the f it gives, or the default.
   if (!maRobotnika() || strona.funkcjaWToku)
     return;
-  // Another language: the words said again from what is shown.
-  if (strona.przemowic) {
+  const plan = strona.plan;
+  const wynik = przyjmijPrzyszle();
+  if (plan.przelicz) {
+    plan.przelicz = false;
+    przelicz();
+  }
+  if (plan.przerysuj) {
+    plan.przerysuj = false;
+    if (strona.dane !== null)
+      narysuj();
+  }
+  if (plan.slowa) {
+    plan.slowa = false;
+    // Another language: the words of what is shown said again, from the
+    // result last shown when no newer one came.
+    const przemowic = strona.przemowic;
     strona.przemowic = false;
-    powtorzSlowa();
+    pokazSlowa(wynik ?? (przemowic ? powtorzSlowa() : null));
   }
-  if (strona.przeliczyc) {
-    strona.przeliczyc = false;
-    const s = strona.stan;
-    const w = strona.widok ?? (strona.dopasuj ? null : strona.widokDopasowany);
-    const zakres = w && [w.x0, w.x1];
-    const lambda = strona.przelaczniki.pokazLambda;
-    const omega = strona.przelaczniki.pokazOmega;
-    const wyslane = strona.wyslane;
-    // The other node family, when compared: a state computed with it serves
-    // without it too, as one computed with the Lebesgue function does.
-    const porownaj = opcjePorownania();
-    // Another form likewise: one computed with the state serves without it.
-    const forma = strona.forma;
-    const tenSam = (a, b) => JSON.stringify(a) === JSON.stringify(b);
-    // An argument changed while the texts and the view stay: its value alone
-    // is computed, and whatever the worker computes for the texts goes on.
-    if (wyslane !== null && wyslane.wezly === s.wezly && wyslane.ppodzialu === s.ppodzialu &&
-        wyslane.funkcja === strona.funkcja &&
-        wyslane.dopasuj === strona.dopasuj && String(wyslane.zakres) === String(zakres) &&
-        (!lambda || wyslane.lambda) && (!omega || wyslane.omega) &&
-        (porownaj === null || tenSam(wyslane.porownaj, porownaj)) && (forma === 'brak' || wyslane.forma === forma)) {
-      if (wyslane.x !== s.x) {
-        const { wezly, x } = s;
-        liczArgumentWTle({ ...s, funkcja: strona.funkcja }, () => strona.stan.wezly === wezly && strona.stan.x === x);
-      }
-      wyslane.x = s.x;
-      // A view moved and reset within one frame comes back to what was sent:
-      // the data serves, drawn in the view as it is now.
-      if (strona.dane !== null)
-        narysuj();
-      return;
-    }
-    strona.wyslane = { wezly: s.wezly, ppodzialu: s.ppodzialu, x: s.x, funkcja: strona.funkcja, zakres,
-                       dopasuj: strona.dopasuj, lambda, omega, porownaj, forma };
-    strona.ostatniPostep = null;
-    performance.mark('interp-zmiana');
-    liczWTle({ ...s, funkcja: strona.funkcja }, { szkic: true, ruch: strona.ciagniety, zakres,
-                  dopasuj: strona.dopasuj, lambda, omega, porownaj, forma });
-  } else if (strona.dane !== null) {
-    narysuj();
+  if (plan.adres) {
+    plan.adres = false;
+    zapiszAdres(strona.stan);
   }
+  zaznaczNieaktualne();
+  zbieznoscPoZmianie();
 }
+
+podlaczZatwierdzenie(zatwierdz, zaznaczNieaktualne);

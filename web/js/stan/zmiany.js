@@ -6,11 +6,10 @@
 
 import { cofnij, historia, zapamietaj } from './historia.js';
 import { zapowiedz } from '../slowa/objasnienia.js';
-import { narysuj } from '../obraz/plotno.js';
 import { el, strona } from './stan.js';
 import { ustawFunkcje } from '../wejscie/funkcja.js';
 import { pokazZbiorStanu } from './zbior.js';
-import { zaplanuj } from './zatwierdzenie.js';
+import { zaplanuj } from './plan.js';
 import { slowo } from '../slowa/slowa.js';
 
 // While a node is dragged its field is rewritten at most this often.
@@ -23,7 +22,7 @@ export function ustawTekst(pole, tekst, dopasuj = true) {
   pokazTekst(pole, !strona.ciagniety);
   pokazZbiorStanu();
   strona.dopasuj ||= dopasuj;
-  zaplanuj(true);
+  zaplanuj({ przelicz: true });
 }
 
 // The field shows its text; while a node is dragged, at most every
@@ -119,12 +118,11 @@ export function cofnijZmiane(naprzod) {
 // The view moved by the user: kept, and written in the address.
 export function ustawWidok(widok) {
   strona.widok = widok;
-  narysuj();
-  zaplanuj(true);
+  zaplanuj({ przelicz: true, przerysuj: true });
 }
 
 export function pokazWszystko() {
   strona.widok = null;
   strona.dopasuj = true;
-  zaplanuj(true);
+  zaplanuj({ przelicz: true });
 }

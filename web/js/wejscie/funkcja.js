@@ -8,7 +8,7 @@
 import { wygenerowane } from '../stan/generator.js';
 import { zapytaj } from '../stan/liczenie.js';
 import { el, strona } from '../stan/stan.js';
-import { zaplanuj } from '../stan/zatwierdzenie.js';
+import { zaplanuj } from '../stan/plan.js';
 import { slowo } from '../slowa/slowa.js';
 
 // The key of what to do about each fault the module names, by the module's
@@ -59,7 +59,7 @@ export function ustawFunkcje(tekst) {
   if (tekst !== strona.funkcja) {
     strona.funkcja = tekst;
     strona.dopasuj = true;
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   }
   pokazFunkcje();
 }

@@ -14,7 +14,7 @@ import { widokTeraz } from '../obraz/plotno.js';
 import { el, strona } from '../stan/stan.js';
 import { przybliz } from '../obraz/widok.js';
 import { liczbaFloat, tekstWezlow } from '../stan/wezly.js';
-import { zaplanuj } from '../stan/zatwierdzenie.js';
+import { zaplanuj } from '../stan/plan.js';
 import { cofnijZmiane, pokazHistorie, pokazWszystko, ustawWidok } from '../stan/zmiany.js';
 import { slowo } from '../slowa/slowa.js';
 
@@ -23,7 +23,7 @@ export const STRZALKI = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1
 
 export function wybierz(i) {
   strona.wybrany = i;
-  zaplanuj(false);
+  zaplanuj({ przerysuj: true });
   clearTimeout(wybierz.ogloszenie);
   wybierz.ogloszenie = setTimeout(oglosWybrany, 500);
 }

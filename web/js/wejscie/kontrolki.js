@@ -4,8 +4,7 @@
 // the keys, the canvas's size, and the address changed by hand. Touches the
 // controls' elements; changes go through zmiany.js.
 
-import { pokazStan, zapiszAdres } from '../stan/adres.js';
-import { pokazCoWidac } from '../slowa/coWidac.js';
+import { pokazStan } from '../stan/adres.js';
 import { podlaczDruk } from '../obraz/druk.js';
 import { wygenerowane } from '../stan/generator.js';
 import { koniecRuchu } from './edycja.js';
@@ -14,16 +13,14 @@ import { klawiszStrony, klawiszWykresu, STRZALKI, wybierz } from './klawisze.js'
 import { podlaczLekcje } from '../slowa/lekcje.js';
 import { podlaczObjasnienia } from '../slowa/objasnienia.js';
 import { odswiezOdczyt } from '../slowa/odczyt.js';
-import { pokazOmega } from '../slowa/omega.js';
-import { dopasujPlotno, narysuj, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
-import { pokazPorownanie } from '../slowa/porownanie.js';
-import { pokazForme, ustawForme } from '../slowa/forma.js';
+import { dopasujPlotno, sledzGestosc, sledzOdczyt } from '../obraz/plotno.js';
+import { ustawForme } from '../slowa/forma.js';
 import { el, PRZELACZNIKI, przyklad, strona } from '../stan/stan.js';
 import { podlaczSuwak } from './suwak.js';
 import { podlaczWykres } from './wykres.js';
 import { zatrzymaj } from '../slowa/wynik.js';
 import { ustawJezykStrony } from '../slowa/jezyk.js';
-import { zaplanuj } from '../stan/zatwierdzenie.js';
+import { zaplanuj, zatwierdzTeraz } from '../stan/plan.js';
 import { pokazZbiorStanu } from '../stan/zbior.js';
 import { cofnijZmiane, pokazWszystko, zmien } from '../stan/zmiany.js';
 
@@ -56,34 +53,19 @@ function zapisz(pole) {
 // only while shown. The comparison is computed for the state when turned on, and again
 // when the generator's family or interval changes; turned off, only hidden.
 // The generator's switch for the points changes nothing until it is used.
+// Each gives the commit's flags (plan.js), which it makes at once.
 const PO_PRZELACZENIU = {
-  pokazP: () => przerysujIZapisz(false),
-  stalaSkala: () => przerysujIZapisz(false),
-  pokazLambda: () => przerysujIZapisz(true),
-  pokazOmega: () => {
-    pokazOmega();
-    przerysujIZapisz(true);
-  },
-  porownaj: () => {
-    pokazPorownanie();
-    pokazOmega();
-    pokazCoWidac();
-    if (strona.dane !== null)
-      narysuj();
-    zapiszAdres(strona.stan);
-    zaplanuj(strona.przelaczniki.porownaj);
-  },
+  pokazP: () => ({ przerysuj: true, adres: true }),
+  stalaSkala: () => ({ przerysuj: true, adres: true }),
+  pokazLambda: () => ({ przelicz: true, adres: true }),
+  pokazOmega: () => ({ przelicz: true, slowa: true, adres: true }),
+  porownaj: (tak) => ({ przelicz: tak, przerysuj: true, slowa: true, adres: true }),
 };
-
-function przerysujIZapisz(przeliczyc) {
-  zaplanuj(przeliczyc);
-  zapiszAdres(strona.stan);
-}
 
 // The canvas takes its new size, and the picture is drawn at it.
 function zmienRozmiar() {
   dopasujPlotno();
-  zaplanuj(false);
+  zaplanuj({ przerysuj: true });
 }
 
 export function podlaczKontrolki() {
@@ -93,12 +75,12 @@ export function podlaczKontrolki() {
       // typed far off comes into view (a view the user set stays).
       strona.stan[pole] = el(pole).value;
       strona.dopasuj = true;
-      zaplanuj(true);
+      zaplanuj({ przelicz: true });
     });
   }
   el('argument').addEventListener('input', () => {
     strona.stan.x = el('argument').value;
-    zaplanuj(true);
+    zaplanuj({ przelicz: true });
   });
   for (const przycisk of document.querySelectorAll('[data-przyklad]')) {
     przycisk.addEventListener('click', () =>
@@ -119,7 +101,8 @@ export function podlaczKontrolki() {
   for (const [pole, { id }] of Object.entries(PRZELACZNIKI)) {
     el(id).addEventListener('change', () => {
       strona.przelaczniki[pole] = el(id).checked;
-      PO_PRZELACZENIU[pole]?.();
+      if (PO_PRZELACZENIU[pole])
+        zatwierdzTeraz(PO_PRZELACZENIU[pole](el(id).checked));
     });
   }
   for (const pole of ['gen-rodzaj', 'gen-a', 'gen-b']) {
@@ -129,23 +112,18 @@ export function podlaczKontrolki() {
       if (!z.detail?.zbior)
         strona.druga = null;
       if (strona.przelaczniki.porownaj)
-        zaplanuj(true);
+        zaplanuj({ przelicz: true });
     });
   }
   el('jezyk').addEventListener('change', () => {
     strona.jezykWybrany = true;
     ustawJezykStrony(el('jezyk').value);
-    zapiszAdres(strona.stan);
-    zaplanuj(false);
+    zaplanuj({ przerysuj: true, slowa: true, adres: true });
   });
   // Another form: computed for the state when chosen; 'brak' only hides it.
   el('forma').addEventListener('change', () => {
     ustawForme(el('forma').value);
-    pokazForme();
-    if (strona.dane !== null)
-      narysuj();
-    zapiszAdres(strona.stan);
-    zaplanuj(strona.forma !== 'brak');
+    zatwierdzTeraz({ przelicz: strona.forma !== 'brak', przerysuj: true, slowa: true, adres: true });
     odswiezOdczyt();
   });
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
@@ -160,7 +138,7 @@ export function podlaczKontrolki() {
   window.addEventListener('hashchange', pokazStan);
   new ResizeObserver(zmienRozmiar).observe(el('wykres'));
   sledzGestosc(zmienRozmiar);
-  sledzOdczyt(() => zaplanuj(false));
+  sledzOdczyt(() => zaplanuj({ przerysuj: true }));
   podlaczWykres();
   podlaczObjasnienia();
   podlaczDruk();
