@@ -18,10 +18,9 @@ import { zapytajBezPospiechu } from '../stan/liczenie.js';
 import { powiedz, slowo } from '../slowa/slowa.js';
 import { el, strona } from '../stan/stan.js';
 import { liczba9, planGeneratora, tekstWezlow } from '../stan/wezly.js';
-import {
-  CZESCI, DO, ILE, KODY_FORM, nWezlow, OD, panel, POLE, POLE_FORMY, punkt, RODZAJE, rodzina, rysowana,
-} from './zbieznoscDane.js';
+import { CZESCI, DO, ILE, nWezlow, OD, panel, POLE, punkt, RODZAJE, rodzina, rysowana } from './zbieznoscDane.js';
 import { opisZbioru, pokazLegendeFormy, pokazOpis } from '../slowa/zbieznoscOpis.js';
+import { przeliczFormy } from './zbieznoscFormy.js';
 import { rysujZbieznosc } from './zbieznoscRysunek.js';
 import { zmien } from '../stan/zmiany.js';
 
@@ -35,7 +34,7 @@ async function przelicz(a, b, p, f) {
   // The old picture stays, dimmed, until the new one is drawn.
   Object.assign(panel, { a, b, p, f, liczby: null, linie: null, teksty: null, wezly: null, biezacy: -1, wybrany: -1,
                          forma: 'brak', formy: null, najlepszeFormy: null });
-  formaWToku = null;
+  panel.formaWToku = null;
   pokazLegendeFormy();
   el('zbieznosc-wybor').textContent = '';
   const sekcja = el('zbieznosc').closest('section');
@@ -112,49 +111,6 @@ function sprawdzStan() {
   }
 }
 
-// The study with the form chosen, for the numbers the panel shows, one n a
-// call; its curves drawn once all are in.
-let formaWToku = null;
-
-async function przeliczFormy(forma) {
-  const { a, b, p, f } = panel;
-  const aktualne = () => panel.a === a && panel.b === b && panel.p === p && panel.f === f && formaWToku === forma;
-  formaWToku = forma;
-  const formy = new Float64Array(2 * ILE * POLE_FORMY);
-  for (let n = OD; n <= DO; ++n) {
-    const w = await zapytajBezPospiechu('zbieznoscFormy', p, Number(a), Number(b), n, n, 1, KODY_FORM[forma], f);
-    if (!aktualne())
-      return;
-    if (!w.liczby) {
-      formaWToku = null;
-      return napis(w.komunikat ?? '');
-    }
-    formy.set(w.liczby.subarray(0, POLE_FORMY), (n - OD) * POLE_FORMY);
-    formy.set(w.liczby.subarray(POLE_FORMY), (ILE + n - OD) * POLE_FORMY);
-  }
-  // Each family's smallest total among the sets whose rows are all numbers.
-  const najlepsze = [0, 1].map((r) => {
-    let najlepszy = -1;
-    for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-      const v = formy[i * POLE_FORMY + 2];
-      if (formy[i * POLE_FORMY + 3] === 0 && v > 0 && (najlepszy < 0 || v < formy[najlepszy * POLE_FORMY + 2]))
-        najlepszy = i;
-    }
-    return najlepszy;
-  });
-  const razem = Float64Array.from(najlepsze, (i) => (i < 0 ? NaN : formy[i * POLE_FORMY + 2]));
-  const wydruk = await zapytajBezPospiechu('g', razem);
-  if (!aktualne())
-    return;
-  const teksty = (wydruk.tekst ?? '').split('\n');
-  const najlepszeFormy = najlepsze.map((i, r) => (i < 0 ? null : { n: nWezlow(i), tekst: teksty[r] }));
-  Object.assign(panel, { forma, formy, najlepszeFormy });
-  formaWToku = null;
-  pokazLegendeFormy();
-  pokazOpis();
-  rysujZbieznosc();
-}
-
 // Told of every commit and of the generator's interval typed: the study
 // again when what it stands for changed, else the state's mark.
 export function zbieznoscPoZmianie() {
@@ -165,16 +121,15 @@ export function zbieznoscPoZmianie() {
   }
   sprawdzStan();
   // The form's curves follow the select once the panel's own numbers are in.
-  if (panel.liczby === null || strona.forma === panel.forma || strona.forma === formaWToku)
+  if (panel.liczby === null || strona.forma === panel.forma || strona.forma === panel.formaWToku)
     return;
   if (strona.forma === 'brak') {
-    Object.assign(panel, { forma: 'brak', formy: null, najlepszeFormy: null });
-    formaWToku = null;
+    Object.assign(panel, { forma: 'brak', formy: null, najlepszeFormy: null, formaWToku: null });
     pokazLegendeFormy();
     pokazOpis();
     rysujZbieznosc();
   } else {
-    przeliczFormy(strona.forma);
+    przeliczFormy(strona.forma, napis);
   }
 }
 

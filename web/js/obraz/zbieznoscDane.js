@@ -38,8 +38,9 @@ export const panel = {
   wezly: null, biezacy: -1, wybrany: -1, rzut: null,
   // The form whose numbers `formy` holds (POLE_FORMY a set, as `liczby`), and
   // its smallest total over the sets whose rows are all numbers, as printed,
-  // for each family; 'brak' and null for none.
-  forma: 'brak', formy: null, najlepszeFormy: null,
+  // for each family; 'brak' and null for none. `formaWToku`: the form whose
+  // numbers are being computed, null when none is.
+  forma: 'brak', formy: null, najlepszeFormy: null, formaWToku: null,
 };
 export const liczbaFormy = (i, kolumna) => panel.formy[i * POLE_FORMY + kolumna];
 
