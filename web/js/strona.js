@@ -12,9 +12,8 @@ import { dopasujPlotno } from './obraz/plotno.js';
 import { el, strona } from './stan/stan.js';
 import { podlaczZbieznosc } from './obraz/zbieznosc.js';
 import { zaplanuj } from './stan/plan.js';
-import {
-  pokazArgument, pokazNowaForme, pokazSzkic, pokazWynik, postepDoPokazania, wartoscDoPokazania,
-} from './slowa/wynik.js';
+import { pokazArgument, wartoscDoPokazania } from './slowa/wartosc.js';
+import { pokazNowaForme, pokazSzkic, pokazWynik, postepDoPokazania } from './slowa/wynik.js';
 import { zatwierdz } from './stan/zatwierdzenie.js';
 import { slowo, wypelnijStrone } from './slowa/slowa.js';
 
