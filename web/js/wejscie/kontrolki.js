@@ -68,7 +68,8 @@ function zmienRozmiar() {
   zaplanuj({ przerysuj: true });
 }
 
-export function podlaczKontrolki() {
+// The texts' fields, the examples, the generator and the files.
+function podlaczTeksty() {
   for (const pole of ['wezly', 'ppodzialu']) {
     el(pole).addEventListener('input', () => {
       // Typed, as loaded or generated, the texts are framed anew: a node
@@ -95,8 +96,11 @@ export function podlaczKontrolki() {
   }
   for (const przycisk of document.querySelectorAll('[data-zapisz]'))
     przycisk.addEventListener('click', () => zapisz(przycisk.dataset.zapisz));
-  el('zatrzymaj').addEventListener('click', zatrzymaj);
-  el('pokaz-wszystko').addEventListener('click', pokazWszystko);
+}
+
+// The switches, the generator's family and interval (for the comparison),
+// the language and the other form.
+function podlaczWybory() {
   // A switch's checkbox sets its field of the state, then the page follows.
   for (const [pole, { id }] of Object.entries(PRZELACZNIKI)) {
     el(id).addEventListener('change', () => {
@@ -126,6 +130,13 @@ export function podlaczKontrolki() {
     zatwierdzTeraz({ przelicz: strona.forma !== 'brak', przerysuj: true, slowa: true, adres: true });
     odswiezOdczyt();
   });
+}
+
+export function podlaczKontrolki() {
+  podlaczTeksty();
+  podlaczWybory();
+  el('zatrzymaj').addEventListener('click', zatrzymaj);
+  el('pokaz-wszystko').addEventListener('click', pokazWszystko);
   el('cofnij').addEventListener('click', () => cofnijZmiane(false));
   el('ponow').addEventListener('click', () => cofnijZmiane(true));
   document.addEventListener('keydown', klawiszStrony);
