@@ -107,24 +107,31 @@ function odNan(ctx, { x, y }) {
   }
 }
 
-// Family r's part in column k: its line through the sets where it is a
-// known value (a bound is no value: the line stops at it), then each set's
-// marker, or the bound's bar.
-function czesc(ctx, { x, y }, r, nazwa, k) {
+// Family r's line in the look of curve `nazwa` through its sets' positive
+// finite values, `wartosc(i)`, broken where one is not; the style stays set
+// for the markers.
+function liniaRodziny(ctx, { x, y }, r, nazwa, wartosc) {
   ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
   ctx.lineWidth = 1.5;
   ctx.setLineDash(KRESKI[nazwa]);
   ctx.beginPath();
   let dalej = false;
   for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-    const v = liczba(i, k);
-    const ok = v > 0 && Number.isFinite(v) && !(k === K.interpolacja && ograniczenie(i));
+    const v = wartosc(i);
+    const ok = v > 0 && Number.isFinite(v);
     if (ok)
       dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
     dalej = ok;
   }
   ctx.stroke();
   ctx.setLineDash([]);
+}
+
+// Family r's part in column k: its line through the sets where it is a
+// known value (a bound is no value: the line stops at it), then each set's
+// marker, or the bound's bar.
+function czesc(ctx, { x, y }, r, nazwa, k) {
+  liniaRodziny(ctx, { x, y }, r, nazwa, (i) => (k === K.interpolacja && ograniczenie(i) ? NaN : liczba(i, k)));
   for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
     const v = rysowana(i, k);
     if (k === K.interpolacja && ograniczenie(i)) {
@@ -139,20 +146,7 @@ function czesc(ctx, { x, y }, r, nazwa, k) {
 // Family r's part in column k of the other form's study: its line and its
 // markers, in that form's curve's look.
 function czescFormy(ctx, { x, y }, r, nazwa, k) {
-  ctx.strokeStyle = ctx.fillStyle = KOLOR[nazwa];
-  ctx.lineWidth = 1.5;
-  ctx.setLineDash(KRESKI[nazwa]);
-  ctx.beginPath();
-  let dalej = false;
-  for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
-    const v = liczbaFormy(i, k);
-    const ok = v > 0 && Number.isFinite(v);
-    if (ok)
-      dalej ? ctx.lineTo(x.naPiksel(nWezlow(i)), y.naPiksel(v)) : ctx.moveTo(x.naPiksel(nWezlow(i)), y.naPiksel(v));
-    dalej = ok;
-  }
-  ctx.stroke();
-  ctx.setLineDash([]);
+  liniaRodziny(ctx, { x, y }, r, nazwa, (i) => liczbaFormy(i, k));
   for (let i = r * ILE; i < (r + 1) * ILE; ++i) {
     const v = liczbaFormy(i, k);
     if (v > 0 && Number.isFinite(v)) {
