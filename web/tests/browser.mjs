@@ -169,6 +169,22 @@ export async function saved(page, click) {
   return { name, bytes: Buffer.from(bytes) };
 }
 
+// The picture saved as PNG: the texts it draws, recorded from the canvas as
+// it is drawn, and its bytes.
+export async function savedPicture(page) {
+  await page.evaluate(() => {
+    window.napisane = [];
+    const pisz = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (tekst, ...reszta) {
+      if (this.canvas !== document.getElementById('wykres'))
+        window.napisane.push(String(tekst));
+      return pisz.call(this, tekst, ...reszta);
+    };
+  });
+  const { bytes } = await saved(page, () => page.click('#zapisz-png'));
+  return { texts: await page.evaluate(() => window.napisane), bytes };
+}
+
 // The page as print lays it out, as the browser's print command leaves it:
 // print media (playwright-core cannot emulate it in Firefox, over WebDriver
 // BiDi: there the page's print rules are made to apply to the screen) and

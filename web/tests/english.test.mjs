@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { JEZYKI } from '../js/slowa/slowa.js';
-import { engine, launch, openPage, saved, settled } from './browser.mjs';
+import { engine, launch, openPage, savedPicture, settled } from './browser.mjs';
 import { table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -120,21 +120,6 @@ function zapisujPlotna() {
 const naPlotnach = (page) => page.evaluate(() => window.naPlotnach.splice(0).join('\n'));
 const EN = { locale: 'en-US', init: zapisujPlotna };
 
-// The texts a saved picture draws, recorded from the canvas as it is drawn.
-async function obrazPng(page) {
-  await page.evaluate(() => {
-    window.napisane = [];
-    const pisz = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (tekst, ...reszta) {
-      if (this.canvas !== document.getElementById('wykres'))
-        window.napisane.push(String(tekst));
-      return pisz.call(this, tekst, ...reszta);
-    };
-  });
-  await saved(page, () => page.click('#zapisz-png'));
-  return page.evaluate(() => window.napisane.join('\n'));
-}
-
 // The printed page's text (Chromium prints to PDF; poppler-utils reads it).
 function tekstPdf(pdf) {
   const folder = mkdtempSync(join(tmpdir(), 'interp-en-'));
@@ -187,7 +172,7 @@ for (const { nazwa, hash } of STANY) {
     assert.deepEqual(polskieW(await widoczne(page)), [], 'on screen');
     assert.deepEqual(polskieW(await naPlotnach(page)), [], 'on the canvases');
     if (!hash.includes('x%0A'))
-      assert.deepEqual(polskieW(await obrazPng(page)), [], 'in the PNG');
+      assert.deepEqual(polskieW((await savedPicture(page)).texts.join('\n')), [], 'in the PNG');
     if (engine === 'chromium') {
       const dozwolone = new Set((await wydrukProgramow(page)).toLowerCase().match(/[a-z]{4,}/g));
       const wydruk = polskieW(tekstPdf(await page.pdf())).filter((w) => !dozwolone.has(w));
@@ -210,7 +195,7 @@ test('in English, each lesson: no Polish word of the page\'s own, on screen and 
     assert.notEqual(await page.textContent('#lekcja-opis'), '', lekcja);
     assert.deepEqual(polskieW(await widoczne(page)), [], `${lekcja} on screen`);
     assert.deepEqual(polskieW(await naPlotnach(page)), [], `${lekcja} on the canvases`);
-    assert.deepEqual(polskieW(await obrazPng(page)), [], `${lekcja} in the PNG`);
+    assert.deepEqual(polskieW((await savedPicture(page)).texts.join('\n')), [], `${lekcja} in the PNG`);
     assert.equal(await page.getAttribute('html', 'lang'), 'en');
   }
   assert.deepEqual(errors, []);

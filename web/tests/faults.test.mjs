@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { engine, launch, openPage, saved, settled } from './browser.mjs';
+import { engine, launch, openPage, savedPicture, settled } from './browser.mjs';
 import { table } from './native.mjs';
 
 const pageUrl = pathToFileURL(process.env.INTERP_PAGE).href;
@@ -366,21 +366,6 @@ test('the picture marks the point the read-out describes', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
-
-// The texts a saved picture draws, recorded from the canvas as it is drawn.
-async function savedPicture(page) {
-  await page.evaluate(() => {
-    window.napisane = [];
-    const pisz = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function (tekst, ...reszta) {
-      if (this.canvas !== document.getElementById('wykres'))
-        window.napisane.push(String(tekst));
-      return pisz.call(this, tekst, ...reszta);
-    };
-  });
-  const { bytes } = await saved(page, () => page.click('#zapisz-png'));
-  return { texts: await page.evaluate(() => window.napisane), bytes };
-}
 
 // The PNG's pixels, each row unfiltered, as [r, g, b(, a)] rows.
 function pngRows(bytes) {
