@@ -5,23 +5,12 @@
 // runs across the nodes, never across the points), so the values are the
 // same bits however the points are split. Pure functions; touches nothing.
 
-import { rozloz, UKLADY, zloz } from './uklady.js';
+import { polacz, rozloz, UKLADY, zloz } from './uklady.js';
 
 // The bounds of `ile` slices of `dlugosc` points, as even as they can be:
 // slice j is [granice[j], granice[j + 1]).
 export function granice(dlugosc, ile) {
   return Array.from({ length: ile + 1 }, (_, j) => Math.floor((j * dlugosc) / ile));
-}
-
-// The arrays one after another.
-function polacz(tablice) {
-  const razem = new Float64Array(tablice.reduce((suma, t) => suma + t.length, 0));
-  let od = 0;
-  for (const t of tablice) {
-    razem.set(t, od);
-    od += t.length;
-  }
-  return razem;
 }
 
 // The krzywa answers for consecutive slices (each with its own parts, L

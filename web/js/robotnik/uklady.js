@@ -76,12 +76,16 @@ export function rozloz(nazwa, liczby) {
 // The doubles of a result laid out as UKLADY[nazwa], from its parts by name
 // (each an array, or a number for a part of length 1): rozloz's inverse.
 export function zloz(nazwa, skladniki) {
-  const kawalki = UKLADY[nazwa].map(([skladnik, dl]) => (dl === jeden ? [skladniki[skladnik]] : skladniki[skladnik]));
-  const liczby = new Float64Array(kawalki.reduce((suma, k) => suma + k.length, 0));
+  return polacz(UKLADY[nazwa].map(([skladnik, dl]) => (dl === jeden ? [skladniki[skladnik]] : skladniki[skladnik])));
+}
+
+// The arrays one after another, as doubles.
+export function polacz(tablice) {
+  const razem = new Float64Array(tablice.reduce((suma, t) => suma + t.length, 0));
   let od = 0;
-  for (const k of kawalki) {
-    liczby.set(k, od);
-    od += k.length;
+  for (const t of tablice) {
+    razem.set(t, od);
+    od += t.length;
   }
-  return liczby;
+  return razem;
 }
