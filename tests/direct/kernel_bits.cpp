@@ -13,9 +13,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "bit_points.h"
@@ -24,29 +21,19 @@
 #include "programs/table.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: interp_kernel_bits WEZLY PUNKTY [WEZLY PUNKTY ...]\n");
-    return 2;
-  }
-  for (int a = 1; a < argc; a += 2) {
-    std::vector<interp::wezel> wezly;
-    std::vector<float> punkty;
-    if (interp::read_nodes(argv[a], wezly).ec != interp::read_errc::ok ||
-        !read_bit_points(argv[a + 1], punkty)) {
-      std::fprintf(stderr, "interp_kernel_bits: cannot read %s or %s\n", argv[a], argv[a + 1]);
-      return 1;
-    }
-    std::vector<float> wartosci(punkty.size());
-    for (const interp::isa_level level : interp::isa_levels) {
-      if (!interp::isa_supported(level))
-        continue;
-      interp::lagrange_wiele_at(level, wezly.data(), static_cast<int>(wezly.size()), punkty.data(),
-                                wartosci.data(), punkty.size());
-      std::printf("%s", interp::isa_name(level));
-      for (const float v : wartosci)
-        std::printf(" %016" PRIx64, std::bit_cast<std::uint64_t>(static_cast<double>(v)));
-      std::printf("\n");
-    }
-  }
-  return 0;
+  return for_each_bit_table(
+      "interp_kernel_bits", argc, argv,
+      [](const std::vector<interp::wezel>& wezly, const std::vector<float>& punkty) {
+        std::vector<float> wartosci(punkty.size());
+        for (const interp::isa_level level : interp::isa_levels) {
+          if (!interp::isa_supported(level))
+            continue;
+          interp::lagrange_wiele_at(level, wezly.data(), static_cast<int>(wezly.size()),
+                                    punkty.data(), wartosci.data(), punkty.size());
+          std::printf("%s", interp::isa_name(level));
+          for (const float v : wartosci)
+            std::printf(" %016" PRIx64, std::bit_cast<std::uint64_t>(static_cast<double>(v)));
+          std::printf("\n");
+        }
+      });
 }

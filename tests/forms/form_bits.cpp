@@ -15,9 +15,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "bit_points.h"
@@ -26,33 +23,23 @@
 #include "programs/table.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: interp_form_bits WEZLY PUNKTY [WEZLY PUNKTY ...]\n");
-    return 2;
-  }
-  for (int a = 1; a < argc; a += 2) {
-    std::vector<interp::wezel> wezly;
-    std::vector<float> punkty;
-    if (interp::read_nodes(argv[a], wezly).ec != interp::read_errc::ok ||
-        !read_bit_points(argv[a + 1], punkty)) {
-      std::fprintf(stderr, "interp_form_bits: cannot read %s or %s\n", argv[a], argv[a + 1]);
-      return 1;
-    }
-    const int n = static_cast<int>(wezly.size());
-    std::vector<double> wartosci(punkty.size());
-    std::vector<interp::przyczyna_formy> przyczyny(punkty.size());
-    for (const interp::forma f :
-         {interp::forma::barycentryczna, interp::forma::newton, interp::forma::podwojna}) {
-      interp::wartosci_formy(f, wezly.data(), n, punkty.data(), wartosci.data(), punkty.size());
-      interp::przyczyny_formy(wezly.data(), n, punkty.data(), wartosci.data(), przyczyny.data(),
-                              punkty.size());
-      std::printf("%s", interp::nazwa_formy(f));
-      for (const double v : wartosci)
-        std::printf(" %016" PRIx64, std::bit_cast<std::uint64_t>(v));
-      for (const interp::przyczyna_formy c : przyczyny)
-        std::printf(" %d", static_cast<int>(c));
-      std::printf("\n");
-    }
-  }
-  return 0;
+  return for_each_bit_table(
+      "interp_form_bits", argc, argv,
+      [](const std::vector<interp::wezel>& wezly, const std::vector<float>& punkty) {
+        const int n = static_cast<int>(wezly.size());
+        std::vector<double> wartosci(punkty.size());
+        std::vector<interp::przyczyna_formy> przyczyny(punkty.size());
+        for (const interp::forma f :
+             {interp::forma::barycentryczna, interp::forma::newton, interp::forma::podwojna}) {
+          interp::wartosci_formy(f, wezly.data(), n, punkty.data(), wartosci.data(), punkty.size());
+          interp::przyczyny_formy(wezly.data(), n, punkty.data(), wartosci.data(), przyczyny.data(),
+                                  punkty.size());
+          std::printf("%s", interp::nazwa_formy(f));
+          for (const double v : wartosci)
+            std::printf(" %016" PRIx64, std::bit_cast<std::uint64_t>(v));
+          for (const interp::przyczyna_formy c : przyczyny)
+            std::printf(" %d", static_cast<int>(c));
+          std::printf("\n");
+        }
+      });
 }
